@@ -1,0 +1,119 @@
+// Calculation of a return: loading forms through their page classes, the full
+// calculation, and the recalculation of a changed field's dependents through
+// the pages' field-dependents tables.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "morvane/document/document.h"
+#include "morvane/document/tables.h"
+#include "morvane/registry/registry.h"
+#include "morvane/script/services.h"
+#include "morvane/values/value.h"
+
+namespace morvane {
+
+/// A page's field-dependents table operation: class "ReferenceDataT22025",
+/// selector page id + "_References".
+using DependentsTableFn = DependentsTable (*)();
+inline constexpr std::string_view kDependentsClass = "ReferenceDataT22025";
+
+/// Elements whose values kept changing around a cycle of dependents; the
+/// chain names them "Page.Element" in dependency order.
+struct CycleReport {
+  std::vector<std::string> chain;
+};
+
+struct RecalcResult {
+  /// Elements whose stored value changed, each once, in the order they changed.
+  std::vector<ElementRef> changed;
+  std::vector<CycleReport> cycles;
+};
+
+class Calculator {
+ public:
+  /// `registry` finds page classes and dependents tables; `packageData` (may
+  /// be null) answers catalogue, page-number and rate-table questions.
+  Calculator(Document& document, const ClassRegistry& registry,
+             const PackageData* packageData = nullptr);
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
+
+  Document& document() { return document_; }
+  ReturnServices& services() { return services_; }
+  /// Records every script run while set (null to stop).
+  void setTracer(Tracer* tracer) { services_.tracer = tracer; }
+
+  /// Adds a form to the return, building each page through its page class
+  /// (a page without a class is held without elements; reads of it give
+  /// 0, "" or NO). With no page list, the package data's catalogue entry
+  /// gives the pages; a form it does not know has the one page `formId`.
+  /// Adding a form already held returns it unchanged.
+  Form& loadForm(std::string_view formId, std::vector<std::string> pageIds = {},
+                 bool multipleCopies = false);
+  /// Removes a form and recalculates what read it; false when not held.
+  bool removeForm(std::string_view formId);
+  /// Sets a form's number of copies and recalculates.
+  RecalcResult setCopyCount(std::string_view formId, int copies);
+
+  /// Runs every script of the return, every copy, in dependency order.
+  RecalcResult fullCalculation();
+  /// Runs the registered page functions of every page of the return.
+  RecalcResult executePageFunctions();
+  /// A value keyed in by the user. On a calculated element it becomes an
+  /// override that recalculation keeps. Unknown page, element or copy:
+  /// nothing happens and the result is empty.
+  RecalcResult setValue(std::string_view pageId, std::string_view element, int copy, Value value);
+  /// Drops an override and recalculates the element and its dependents.
+  RecalcResult clearOverride(std::string_view pageId, std::string_view element, int copy);
+  /// Recalculates the dependents of fields that changed outside a script.
+  RecalcResult recalculateFrom(const std::vector<ElementRef>& changedSources);
+
+  /// The dependents table of a page (cached); nullptr when it has none.
+  const DependentsTable* dependentsTable(std::string_view pageId);
+
+ private:
+  /// An element of a page of the return, all its copies together: the unit
+  /// that dependents tables name and recalculation runs.
+  struct Node {
+    PageInstance* page = nullptr;
+    int element = 0;
+    friend bool operator==(const Node&, const Node&) = default;
+  };
+  struct NodeHash {
+    std::size_t operator()(const Node& node) const noexcept;
+  };
+  /// A field named by page id and name, whether or not an element bears it.
+  struct Source {
+    std::string pageId;
+    std::string field;
+  };
+  class Pass;
+
+  /// Dependents of a source field that the return holds, resolved once and
+  /// kept until the return's forms change.
+  const std::vector<Node>& dependentsOf(std::string_view pageId, std::string_view field);
+  /// Every row key of a page's table (what a page's arrival or departure changes).
+  std::vector<Source> tableSources(std::string_view pageId);
+  std::vector<Node> scriptedNodes(const Form& form) const;
+  /// One recalculation: runs `toRun` and the dependents of `changed` sources,
+  /// then applies the page inclusions scripts asked for and goes again.
+  RecalcResult recalculate(std::vector<Source> changed, std::vector<Node> toRun);
+  /// Applies queued inclusion requests; returns the sources and nodes they touch.
+  bool applyInclusions(std::vector<Source>& changed, std::vector<Node>& toRun);
+  void formsChanged() { dependents_.clear(); }
+  void publish(const RecalcResult& result);
+
+  Document& document_;
+  const ClassRegistry& registry_;
+  ReturnServices services_;
+  std::map<std::string, std::unique_ptr<DependentsTable>, std::less<>> tables_;
+  std::unordered_map<std::string, std::vector<Node>> dependents_;
+};
+
+}  // namespace morvane

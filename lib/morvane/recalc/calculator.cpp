@@ -1,0 +1,345 @@
+// Calculator: forms loaded through their page classes, user entries and
+// overrides, and the rounds of recalculation with the page inclusions that
+// scripts ask for.
+#include "morvane/recalc/calculator.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+#include "pass.h"
+
+namespace morvane {
+namespace {
+
+// Page inclusions may ask for further inclusions; past this many rounds the
+// return is taken as settled and the loop reported.
+constexpr int kMaxInclusionRounds = 8;
+
+// Keeps the first mention of each element and copy.
+void removeRepeats(std::vector<ElementRef>& refs) {
+  std::unordered_set<std::string> seen;
+  std::vector<ElementRef> unique;
+  unique.reserve(refs.size());
+  for (ElementRef& ref : refs) {
+    std::string key = ref.pageId + '\x1F' + ref.element + '\x1F' + std::to_string(ref.copy);
+    if (seen.insert(std::move(key)).second) unique.push_back(std::move(ref));
+  }
+  refs = std::move(unique);
+}
+
+}  // namespace
+
+std::size_t Calculator::NodeHash::operator()(const Node& node) const noexcept {
+  return std::hash<const void*>()(node.page) ^ (static_cast<std::size_t>(node.element) * 0x9E3779B97F4A7C15ull);
+}
+
+Calculator::Calculator(Document& document, const ClassRegistry& registry, const PackageData* packageData)
+    : document_(document), registry_(registry) {
+  services_.document = &document;
+  services_.packageData = packageData;
+}
+
+// --- Forms
+
+Form& Calculator::loadForm(std::string_view formId, std::vector<std::string> pageIds, bool multipleCopies) {
+  std::string id(formId);
+  if (pageIds.empty()) {
+    const FormCatalogueEntry* entry =
+        services_.packageData ? services_.packageData->catalogueEntry(formId) : nullptr;
+    if (entry != nullptr) {
+      id = entry->name;
+      pageIds = entry->pages;
+      multipleCopies = entry->multipleCopies;
+    } else {
+      pageIds = {id};
+    }
+  }
+  if (Form* held = document_.findForm(id)) return *held;
+  Form& form = document_.addForm(id, multipleCopies);
+  for (const std::string& pageId : pageIds) {
+    PageBuilderFn builder = registry_.pageBuilder(pageId);
+    form.addPage(pageId, builder ? builder(document_) : nullptr);
+  }
+  document_.indexPages(form);
+  formsChanged();
+  return form;
+}
+
+bool Calculator::removeForm(std::string_view formId) {
+  const Form* form = document_.findForm(formId);
+  if (form == nullptr) return false;
+  std::vector<Source> changed;
+  for (const auto& page : form->pages()) {
+    std::vector<Source> rows = tableSources(page->id());
+    changed.insert(changed.end(), rows.begin(), rows.end());
+  }
+  const std::string id = form->id();
+  document_.removeForm(id);
+  formsChanged();
+  for (EventObserver* observer : std::vector(document_.observers())) {
+    observer->formChanged(document_, id, 0, FormChange::FormRemoved);
+  }
+  recalculate(std::move(changed), {});
+  return true;
+}
+
+RecalcResult Calculator::setCopyCount(std::string_view formId, int copies) {
+  Form* form = document_.findForm(formId);
+  if (form == nullptr) return {};
+  const int before = form->copyCount();
+  form->setCopyCount(copies);
+  if (form->copyCount() == before) return {};
+  for (int removed = before - 1; removed >= form->copyCount(); --removed) {
+    for (EventObserver* observer : std::vector(document_.observers())) {
+      observer->formChanged(document_, form->id(), removed, FormChange::InstanceRemoved);
+    }
+  }
+  formsChanged();
+  std::vector<Source> changed;
+  for (const auto& page : form->pages()) {
+    std::vector<Source> rows = tableSources(page->id());
+    changed.insert(changed.end(), rows.begin(), rows.end());
+  }
+  return recalculate(std::move(changed), scriptedNodes(*form));
+}
+
+// --- Calculation entry points
+
+RecalcResult Calculator::fullCalculation() {
+  std::vector<Node> toRun;
+  for (const auto& form : document_.forms()) {
+    std::vector<Node> nodes = scriptedNodes(*form);
+    toRun.insert(toRun.end(), nodes.begin(), nodes.end());
+  }
+  return recalculate({}, std::move(toRun));
+}
+
+RecalcResult Calculator::executePageFunctions() {
+  std::vector<Node> toRun;
+  for (const auto& form : document_.forms()) {
+    for (const auto& page : form->pages()) {
+      if (page->description() == nullptr) continue;
+      for (int index : page->description()->scriptedElements()) {
+        const auto* function = page->description()->elements()[index].argsAs<PageFunctionArgs>();
+        if (function && function->Register) toRun.push_back({page.get(), index});
+      }
+    }
+  }
+  return recalculate({}, std::move(toRun));
+}
+
+RecalcResult Calculator::setValue(std::string_view pageId, std::string_view elementName, int copy, Value value) {
+  PageInstance* page = document_.findPage(pageId);
+  const Element* element = page && page->description() ? page->description()->find(elementName) : nullptr;
+  Cell* cell = element ? page->cell(element->index(), copy) : nullptr;
+  if (cell == nullptr || !element->holdsValue()) return {};
+
+  const bool newOverride = element->hasScript() && !cell->overridden;
+  if (element->hasScript()) cell->overridden = true;
+  std::vector<ElementRef> stored;
+  if (document_.store(*page, *element, copy, value)) stored.push_back({page->id(), element->name(), copy});
+
+  // Radio buttons of one group on a page exclude each other.
+  const auto* radio = element->argsAs<RadioButtonArgs>();
+  if (radio != nullptr && cell->value.asBool()) {
+    for (const Element& other : page->description()->elements()) {
+      const auto* sibling = other.argsAs<RadioButtonArgs>();
+      if (&other == element || sibling == nullptr || sibling->GroupName != radio->GroupName) continue;
+      if (document_.store(*page, other, copy, Value(false))) stored.push_back({page->id(), other.name(), copy});
+    }
+  }
+  if (stored.empty() && !newOverride) return {};
+
+  std::vector<Source> changed;
+  for (const ElementRef& ref : stored) changed.push_back({ref.pageId, ref.element});
+  RecalcResult result = recalculate(std::move(changed), {});
+  result.changed.insert(result.changed.begin(), stored.begin(), stored.end());
+  removeRepeats(result.changed);
+  return result;
+}
+
+RecalcResult Calculator::clearOverride(std::string_view pageId, std::string_view elementName, int copy) {
+  PageInstance* page = document_.findPage(pageId);
+  const Element* element = page && page->description() ? page->description()->find(elementName) : nullptr;
+  Cell* cell = element ? page->cell(element->index(), copy) : nullptr;
+  if (cell == nullptr || !cell->overridden) return {};
+  cell->overridden = false;
+  return recalculate({}, {Node{page, element->index()}});
+}
+
+RecalcResult Calculator::recalculateFrom(const std::vector<ElementRef>& changedSources) {
+  std::vector<Source> changed;
+  for (const ElementRef& ref : changedSources) changed.push_back({ref.pageId, ref.element});
+  return recalculate(std::move(changed), {});
+}
+
+// --- Dependents
+
+const DependentsTable* Calculator::dependentsTable(std::string_view pageId) {
+  auto cached = tables_.find(pageId);
+  if (cached != tables_.end()) return cached->second.get();
+  std::unique_ptr<DependentsTable> table;
+  if (const ClassEntry* entry = registry_.find(kDependentsClass)) {
+    if (auto fn = entry->operation<DependentsTableFn>(std::string(pageId) + "_References")) {
+      table = std::make_unique<DependentsTable>(fn());
+    }
+  }
+  return tables_.emplace(std::string(pageId), std::move(table)).first->second.get();
+}
+
+const std::vector<Calculator::Node>& Calculator::dependentsOf(std::string_view pageId, std::string_view field) {
+  std::string key;
+  key.reserve(pageId.size() + field.size() + 1);
+  key.append(pageId).push_back('\x1F');
+  key.append(field);
+  auto cached = dependents_.find(key);
+  if (cached != dependents_.end()) return cached->second;
+
+  std::vector<Node> nodes;
+  const DependentsTable* table = dependentsTable(pageId);
+  if (const DependentsList* row = table ? table->find(field) : nullptr) {
+    for (const DependentsGroup& group : *row) {
+      // Groups naming a page the return does not hold (or no page class) are skipped.
+      PageInstance* page = document_.findPage(group.pageId);
+      if (page == nullptr || page->description() == nullptr) continue;
+      for (const std::string& name : group.fields) {
+        if (const Element* element = page->description()->find(name)) nodes.push_back({page, element->index()});
+      }
+    }
+  }
+  return dependents_.emplace(std::move(key), std::move(nodes)).first->second;
+}
+
+std::vector<Calculator::Source> Calculator::tableSources(std::string_view pageId) {
+  std::vector<Source> sources;
+  if (const DependentsTable* table = dependentsTable(pageId)) {
+    for (const auto& [field, list] : table->rows()) sources.push_back({std::string(pageId), field});
+  }
+  return sources;
+}
+
+// Every element with a script but the page functions, which run when called
+// or in the page-function pass.
+std::vector<Calculator::Node> Calculator::scriptedNodes(const Form& form) const {
+  std::vector<Node> nodes;
+  for (const auto& page : form.pages()) {
+    if (page->description() == nullptr) continue;
+    for (int index : page->description()->scriptedElements()) {
+      if (page->description()->elements()[index].kind() != ElementKind::PageFunction) {
+        nodes.push_back({page.get(), index});
+      }
+    }
+  }
+  return nodes;
+}
+
+// --- Rounds
+
+RecalcResult Calculator::recalculate(std::vector<Source> changed, std::vector<Node> toRun) {
+  RecalcResult result;
+  services_.pendingInclusions.clear();
+  for (int round = 0;; ++round) {
+    Pass(*this, result).run(changed, toRun);
+    changed.clear();
+    toRun.clear();
+    if (!applyInclusions(changed, toRun)) break;
+    if (round + 1 == kMaxInclusionRounds) {
+      result.cycles.push_back({{"page inclusions kept changing the return's forms"}});
+      services_.pendingInclusions.clear();
+      break;
+    }
+  }
+  removeRepeats(result.changed);
+  publish(result);
+  return result;
+}
+
+bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>& toRun) {
+  std::vector<InclusionRequest> requests;
+  requests.swap(services_.pendingInclusions);
+  bool anyChange = false;
+  std::vector<const PageInstance*> removedPages;
+  auto heldForm = [this](const std::string& id) -> Form* {
+    if (Form* form = document_.findForm(id)) return form;
+    PageInstance* page = document_.findPage(id);
+    return page ? &page->form() : nullptr;
+  };
+  auto addSources = [&](const Form& form) {
+    for (const auto& page : form.pages()) {
+      std::vector<Source> rows = tableSources(page->id());
+      changed.insert(changed.end(), rows.begin(), rows.end());
+    }
+  };
+  for (const InclusionRequest& request : requests) {
+    switch (request.kind) {
+      case InclusionRequest::Kind::Include: {
+        // Only a form of the catalogue can be added.
+        const FormCatalogueEntry* entry =
+            services_.packageData ? services_.packageData->catalogueEntry(request.formOrPageId) : nullptr;
+        if (entry == nullptr || document_.findForm(entry->name)) break;
+        Form& form = loadForm(entry->name, entry->pages, entry->multipleCopies);
+        std::vector<Node> nodes = scriptedNodes(form);
+        toRun.insert(toRun.end(), nodes.begin(), nodes.end());
+        addSources(form);
+        anyChange = true;
+        break;
+      }
+      case InclusionRequest::Kind::Exclude: {
+        Form* form = heldForm(request.formOrPageId);
+        if (form == nullptr) break;
+        addSources(*form);
+        for (const auto& page : form->pages()) removedPages.push_back(page.get());
+        const std::string id = form->id();
+        document_.removeForm(id);
+        formsChanged();
+        for (EventObserver* observer : std::vector(document_.observers())) {
+          observer->formChanged(document_, id, 0, FormChange::FormRemoved);
+        }
+        anyChange = true;
+        break;
+      }
+      case InclusionRequest::Kind::SetCopies: {
+        Form* form = heldForm(request.formOrPageId);
+        if (form == nullptr || form->copyCount() == request.copies) break;
+        const int before = form->copyCount();
+        form->setCopyCount(request.copies);
+        for (int removed = before - 1; removed >= form->copyCount(); --removed) {
+          for (EventObserver* observer : std::vector(document_.observers())) {
+            observer->formChanged(document_, form->id(), removed, FormChange::InstanceRemoved);
+          }
+        }
+        formsChanged();
+        addSources(*form);
+        std::vector<Node> nodes = scriptedNodes(*form);
+        toRun.insert(toRun.end(), nodes.begin(), nodes.end());
+        anyChange = true;
+        break;
+      }
+    }
+  }
+  // A removed form's pages may still be named by nodes queued before it went.
+  std::erase_if(toRun, [&](const Node& node) {
+    return std::find(removedPages.begin(), removedPages.end(), node.page) != removedPages.end();
+  });
+  return anyChange;
+}
+
+void Calculator::publish(const RecalcResult& result) {
+  if (result.changed.empty()) return;
+  const std::vector<EventObserver*> observers = document_.observers();
+  if (observers.empty()) return;
+  std::vector<std::pair<std::string, int>> pages;
+  for (const ElementRef& ref : result.changed) {
+    for (EventObserver* observer : observers) observer->elementUpdated(document_, ref);
+    std::pair<std::string, int> page{ref.pageId, ref.copy};
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(std::move(page));
+  }
+  for (const auto& [pageId, copy] : pages) {
+    for (EventObserver* observer : observers) observer->pageUpdated(document_, pageId, copy);
+  }
+  for (EventObserver* observer : observers) observer->documentUpdated(document_);
+}
+
+}  // namespace morvane

@@ -1,0 +1,18 @@
+// Tracer: which scripts ran, in order.
+#include "morvane/script/services.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+void Tracer::record(std::string_view pageId, std::string_view element, int copy) {
+  runs_.push_back({std::string(pageId), std::string(element), copy});
+}
+
+int Tracer::count(std::string_view pageId, std::string_view element) const {
+  return static_cast<int>(std::count_if(runs_.begin(), runs_.end(), [&](const ElementRef& run) {
+    return run.pageId == pageId && run.element == element;
+  }));
+}
+
+}  // namespace morvane

@@ -1,0 +1,132 @@
+// Tests of the class registry: lookups by name and selector, the generated
+// demo registration, and the demo dependents tables against their pages.
+#include "morvane/registry/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "demo_classes.h"
+#include "morvane/recalc/calculator.h"
+#include "morvane/registry/service_container.h"
+#include "morvane/script/genhelper.h"
+
+namespace morvane {
+namespace {
+
+using WrongTableFn = int (*)();
+
+class RegistryLookups : public ::testing::Test {
+ protected:
+  RegistryLookups() { registerDemoClasses(registry); }
+  ClassRegistry registry;
+};
+
+TEST_F(RegistryLookups, FindsOnlyWhatIsRegistered) {
+  const ClassEntry* demo = registry.find("DemoT22025");
+  const ClassEntry* tables = registry.find("ReferenceDataT22025");
+  ASSERT_NE(demo, nullptr);
+  ASSERT_NE(tables, nullptr);
+  struct Row {
+    const char* name;
+    bool found;
+    bool expected;
+  };
+  const Row rows[] = {
+      {"unknown class", registry.find("NoSuchT22025") != nullptr, false},
+      {"class name without the year suffix", registry.find("Demo") != nullptr, false},
+      {"page builder by page id", registry.pageBuilder("Demo") != nullptr, true},
+      {"page builder of an unknown page", registry.pageBuilder("S1") != nullptr, false},
+      {"builder by selector", demo->builder("Demo_Func:") != nullptr, true},
+      {"builder selector without its colon", demo->builder("Demo_Func") != nullptr, false},
+      {"script by selector", registry.script("DemoT22025", "Demo_Line120_Script:") != nullptr, true},
+      {"unknown selector", registry.script("DemoT22025", "Demo_Line999_Script:") != nullptr, false},
+      {"script of an unknown class", registry.script("NoSuchT22025", "Demo_Line120_Script:") != nullptr, false},
+      {"a builder is not a script", demo->script("Demo_Func:") != nullptr, false},
+      {"table operation with its type", tables->operation<DependentsTableFn>("Demo_References") != nullptr, true},
+      {"table operation fetched with the wrong type", tables->operation<WrongTableFn>("Demo_References") != nullptr, false},
+      {"unknown table operation", tables->operation<DependentsTableFn>("S1_References") != nullptr, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.found, row.expected);
+  }
+}
+
+TEST_F(RegistryLookups, GeneratedRegistrationHoldsEveryStaticFunctionOfTheHeaders) {
+  EXPECT_EQ(registry.size(), 3u);
+  struct Row {
+    const char* className;
+    std::set<std::string> scripts;
+  };
+  const Row rows[] = {
+      {"DemoT22025",
+       {"Demo_Line120_Script:", "Demo_Line130_Script:", "Demo_Summary_Script:",
+        "Demo_seeFlexDoNotPrintLine1_Script:", "Demo_Line140_Script:", "Demo_Line160_Script:",
+        "Demo_Line150_Script:", "Demo_FuncDouble_Script:", "Demo_PrintDemo_Script:"}},
+      {"DemoCopyT22025",
+       {"DemoCopy_RunningTotal_Script:", "DemoCopy_CountPositive_Script:", "DemoCopy_Instances_Script:"}},
+      {"ReferenceDataT22025", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.className);
+    const ClassEntry* entry = registry.find(row.className);
+    ASSERT_NE(entry, nullptr);
+    std::set<std::string> scripts;
+    for (const auto& [selector, fn] : entry->scripts()) scripts.insert(selector);
+    EXPECT_EQ(scripts, row.scripts);
+  }
+  EXPECT_NE(registry.pageBuilder("DemoCopy"), nullptr);
+  EXPECT_NE(registry.find("ReferenceDataT22025")->operation<DependentsTableFn>("DemoCopy_References"), nullptr);
+}
+
+TEST_F(RegistryLookups, RegisteringTwiceKeepsOneEntryPerClass) {
+  const ClassEntry* before = registry.find("DemoT22025");
+  registerDemoClasses(registry);
+  EXPECT_EQ(registry.size(), 3u);
+  EXPECT_EQ(registry.find("DemoT22025"), before);
+  EXPECT_EQ(before->scripts().size(), 9u);
+}
+
+TEST(ServiceContainerNames, ClassNameForTheYearAppendsTheSuffix) {
+  EXPECT_EQ(ServiceContainer::formatClassNameForYear("MapFileLoader"), "MapFileLoaderT22025");
+  EXPECT_EQ(ServiceContainer::formatClassNameForYear("T2_1"), "T2_1T22025");
+  EXPECT_EQ(&ServiceContainer::container(), &ServiceContainer::container());
+}
+
+// Every dependent a demo table names is an element of its page, no row names
+// a page twice, and no row names its own key on its own page.
+TEST(DemoDependentsTables, RowsNameRealElementsAndNeverTheirOwnKey) {
+  ClassRegistry registry;
+  registerDemoClasses(registry);
+  Document doc;
+  std::map<std::string, const Page*, std::less<>> pages;
+  for (const char* pageId : {"Demo", "DemoCopy"}) pages[pageId] = registry.pageBuilder(pageId)(doc);
+
+  const ClassEntry* tables = registry.find(kDependentsClass);
+  ASSERT_NE(tables, nullptr);
+  for (const auto& [pageId, page] : pages) {
+    SCOPED_TRACE(pageId);
+    const DependentsTableFn makeTable = tables->operation<DependentsTableFn>(pageId + "_References");
+    ASSERT_NE(makeTable, nullptr);
+    const DependentsTable table = makeTable();
+    ASSERT_FALSE(table.rows().empty());
+    for (const auto& [key, groups] : table.rows()) {
+      SCOPED_TRACE(key);
+      EXPECT_NE(page->find(key), nullptr);
+      std::set<std::string> pagesInRow;
+      for (const DependentsGroup& group : groups) {
+        EXPECT_TRUE(pagesInRow.insert(group.pageId).second) << "page named twice: " << group.pageId;
+        const auto dependentPage = pages.find(group.pageId);
+        ASSERT_NE(dependentPage, pages.end());
+        for (const std::string& field : group.fields) {
+          EXPECT_NE(dependentPage->second->find(field), nullptr) << group.pageId << "." << field;
+          EXPECT_FALSE(group.pageId == pageId && field == key) << "a row names its own key";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvane
