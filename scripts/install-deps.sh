@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev libxml2-dev libxslt1-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 libzint-dev
 )
 
 missing=()
