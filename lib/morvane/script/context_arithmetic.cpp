@@ -1,6 +1,7 @@
 // Execution context: arithmetic, lists of amounts and comparisons. Operands
 // that are blank count as 0; results are plain amounts, never blank.
 #include "morvane/script/context.h"
+#include "whole_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,7 @@ Decimal amount(double d) { return Decimal(d); }
 
 // Decimal places asked for as a number: whole part, kept within what a
 // 34-digit decimal can use.
-int wholePlaces(double places) {
-  constexpr double kMostPlaces = 64;
-  if (std::isnan(places)) return 0;
-  return static_cast<int>(std::clamp(places, -kMostPlaces, kMostPlaces));
-}
+int wholePlaces(double places) { return static_cast<int>(wholeNumber(places, -64, 64)); }
 
 // Largest (or smallest, with `pickLower`) of the values, blank read as 0;
 // 0 for an empty list.

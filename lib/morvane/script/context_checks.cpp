@@ -1,6 +1,7 @@
 // Execution context: number checks (social insurance and business numbers,
 // Canadian postal codes), jurisdiction codes, rate-table look-ups and bar-code segments.
 #include "morvane/script/context.h"
+#include "whole_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,16 +111,6 @@ constexpr JurisdictionName kJurisdictions[] = {
 };
 // clang-format on
 
-int wholeNumber(double v) {
-  constexpr double kLargest = std::numeric_limits<int>::max();
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(v, -kLargest, kLargest));
-}
-
-int wholeNumber(const Decimal& v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v.truncated(), std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -164,13 +155,13 @@ Decimal ExecutionContext::ProvinceNo(sv provinceName) {
 // Without package data every look-up misses, which gives 0.
 Decimal ExecutionContext::LookUp(const Decimal& key, double tableId) {
   if (services_.packageData == nullptr) return Decimal::zero();
-  return services_.packageData->lookUp(key, wholeNumber(tableId));
+  return services_.packageData->lookUp(key, wholeInt32(tableId));
 }
 
 // Without bar-code data there is no segment text.
 ExecutionContext::str ExecutionContext::EFile(const Decimal& segment, double kind) {
   if (services_.barcode == nullptr) return {};
-  return services_.barcode->segment(wholeNumber(segment), wholeNumber(kind));
+  return services_.barcode->segment(wholeInt32(segment), wholeInt32(kind));
 }
 
 }  // namespace morvane

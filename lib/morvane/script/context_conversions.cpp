@@ -1,6 +1,7 @@
 // Execution context: conversions between numbers, amounts, flags and texts,
 // and the choices between two values by a flag.
 #include "morvane/script/context.h"
+#include "whole_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,21 +13,12 @@ namespace {
 
 using i32 = std::int32_t;
 
-i32 clampToInt32(std::int64_t v) {
-  return static_cast<i32>(std::clamp<std::int64_t>(v, std::numeric_limits<i32>::min(),
-                                                   std::numeric_limits<i32>::max()));
-}
-
 // A non-number counts as 0, as it does when it becomes a decimal.
 bool isNonZero(double v) { return !std::isnan(v) && v != 0.0; }
 
 // Decimals asked for as a number: whole part, none below 0, and no more than
 // a 34-digit decimal could ever show.
-int decimalCount(double decimals) {
-  constexpr double kMostDecimals = 64;
-  if (std::isnan(decimals)) return 0;
-  return static_cast<int>(std::clamp(decimals, 0.0, kMostDecimals));
-}
+int decimalCount(double decimals) { return static_cast<int>(wholeNumber(decimals, 0, 64)); }
 
 }  // namespace
 
@@ -42,13 +34,8 @@ bool ExecutionContext::ToBool(const Decimal& v) { return !v.isZero(); }
 bool ExecutionContext::ToBool(double v) { return isNonZero(v); }
 bool ExecutionContext::ToBool(sv v) { return textToBool(v); }
 
-ExecutionContext::i32 ExecutionContext::ToInt(const Decimal& v) { return clampToInt32(v.truncated()); }
-ExecutionContext::i32 ExecutionContext::ToInt(double v) {
-  if (std::isnan(v)) return 0;
-  constexpr double kLowest = std::numeric_limits<i32>::min();
-  constexpr double kHighest = std::numeric_limits<i32>::max();
-  return static_cast<i32>(std::trunc(std::clamp(v, kLowest, kHighest)));
-}
+ExecutionContext::i32 ExecutionContext::ToInt(const Decimal& v) { return wholeInt32(v); }
+ExecutionContext::i32 ExecutionContext::ToInt(double v) { return wholeInt32(v); }
 
 // A text without a number in it ("NA") is worth 0, not blank.
 Decimal ExecutionContext::Value(sv text) {

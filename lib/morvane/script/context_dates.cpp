@@ -8,22 +8,15 @@
 #include <limits>
 
 #include "morvane/values/date.h"
+#include "whole_number.h"
 
 namespace morvane {
 namespace {
 
 // Whole number of years, months or days asked for; a non-number is 0. Kept
 // within what the calendar arithmetic can take.
-int wholeSteps(double v) {
-  constexpr double kMostSteps = std::numeric_limits<int>::max();
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(v, -kMostSteps, kMostSteps));
-}
-
-int wholeSteps(const Decimal& v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v.truncated(), std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
+template <class Number>
+int wholeSteps(const Number& v) { return wholeInt32(v); }
 
 Decimal daysBetween(const Decimal& start, const Decimal& end) {
   return Decimal(dates::daysInPeriod(start, end));

@@ -1,6 +1,7 @@
 // Execution context: texts (lengths and positions count Unicode characters of
 // UTF-8 text), placeholder patterns, script-label arguments and dates as text.
 #include "morvane/script/context.h"
+#include "whole_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,13 +57,9 @@ std::string_view characters(std::string_view text, std::int64_t first, std::int6
 }
 
 // Whole part of a count or position given as a number; a non-number is 0.
-std::int64_t wholeNumber(double v) {
-  constexpr double kLargest = 1e15;  // far beyond any text, exact as a double
-  if (std::isnan(v)) return 0;
-  return static_cast<std::int64_t>(std::clamp(v, -kLargest, kLargest));
-}
-
-std::int64_t wholeNumber(const Decimal& v) { return v.truncated(); }
+constexpr std::int64_t kLongest = 1'000'000'000'000'000;  // far beyond any text
+template <class Number>
+std::int64_t wholeCount(const Number& v) { return wholeNumber(v, -kLongest, kLongest); }
 
 // A start below 1 reads from the first character, the length kept.
 std::string middle(std::string_view text, std::int64_t start, std::int64_t length) {
@@ -184,17 +181,17 @@ ExecutionContext::str ExecutionContext::Concatenate(const Decimal& first, list<s
 }
 
 ExecutionContext::str ExecutionContext::LeftString(sv text, double count) {
-  return str(characters(text, 0, wholeNumber(count)));
+  return str(characters(text, 0, wholeCount(count)));
 }
 
 ExecutionContext::str ExecutionContext::MidString(sv text, double start, double length) {
-  return middle(text, wholeNumber(start), wholeNumber(length));
+  return middle(text, wholeCount(start), wholeCount(length));
 }
 ExecutionContext::str ExecutionContext::MidString(sv text, const Decimal& start, double length) {
-  return middle(text, wholeNumber(start), wholeNumber(length));
+  return middle(text, wholeCount(start), wholeCount(length));
 }
 ExecutionContext::str ExecutionContext::MidString(sv text, double start, const Decimal& length) {
-  return middle(text, wholeNumber(start), wholeNumber(length));
+  return middle(text, wholeCount(start), wholeCount(length));
 }
 
 ExecutionContext::i32 ExecutionContext::Length(sv text) {
@@ -222,7 +219,7 @@ ExecutionContext::str ExecutionContext::PadRight(sv text, double width, i32 char
   constexpr std::int64_t kWidestPad = 1 << 16;  // no form holds a longer text
   str padded(text);
   if (!isValidCodePoint(characterCode)) return padded;
-  const std::int64_t missing = std::min(wholeNumber(width), kWidestPad) - characterCount(text);
+  const std::int64_t missing = std::min(wholeCount(width), kWidestPad) - characterCount(text);
   const str filler = encodeUtf8(characterCode);
   for (std::int64_t i = 0; i < missing; ++i) padded += filler;
   return padded;
