@@ -212,6 +212,15 @@ const std::vector<Calculator::Node>& Calculator::dependentsOf(std::string_view p
   return dependents_.emplace(std::move(key), std::move(nodes)).first->second;
 }
 
+const std::vector<Calculator::Node>& Calculator::dependentsOf(const Node& node) {
+  auto cached = nodeDependents_.find(node);
+  if (cached != nodeDependents_.end()) return *cached->second;
+  const Element& element = node.page->description()->elements()[static_cast<std::size_t>(node.element)];
+  const std::vector<Node>& nodes = dependentsOf(node.page->id(), element.name());
+  nodeDependents_.emplace(node, &nodes);
+  return nodes;
+}
+
 std::vector<Calculator::Source> Calculator::tableSources(std::string_view pageId) {
   std::vector<Source> sources;
   if (const DependentsTable* table = dependentsTable(pageId)) {

@@ -37,8 +37,7 @@ void Calculator::Pass::run(const std::vector<Source>& changed, const std::vector
 void Calculator::Pass::buildGraph() {
   for (std::size_t next = 0; next < nodes_.size(); ++next) {
     const Node node = nodes_[next];
-    const Element& element = node.page->description()->elements()[static_cast<std::size_t>(node.element)];
-    for (const Node& dependent : calculator_.dependentsOf(node.page->id(), element.name())) {
+    for (const Node& dependent : calculator_.dependentsOf(node)) {
       const int target = indexOf(dependent);
       edges_[next].push_back(target);
     }

@@ -75,26 +75,26 @@ int ExecutionContext::relatedCopy(const PageInstance& target) const {
   return binding_.relatedCopy.value_or(binding_.copy);
 }
 
-Value ExecutionContext::plainRead(sv page, sv field) const {
+const Value& ExecutionContext::plainRead(sv page, sv field) const {
   const PageInstance* target = services_.document->findPage(page);
   if (target == nullptr) return kBlank;
   const Cell* cell = target->cell(field, plainReadCopy(*target));
   return cell ? cell->value : kBlank;
 }
 
-Value ExecutionContext::copyRead(sv page, int copy, sv field) const {
+const Value& ExecutionContext::copyRead(sv page, int copy, sv field) const {
   const morvane::Value* value = readCell(page, field, copy);
   return value ? *value : kBlank;
 }
 
-Value ExecutionContext::relatedRead(sv page, sv field) const {
+const Value& ExecutionContext::relatedRead(sv page, sv field) const {
   const PageInstance* target = services_.document->findPage(page);
   if (target == nullptr) return kBlank;
   const Cell* cell = target->cell(field, relatedCopy(*target));
   return cell ? cell->value : kBlank;
 }
 
-Value ExecutionContext::previousRead(sv page, sv field) const {
+const Value& ExecutionContext::previousRead(sv page, sv field) const {
   if (binding_.copy <= 0) return kBlank;
   return copyRead(page, binding_.copy - 1, field);
 }

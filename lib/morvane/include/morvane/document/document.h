@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "morvane/document/events.h"
+#include "morvane/document/name_map.h"
 #include "morvane/document/page.h"
 #include "morvane/values/value.h"
 
@@ -145,7 +146,7 @@ class Document {
   std::deque<std::unique_ptr<Page>> pages_;
   Page* lastCreated_ = nullptr;
   std::vector<std::unique_ptr<Form>> forms_;
-  std::map<std::string, PageInstance*, std::less<>> pageIndex_;
+  NameMap<PageInstance*> pageIndex_;
   std::vector<EventObserver*> observers_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morvane/document/element.h"
+#include "morvane/document/name_map.h"
 #include "morvane/document/element_args.h"
 #include "morvane/document/tables.h"
 
@@ -46,7 +47,7 @@ class Page {
  private:
   PageDocumentArgs description_;
   std::deque<Element> elements_;
-  std::map<std::string, int, std::less<>> byName_;
+  NameMap<int> byName_;
   std::vector<int> scripted_;
   DiagnosticList diagnostics_;
   bool hasDiagnostics_ = false;

@@ -98,6 +98,7 @@ class Calculator {
   /// Dependents of a source field that the return holds, resolved once and
   /// kept until the return's forms change.
   const std::vector<Node>& dependentsOf(std::string_view pageId, std::string_view field);
+  const std::vector<Node>& dependentsOf(const Node& node);
   /// Every row key of a page's table (what a page's arrival or departure changes).
   std::vector<Source> tableSources(std::string_view pageId);
   std::vector<Node> scriptedNodes(const Form& form) const;
@@ -106,7 +107,10 @@ class Calculator {
   RecalcResult recalculate(std::vector<Source> changed, std::vector<Node> toRun);
   /// Applies queued inclusion requests; returns the sources and nodes they touch.
   bool applyInclusions(std::vector<Source>& changed, std::vector<Node>& toRun);
-  void formsChanged() { dependents_.clear(); }
+  void formsChanged() {
+    dependents_.clear();
+    nodeDependents_.clear();
+  }
   void publish(const RecalcResult& result);
 
   Document& document_;
@@ -114,6 +118,7 @@ class Calculator {
   ReturnServices services_;
   std::map<std::string, std::unique_ptr<DependentsTable>, std::less<>> tables_;
   std::unordered_map<std::string, std::vector<Node>> dependents_;
+  std::unordered_map<Node, const std::vector<Node>*, NodeHash> nodeDependents_;
 };
 
 }  // namespace morvane

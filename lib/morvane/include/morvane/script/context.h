@@ -242,10 +242,10 @@ class ExecutionContext {
   const morvane::Value* readCell(sv page, sv field, int copy) const;
   int plainReadCopy(const PageInstance& target) const;
   int relatedCopy(const PageInstance& target) const;
-  morvane::Value plainRead(sv page, sv field) const;
-  morvane::Value copyRead(sv page, int copy, sv field) const;
-  morvane::Value relatedRead(sv page, sv field) const;
-  morvane::Value previousRead(sv page, sv field) const;
+  const morvane::Value& plainRead(sv page, sv field) const;
+  const morvane::Value& copyRead(sv page, int copy, sv field) const;
+  const morvane::Value& relatedRead(sv page, sv field) const;
+  const morvane::Value& previousRead(sv page, sv field) const;
   struct FilledItem {
     const ScheduleItem* item = nullptr;
     Decimal amount;
