@@ -57,6 +57,12 @@ bool ExecutionContext::SelectedProfileNil() { return true; }
 
 // --- Field access
 
+void ExecutionContext::noteRead(sv page, sv field) const {
+  if (services_.tracer != nullptr && services_.tracer->tracesReads()) {
+    services_.tracer->recordRead(boundPageId(), boundElementName(), page, field);
+  }
+}
+
 const Value* ExecutionContext::readCell(sv page, sv field, int copy) const {
   const PageInstance* target = services_.document->findPage(page);
   if (target == nullptr) return nullptr;
@@ -65,6 +71,7 @@ const Value* ExecutionContext::readCell(sv page, sv field, int copy) const {
 }
 
 int ExecutionContext::plainReadCopy(const PageInstance& target) const {
+  if (binding_.sameCopyEverywhere) return binding_.copy;
   if (binding_.page != nullptr && &target.form() == &binding_.page->form()) return binding_.copy;
   // Another form: its last copy, where running totals and instance strings are complete.
   return target.copyCount() - 1;
@@ -76,6 +83,7 @@ int ExecutionContext::relatedCopy(const PageInstance& target) const {
 }
 
 const Value& ExecutionContext::plainRead(sv page, sv field) const {
+  noteRead(page, field);
   const PageInstance* target = services_.document->findPage(page);
   if (target == nullptr) return kBlank;
   const Cell* cell = target->cell(field, plainReadCopy(*target));
@@ -83,11 +91,13 @@ const Value& ExecutionContext::plainRead(sv page, sv field) const {
 }
 
 const Value& ExecutionContext::copyRead(sv page, int copy, sv field) const {
+  noteRead(page, field);
   const morvane::Value* value = readCell(page, field, copy);
   return value ? *value : kBlank;
 }
 
 const Value& ExecutionContext::relatedRead(sv page, sv field) const {
+  noteRead(page, field);
   const PageInstance* target = services_.document->findPage(page);
   if (target == nullptr) return kBlank;
   const Cell* cell = target->cell(field, relatedCopy(*target));
@@ -176,6 +186,8 @@ bool conditionHolds(const Decimal& left, std::string_view op, std::int32_t right
 }  // namespace
 
 Decimal ExecutionContext::SumAllCondionally(sv page, sv field, sv conditionField, sv op, i32 value) {
+  noteRead(page, field);
+  if (!conditionField.empty()) noteRead(page, conditionField);
   Decimal total = Decimal::zero();
   const PageInstance* target = services_.document->findPage(page);
   if (target == nullptr) return total;
@@ -215,6 +227,7 @@ Decimal ExecutionContext::Data(sv form, sv table, const Decimal& row, const Deci
       const TableCell* cell = element.tableCell();
       if (cell && cell->DataGroupName == table && cell->RecordNumber == record &&
           cell->FieldIndex == fieldIndex) {
+        noteRead(page->id(), element.name());
         const Cell* stored = page->cell(element.index(), plainReadCopy(*page));
         return stored ? stored->value.asDecimal() : Decimal();
       }
@@ -233,6 +246,7 @@ std::string ExecutionContext::GetSystemText(sv key) { return services_.document-
 // --- D. Page functions
 
 Value ExecutionContext::callFunction(sv page, sv function, std::vector<morvane::Value> args) {
+  noteRead(page, function);
   PageInstance* target = services_.document->findPage(page);
   const Element* element =
       target && target->description() ? target->description()->find(function) : nullptr;

@@ -2,6 +2,8 @@
 // overrides, page inclusion and events on small returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "test_return.h"
 
 namespace morvane {
@@ -382,6 +384,25 @@ TEST(Recalculation, PageFunctionPassRunsOnlyRegisteredFunctions) {
   EXPECT_EQ(r.tracer.count("F", "Registered"), 1);
   EXPECT_EQ(r.tracer.count("F", "OnDemand"), 0);
   EXPECT_EQ(r.amount("F", "Registered"), Decimal(5));
+}
+
+}  // namespace
+}  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(Recalculation, ATracerCanRecordWhatEachScriptRead) {
+  SimpleReturn r;
+  Tracer reads(true);
+  r.calc.setTracer(&reads);
+  r.calc.fullCalculation();
+  std::vector<std::string> seen;
+  for (const TracedRead& read : reads.reads()) {
+    if (read.readerElement == "Sum") seen.push_back(read.page + "." + read.field);
+  }
+  std::sort(seen.begin(), seen.end());  // argument order of evaluation is the compiler's
+  EXPECT_EQ(seen, (std::vector<std::string>{"A.In1", "A.In2"}));
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ struct ScriptBinding {
   std::optional<int> relatedCopy;
   /// Page-function arguments.
   std::vector<Value> arguments;
+  /// A plain read of any page answers at `copy` (a roll-forward script reads
+  /// the same copy of the prior-year page it fills).
+  bool sameCopyEverywhere = false;
 };
 
 class ExecutionContext {
@@ -240,6 +243,8 @@ class ExecutionContext {
  private:
   // Field access shared by the read families.
   const morvane::Value* readCell(sv page, sv field, int copy) const;
+  /// Tells the tracer, when it traces reads, that the script read a field.
+  void noteRead(sv page, sv field) const;
   int plainReadCopy(const PageInstance& target) const;
   int relatedCopy(const PageInstance& target) const;
   const morvane::Value& plainRead(sv page, sv field) const;

@@ -41,17 +41,38 @@ class BarcodeSegments {
   virtual std::string segment(int number, int kind) const = 0;
 };
 
-/// Records which scripts ran, in order.
+/// A field a script read, by page id and field name, and who read it.
+struct TracedRead {
+  std::string readerPage;
+  std::string readerElement;
+  std::string page;
+  std::string field;
+};
+
+/// Records which scripts ran, in order, and, when asked, what they read.
 class Tracer {
  public:
+  explicit Tracer(bool tracesReads = false) : tracesReads_(tracesReads) {}
+
   void record(std::string_view pageId, std::string_view element, int copy);
   const std::vector<ElementRef>& runs() const { return runs_; }
-  void clear() { runs_.clear(); }
   /// How many times a script of that element ran (any copy).
   int count(std::string_view pageId, std::string_view element) const;
 
+  bool tracesReads() const { return tracesReads_; }
+  void recordRead(std::string_view readerPage, std::string_view readerElement, std::string_view page,
+                  std::string_view field);
+  const std::vector<TracedRead>& reads() const { return reads_; }
+
+  void clear() {
+    runs_.clear();
+    reads_.clear();
+  }
+
  private:
+  bool tracesReads_;
   std::vector<ElementRef> runs_;
+  std::vector<TracedRead> reads_;
 };
 
 /// A request of IncludePage… or IncludeMultiples…, applied after the script
