@@ -1,0 +1,26 @@
+// Replacing a file in one step: write a temporary file beside it, flush it,
+// and rename it over the old one.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <span>
+
+namespace morvane {
+
+/// Writes all of `bytes` to the open file `fd`; false (with errno set) when
+/// the write failed.
+using WriteBytes = std::function<bool(int fd, std::span<const std::byte> bytes)>;
+
+/// Replaces the file at `path` with `bytes`. The bytes go to a new temporary
+/// file in the same folder (created exclusively, mode 0600), which is flushed
+/// to disk and then renamed over `path`; the folder is flushed last. On any
+/// failure before the rename the temporary file is removed, `path` is left
+/// exactly as it was, and std::system_error is thrown. An empty `write`
+/// writes with write(2). A symbolic link at `path` is replaced by the file,
+/// never followed.
+void replaceFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                           const WriteBytes& write = {});
+
+}  // namespace morvane
