@@ -104,8 +104,11 @@ const Selector& Element::script() const {
 
 bool Element::isDataEntry() const {
   return std::visit(
-      [](const auto& a) -> bool {
+      [this](const auto& a) -> bool {
+        using A = std::decay_t<decltype(a)>;
         if constexpr (requires { a.DataEntry; }) return a.DataEntry;
+        // A combo box carries no entry flag: without a script the user chooses its item.
+        else if constexpr (std::is_same_v<A, ComboboxArgs>) return !hasScript();
         else return false;
       },
       args_);
