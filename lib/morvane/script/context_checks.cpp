@@ -155,7 +155,7 @@ Decimal ExecutionContext::ProvinceNo(sv provinceName) {
 // Without package data every look-up misses, which gives 0.
 Decimal ExecutionContext::LookUp(const Decimal& key, double tableId) {
   if (services_.packageData == nullptr) return Decimal::zero();
-  return services_.packageData->lookUp(key, wholeInt32(tableId));
+  return services_.packageData->lookUp(key, tableId);  // a table id that is not whole names no table
 }
 
 // Without bar-code data there is no segment text.

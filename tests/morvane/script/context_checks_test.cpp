@@ -151,7 +151,7 @@ class RateTableStub : public PackageData {
  public:
   const FormCatalogueEntry* catalogueEntry(std::string_view) const override { return nullptr; }
   std::string pageIdForNumber(int) const override { return {}; }
-  Decimal lookUp(const Decimal& key, int tableId) const override {
+  Decimal lookUp(const Decimal& key, double tableId) const override {
     return tableId == 8 && key == Decimal(10) ? Decimal::parse("0.30").value() : Decimal::zero();
   }
 };
@@ -173,7 +173,7 @@ TEST_F(ChecksTest, LookUpAndEFileAskTheirServicesAndAnswerEmptyWithout) {
   services.packageData = &rates;
   services.barcode = &barcode;
   EXPECT_EQ(ctx.LookUp(D("10"), 8), D("0.30"));
-  EXPECT_EQ(ctx.LookUp(D("10"), 8.7), D("0.30")) << "the table id is taken whole";
+  EXPECT_EQ(ctx.LookUp(D("10"), 8.7), D("0")) << "a table id that is not whole names no table";
   EXPECT_EQ(ctx.LookUp(D("10"), 5), D("0"));
   EXPECT_EQ(ctx.EFile(D("3"), 2), "segment 3 of kind 2");
 }

@@ -62,7 +62,7 @@ class TestPackage : public PackageData {
     auto it = numbers_.find(number);
     return it == numbers_.end() ? std::string() : it->second;
   }
-  Decimal lookUp(const Decimal&, int) const override { return Decimal::zero(); }
+  Decimal lookUp(const Decimal&, double) const override { return Decimal::zero(); }
 
  private:
   std::map<std::string, std::shared_ptr<FormCatalogueEntry>> forms_;

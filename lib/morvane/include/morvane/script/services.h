@@ -24,7 +24,7 @@ class PackageData {
   /// page.
   virtual std::string pageIdForNumber(int number) const = 0;
   /// Rate-table lookup; a miss, an unknown table or a negative key gives 0.
-  virtual Decimal lookUp(const Decimal& key, int tableId) const = 0;
+  virtual Decimal lookUp(const Decimal& key, double tableId) const = 0;
 };
 
 /// The displayed text of a combo item by its stored code.
