@@ -154,10 +154,7 @@ RecalcResult Calculator::setValue(std::string_view pageId, std::string_view elem
 
   std::vector<Source> changed;
   for (const ElementRef& ref : stored) changed.push_back({ref.pageId, ref.element});
-  RecalcResult result = recalculate(std::move(changed), {});
-  result.changed.insert(result.changed.begin(), stored.begin(), stored.end());
-  removeRepeats(result.changed);
-  return result;
+  return recalculate(std::move(changed), {}, std::move(stored));
 }
 
 RecalcResult Calculator::clearOverride(std::string_view pageId, std::string_view elementName, int copy) {
@@ -246,8 +243,10 @@ std::vector<Calculator::Node> Calculator::scriptedNodes(const Form& form) const 
 
 // --- Rounds
 
-RecalcResult Calculator::recalculate(std::vector<Source> changed, std::vector<Node> toRun) {
+RecalcResult Calculator::recalculate(std::vector<Source> changed, std::vector<Node> toRun,
+                                     std::vector<ElementRef> stored) {
   RecalcResult result;
+  result.changed = std::move(stored);
   services_.pendingInclusions.clear();
   for (int round = 0;; ++round) {
     Pass(*this, result).run(changed, toRun);

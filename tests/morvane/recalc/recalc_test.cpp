@@ -288,6 +288,7 @@ TEST(Recalculation, PageInclusionAddsAndRemovesFormsAndRecalculatesTheirReaders)
   r.doc.addObserver(&observer);
 
   r.calc.setValue("P", "In", 0, Value(Decimal(5)));
+  EXPECT_EQ(observer.events.front(), "element P.In");  // the entry itself is published too
   ASSERT_NE(r.doc.findForm("X"), nullptr);
   EXPECT_EQ(r.amount("X", "XVal"), Decimal(50));
   EXPECT_EQ(r.amount("P", "HasX"), Decimal(1));

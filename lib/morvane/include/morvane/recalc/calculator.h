@@ -104,7 +104,10 @@ class Calculator {
   std::vector<Node> scriptedNodes(const Form& form) const;
   /// One recalculation: runs `toRun` and the dependents of `changed` sources,
   /// then applies the page inclusions scripts asked for and goes again.
-  RecalcResult recalculate(std::vector<Source> changed, std::vector<Node> toRun);
+  /// `stored` are elements already changed by the caller: they lead the
+  /// result and are published with the rest.
+  RecalcResult recalculate(std::vector<Source> changed, std::vector<Node> toRun,
+                           std::vector<ElementRef> stored = {});
   /// Applies queued inclusion requests; returns the sources and nodes they touch.
   bool applyInclusions(std::vector<Source>& changed, std::vector<Node>& toRun);
   void formsChanged() {

@@ -1,0 +1,252 @@
+// The painter of built pages.
+#include "morvane/views/page_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "element_drawing.h"
+#include "morvane/document/document.h"
+#include "morvane/views/combo_item_source.h"
+#include "morvane/views/element_editing.h"
+#include "morvane/views/field_format.h"
+#include "morvane/views/label_text.h"
+#include "morvane/views/page_fonts.h"
+#include "morvane/views/page_image_source.h"
+#include "morvane/views/pdf417_symbol.h"
+#include "morvane/views/print_layout.h"
+
+namespace morvane::views {
+namespace {
+
+constexpr double kFieldInset = 2.0;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+bool isFrench(PageLanguage language) { return language == PageLanguage::French; }
+
+// Labels wrap only when their frame holds two lines or more.
+bool holdsSeveralLines(const QRectF& frame, const QFont& font, QPaintDevice* device) {
+  return frame.height() >= 2 * QFontMetricsF(font, device).height();
+}
+
+QFont underlined(QFont font, bool underline) {
+  if (underline) font.setUnderline(true);
+  return font;
+}
+
+// A label or a script label: its text in its frame, inverted when asked.
+template <class LabelKind>
+void paintLabelText(QPainter& painter, const LabelKind& label, const QRectF& frame, const QString& text) {
+  const QFont font = underlined(pageFont(label.TaxFont, *painter.device()), label.UnderLine);
+  TextPlacement placement{label.HAlign, label.VAlign, holdsSeveralLines(frame, font, painter.device()), 0.0};
+  if (!label.Inverted) {
+    drawPlacedText(painter, frame, text, font, placement);
+    return;
+  }
+  painter.fillRect(frame, Qt::black);
+  drawPlacedText(painter, frame, text, font, placement, Qt::white);
+}
+
+void markFocus(QPainter& painter, const QRectF& frame) {
+  painter.save();
+  QPen pen(QColor(0, 90, 200), 1.0, Qt::DotLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame.adjusted(-1, -1, 1, 1));
+  painter.restore();
+}
+
+void drawComboArrow(QPainter& painter, const QRectF& frame) {
+  const double size = std::min(6.0, frame.height() / 2);
+  const QPointF tip(frame.right() - size, frame.center().y() + size / 4);
+  const QPointF points[] = {{tip.x() - size / 2, tip.y() - size / 2}, {tip.x() + size / 2, tip.y() - size / 2}, tip};
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::darkGray);
+  painter.drawPolygon(points, 3);
+  painter.restore();
+}
+
+}  // namespace
+
+PagePainter::PagePainter(const PageInstance& page, int copy, PaintOptions options)
+    : page_(page), copy_(copy), options_(options) {}
+
+void PagePainter::paint(QPainter& painter, const QRectF& area) const {
+  const Page* description = page_.description();
+  if (description == nullptr) return;
+  for (const Element& element : description->elements()) {
+    if (element.index() == options_.hiddenElement) continue;
+    const std::optional<QRectF> frame = drawnFrame(element);
+    if (!frame) continue;
+    if (!area.isEmpty() && !frame->adjusted(-2, -2, 2, 2).intersects(area)) continue;
+    if (element.kind() == ElementKind::Line) {
+      paintLine(painter, element);
+    } else {
+      paintElement(painter, element, *frame);
+    }
+  }
+}
+
+std::optional<QRectF> PagePainter::drawnFrame(const Element& element) const {
+  const std::optional<Frame> frame = elementFrame(element, options_.language);
+  if (!frame) return std::nullopt;
+  QRectF rect(frame->x, frame->y, frame->width, frame->height);
+  if (options_.layout == nullptr) return rect;
+  const ElementKind kind = element.kind();
+  if (kind == ElementKind::Line || kind == ElementKind::FramedBox || kind == ElementKind::FilledBox) {
+    const std::optional<PrintedSpan> span = options_.layout->printedSpan(frame->y, frame->bottom());
+    if (!span) return std::nullopt;
+    rect.setTop(span->top);
+    rect.setBottom(span->bottom);
+    return rect;
+  }
+  const std::optional<int> top = options_.layout->printedY(frame->y);
+  if (!top) return std::nullopt;
+  rect.moveTop(*top);
+  return rect;
+}
+
+std::string PagePainter::shownText(const Element& element) const {
+  const Cell* cell = page_.cell(element.index(), copy_);
+  const Value stored = cell ? cell->value : Value();
+  const bool french = isFrench(options_.language);
+  switch (element.kind()) {
+    case ElementKind::UserEntryField:
+    case ElementKind::HiddenField:
+      return FieldFormat::forElement(element).displayText(stored);
+    case ElementKind::Label: {
+      const auto& label = *element.argsAs<LabelArgs>();
+      return french ? label.FrText : label.Text;
+    }
+    case ElementKind::ScriptLabel: {
+      const auto& label = *element.argsAs<ScriptLabelArgs>();
+      return fillPlaceholders(french ? label.FrText : label.Text, page_.labelArguments(element.index(), copy_),
+                              options_.language);
+    }
+    case ElementKind::Combobox: {
+      const auto& combo = *element.argsAs<ComboboxArgs>();
+      const std::vector<ComboItem> items =
+          options_.combos ? options_.combos->items(combo.CollectionName, options_.language) : std::vector<ComboItem>();
+      return comboDisplayText(combo.ValueIndex, combo.DisplayIndex, stored.asText(), items);
+    }
+    case ElementKind::PageFunction:
+    case ElementKind::CheckBox:
+    case ElementKind::RadioButton:
+    case ElementKind::Line:
+    case ElementKind::FramedBox:
+    case ElementKind::FilledBox:
+    case ElementKind::Image:
+    case ElementKind::Pdf417:
+    case ElementKind::DoNotPrintLine:
+      return {};
+  }
+  return {};
+}
+
+bool PagePainter::isShaded(const Element& element) const {
+  return !options_.printing && isEditable(element, options_.language);
+}
+
+void PagePainter::paintElement(QPainter& painter, const Element& element, const QRectF& frame) const {
+  const Cell* cell = page_.cell(element.index(), copy_);
+  const bool flag = cell != nullptr && cell->value.asBool();
+  if (isShaded(element) && element.kind() != ElementKind::CheckBox && element.kind() != ElementKind::RadioButton) {
+    painter.fillRect(frame, options_.entryShade);
+  }
+  switch (element.kind()) {
+    case ElementKind::UserEntryField:
+      paintField(painter, element, frame);
+      break;
+    case ElementKind::Label:
+      paintLabelText(painter, *element.argsAs<LabelArgs>(), frame, qt(shownText(element)));
+      break;
+    case ElementKind::ScriptLabel:
+      paintLabelText(painter, *element.argsAs<ScriptLabelArgs>(), frame, qt(shownText(element)));
+      break;
+    case ElementKind::CheckBox:
+      drawCheckBox(painter, frame, flag);
+      break;
+    case ElementKind::RadioButton:
+      drawRadioButton(painter, frame, flag);
+      break;
+    case ElementKind::Combobox: {
+      const auto& combo = *element.argsAs<ComboboxArgs>();
+      const QFont font = pageFont(combo.TaxFont, *painter.device());
+      const QString text = qt(shownText(element));
+      if (combo.Kerning > 0) {
+        drawBoxedText(painter, frame, text, font, combo.Kerning, 2);
+      } else {
+        drawPlacedText(painter, frame, text, font, {.hAlign = 1, .vAlign = 2, .inset = kFieldInset});
+      }
+      if (isShaded(element)) drawComboArrow(painter, frame);
+      break;
+    }
+    case ElementKind::FramedBox: {
+      const auto& box = *element.argsAs<RectangleArgs>();
+      const std::string& caption = isFrench(options_.language) ? box.fCaption : box.eCaption;
+      drawFramedBox(painter, frame, box, qt(caption), pageFont(box.CaptionFont, *painter.device()));
+      break;
+    }
+    case ElementKind::FilledBox:
+      painter.fillRect(frame, Qt::black);
+      break;
+    case ElementKind::Image: {
+      const QImage image = options_.images ? options_.images->image(element.argsAs<ImageArgs>()->Image) : QImage();
+      if (!image.isNull()) painter.drawImage(frame, image);
+      break;
+    }
+    case ElementKind::Pdf417: {
+      const std::string data = cell ? cell->value.asText() : std::string();
+      if (data.empty()) break;
+      const auto symbol = Pdf417Symbol::encode(data);
+      if (const auto* encoded = std::get_if<Pdf417Symbol>(&symbol)) {
+        encoded->paint(painter, frame);
+      } else {
+        drawCrossedFrame(painter, frame);
+      }
+      break;
+    }
+    case ElementKind::HiddenField:
+    case ElementKind::PageFunction:
+    case ElementKind::Line:
+    case ElementKind::DoNotPrintLine:
+      break;
+  }
+  if (!options_.printing && element.index() == options_.focusedElement) markFocus(painter, frame);
+}
+
+void PagePainter::paintField(QPainter& painter, const Element& element, const QRectF& frame) const {
+  const auto& field = *element.argsAs<UserEntryFieldArgs>();
+  const QFont font = pageFont(field.TaxFont, *painter.device());
+  const QString text = qt(shownText(element));
+  if (field.Kerning > 0) {
+    drawBoxedText(painter, frame, text, font, field.Kerning, field.VAlign);
+    return;
+  }
+  painter.save();
+  painter.setClipRect(frame, Qt::IntersectClip);
+  drawPlacedText(painter, frame, text, font, {field.HAlign, field.VAlign, field.MultiLine, kFieldInset});
+  painter.restore();
+}
+
+void PagePainter::paintLine(QPainter& painter, const Element& element) const {
+  std::optional<Segment> segment = lineSegment(element, options_.language);
+  if (!segment) return;
+  if (options_.layout != nullptr) {
+    const bool downward = segment->y1 <= segment->y2;
+    const std::optional<PrintedSpan> span =
+        options_.layout->printedSpan(std::min(segment->y1, segment->y2), std::max(segment->y1, segment->y2));
+    if (!span) return;
+    segment->y1 = downward ? span->top : span->bottom;
+    segment->y2 = downward ? span->bottom : span->top;
+  }
+  painter.save();
+  QPen pen(Qt::black, 1.0);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  painter.drawLine(QPointF(segment->x1, segment->y1), QPointF(segment->x2, segment->y2));
+  painter.restore();
+}
+
+}  // namespace morvane::views
