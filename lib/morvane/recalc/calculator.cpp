@@ -147,6 +147,8 @@ RecalcResult Calculator::setValue(std::string_view pageId, std::string_view elem
     for (const Element& other : page->description()->elements()) {
       const auto* sibling = other.argsAs<RadioButtonArgs>();
       if (&other == element || sibling == nullptr || sibling->GroupName != radio->GroupName) continue;
+      // A calculated button the user's choice turned off stays off until the override is cleared.
+      if (other.hasScript()) page->cell(other.index(), copy)->overridden = true;
       if (document_.store(*page, other, copy, Value(false))) stored.push_back({page->id(), other.name(), copy});
     }
   }

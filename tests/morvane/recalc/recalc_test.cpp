@@ -408,3 +408,37 @@ TEST(Recalculation, ATracerCanRecordWhatEachScriptRead) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Page "R": a yes/no pair whose "Yes" is calculated and "No" is keyed.
+Page* buildR(Document& doc) {
+  Page* page = GenHelper::initPageDocument(doc, {.Name = "R"});
+  GenHelper::initRadioButton(page, doc,
+                             {.Script = {"R_Yes_Script:", [](ExecutionContext& ctx) { ctx.AssignBool("R", "Yes", 0, true); }},
+                              .IsCalculated = true,
+                              .GroupName = "Pair",
+                              .Name = "Yes"});
+  GenHelper::initRadioButton(page, doc, {.GroupName = "Pair", .DataEntry = true, .Name = "No"});
+  return page;
+}
+
+TEST(Recalculation, ChoosingARadioButtonTurnsItsGroupOffForGood) {
+  TestReturn r;
+  r.page("R", &buildR);
+  r.calc.loadForm("R");
+  r.calc.fullCalculation();
+  EXPECT_EQ(r.amount("R", "Yes"), Decimal(1));
+
+  r.calc.setValue("R", "No", 0, Value(true));
+  r.calc.fullCalculation();
+  EXPECT_EQ(r.amount("R", "Yes"), Decimal(0));
+  EXPECT_EQ(r.amount("R", "No"), Decimal(1));
+
+  r.calc.clearOverride("R", "Yes", 0);  // the calculated answer comes back
+  EXPECT_EQ(r.amount("R", "Yes"), Decimal(1));
+}
+
+}  // namespace
+}  // namespace morvane
