@@ -282,7 +282,20 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
       changed.insert(changed.end(), rows.begin(), rows.end());
     }
   };
-  for (const InclusionRequest& request : requests) {
+  // Scripts may ask to add and to remove the same form in one pass: the
+  // last request about a form (or about its copies) is the one that stands.
+  auto formKey = [this](const InclusionRequest& request) {
+    const FormCatalogueEntry* entry =
+        services_.packageData ? services_.packageData->catalogueEntry(request.formOrPageId) : nullptr;
+    std::string key = entry ? entry->name : request.formOrPageId;
+    if (request.kind == InclusionRequest::Kind::SetCopies) key += "\x1Fcopies";
+    return key;
+  };
+  std::vector<std::string> keys;
+  for (const InclusionRequest& request : requests) keys.push_back(formKey(request));
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const InclusionRequest& request = requests[i];
+    if (std::find(keys.begin() + static_cast<std::ptrdiff_t>(i) + 1, keys.end(), keys[i]) != keys.end()) continue;
     switch (request.kind) {
       case InclusionRequest::Kind::Include: {
         // Only a form of the catalogue can be added.
@@ -299,6 +312,10 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
       case InclusionRequest::Kind::Exclude: {
         Form* form = heldForm(request.formOrPageId);
         if (form == nullptr) break;
+        // A form every return of the jurisdiction must hold is never taken out.
+        const FormCatalogueEntry* entry =
+            services_.packageData ? services_.packageData->catalogueEntry(form->id()) : nullptr;
+        if (entry != nullptr && entry->isRequired) break;
         addSources(*form);
         for (const auto& page : form->pages()) removedPages.push_back(page.get());
         const std::string id = form->id();

@@ -442,3 +442,44 @@ TEST(Recalculation, ChoosingARadioButtonTurnsItsGroupOffForGood) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// Page "Q": asks to remove "X" then to add it again in the same pass; and to remove "Req".
+Page* buildQ(Document& doc) {
+  Page* page = GenHelper::initPageDocument(doc, {.Name = "Q"});
+  field(page, doc, "In");
+  field(page, doc, "Remove", [](ExecutionContext& ctx) {
+    ctx.AssignBool("Q", "Remove", 0, ctx.IncludePage(false, "X"));
+  });
+  field(page, doc, "AddBack", [](ExecutionContext& ctx) {
+    ctx.AssignBool("Q", "AddBack", 0, ctx.IncludePage(ctx.gt(ctx.GetValue("Q", "In"), 0.0), "X"));
+  });
+  field(page, doc, "DropRequired", [](ExecutionContext& ctx) {
+    ctx.AssignBool("Q", "DropRequired", 0, ctx.IncludePage(false, "Req"));
+  });
+  return page;
+}
+
+TEST(Recalculation, TheLastInclusionRequestStandsAndRequiredFormsStay) {
+  TestReturn r;
+  r.page("Q", &buildQ);
+  r.page("X", &buildX);
+  r.package.addForm("X", {"X"});
+  r.package.addForm("Req", {"Req"}, false, true);
+  r.calc.loadForm("Q");
+  r.calc.loadForm("X");
+  r.calc.loadForm("Req");
+  r.calc.setValue("X", "XVal", 0, Value(Decimal(3)));  // an override that must survive
+
+  r.calc.setValue("Q", "In", 0, Value(Decimal(1)));
+  r.calc.fullCalculation();
+
+  ASSERT_NE(r.doc.findForm("X"), nullptr);  // removed then added: kept, with its values
+  EXPECT_EQ(r.amount("X", "XVal"), Decimal(3));
+  EXPECT_NE(r.doc.findForm("Req"), nullptr);
+}
+
+}  // namespace
+}  // namespace morvane

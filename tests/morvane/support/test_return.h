@@ -40,11 +40,13 @@ inline void field(Page* page, Document& doc, const std::string& name, ScriptFn s
 /// A catalogue of forms: form id -> pages.
 class TestPackage : public PackageData {
  public:
-  void addForm(const std::string& formId, std::vector<std::string> pages, bool multipleCopies = false) {
+  void addForm(const std::string& formId, std::vector<std::string> pages, bool multipleCopies = false,
+               bool required = false) {
     auto entry = std::make_shared<FormCatalogueEntry>();
     entry->name = formId;
     entry->pages = std::move(pages);
     entry->multipleCopies = multipleCopies;
+    entry->isRequired = required;
     forms_[formId] = entry;
   }
   void setPageNumber(int number, std::string pageId) { numbers_[number] = std::move(pageId); }
