@@ -4,5 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build=$("$root/scripts/configure.sh")
-cmake --build "$build" --target morvane_demo
-exec "$build/demo/morvane_demo" "$@"
+cmake --build "$build" --target OrvantaT22025
+exec "$build/app/OrvantaT22025" "$@"

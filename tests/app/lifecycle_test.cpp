@@ -1,0 +1,194 @@
+// New, open, roll forward, save and close of returns through the main
+// controller, with the messages each road shows.
+#include <QComboBox>
+#include <QFile>
+
+#include "kelsira/option_keys.h"
+#include "morvane/io/file_structure.h"
+#include "shell_fixture.h"
+#include "tax_localization.h"
+#include "tax_return_view_controller.h"
+
+namespace orvanta::testing {
+namespace {
+
+const QString kSaveQuestion = "Do you want to save the changes made to this return?";
+constexpr int kYes = 0;
+constexpr int kNo = 1;
+
+std::string preparerName(morvane::Document& document) {
+  const morvane::PageInstance* page = document.findPage("ID");
+  const morvane::Cell* cell = page ? page->cell("PreparerName", 0) : nullptr;
+  return cell ? cell->value.asText() : "(none)";
+}
+
+}  // namespace
+
+morvane::Document& ShellTest::newOntarioReturn() {
+  controller().newTaxDocument();
+  morvane::Document& document = *controller().currentActiveDocument();
+  document.setSystemValue(kelsira::keys::ProvinceText, morvane::Value("Ontario"));
+  documents->loadJurisdictionForms(document);
+  documents->forceExecution(document);
+  return document;
+}
+
+TEST_F(ShellTest, NewReturnEditedSavedClosedAndOpenedGivesTheValueBack) {
+  morvane::Document& document = newOntarioReturn();
+  ASSERT_NE(document.findPage("ID"), nullptr) << "the identification form is required in every jurisdiction";
+  EXPECT_FALSE(document.forms().empty());
+  documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Ada Preparer"));
+  EXPECT_TRUE(controller().canSave()) << "an edit marks the return as changed";
+
+  panels->fileToSave = path("first");
+  controller().saveDocument();
+  EXPECT_EQ(panels->saveQuestions, 1);
+  EXPECT_TRUE(QFile::exists(path("first.t225"))) << "the return file's extension is added";
+  EXPECT_FALSE(controller().canSave());
+
+  EXPECT_TRUE(controller().closeTaxDocument());
+  EXPECT_TRUE(messages->shown.empty()) << "closing a clean return asks nothing";
+  EXPECT_EQ(controller().currentActiveDocument(), nullptr);
+  EXPECT_TRUE(controller().taxReturnsViewControllers().empty());
+
+  controller().openFile(path("first.t225"), false);
+  morvane::Document* opened = controller().currentActiveDocument();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(preparerName(*opened), "Ada Preparer");
+  EXPECT_EQ(TaxDocuments::province(*opened), "Ontario");
+  EXPECT_FALSE(documents->collection().isDocumentDirty(*opened)) << "opening is not a change";
+  EXPECT_EQ(documents->collection().fileName(*opened), "first.t225");
+  EXPECT_EQ(RecentFiles::list().value(0), path("first.t225"));
+}
+
+TEST_F(ShellTest, FilesThatAreNotReturnsShowTheirMessageAndOpenNothing) {
+  struct Case {
+    const char* name;
+    QByteArray contents;
+    const char* messageId;
+  };
+  QByteArray damagedReturn;
+  {
+    morvane::Document& document = newOntarioReturn();
+    panels->fileToSave = path("whole");
+    controller().saveDocumentAs();
+    (void)document;
+    QFile whole(path("whole.t225"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    damagedReturn = whole.readAll();
+    damagedReturn.truncate(damagedReturn.size() / 2);
+    controller().closeAll();
+  }
+  const Case cases[] = {
+      {"a truncated return file", damagedReturn, "InvalidFile"},
+      {"a text file", "not a return at all", "NotAValidFileLong"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages->shown.clear();
+    QFile file(path("bad.t225"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.contents);
+    file.close();
+    controller().openFile(path("bad.t225"), false);
+    EXPECT_EQ(shownTexts(), QStringList{TaxMessageBox::textForMessageID(c.messageId)});
+    EXPECT_TRUE(controller().taxReturnsViewControllers().empty());
+  }
+}
+
+TEST_F(ShellTest, OpeningAnOpenReturnAgainSelectsItAndAddsNothing) {
+  newOntarioReturn();
+  panels->fileToSave = path("twice");
+  controller().saveDocumentAs();
+  const std::string firstId = controller().currentActiveDocument()->id();
+  controller().newTaxDocument();  // another return is selected now
+  messages->shown.clear();
+
+  controller().openFile(path("twice.t225"), false);
+  EXPECT_EQ(shownTexts(), QStringList{"This return is already open."});
+  EXPECT_EQ(controller().taxReturnsViewControllers().size(), 2u);
+  ASSERT_NE(controller().currentActiveDocument(), nullptr);
+  EXPECT_EQ(controller().currentActiveDocument()->id(), firstId);
+}
+
+TEST_F(ShellTest, ClosingAChangedReturnAsksAndEachAnswerDoesWhatItSays) {
+  newOntarioReturn();
+  panels->fileToSave = path("asked");
+  controller().saveDocumentAs();
+  morvane::Document* document = controller().currentActiveDocument();
+
+  // No: the change is dropped and the file keeps the saved value.
+  documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Dropped"));
+  messages->answers = {kNo};
+  EXPECT_TRUE(controller().closeTaxDocument());
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_EQ(messages->shown[0].text, kSaveQuestion + "\nasked.t225");
+  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Yes", "No"}));
+  controller().openFile(path("asked.t225"), false);
+  document = controller().currentActiveDocument();
+  EXPECT_EQ(preparerName(*document), "");
+
+  // Yes: the change is stored before the return closes.
+  documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Kept"));
+  messages->answers = {kYes};
+  EXPECT_TRUE(controller().closeTaxDocument());
+  controller().openFile(path("asked.t225"), false);
+  EXPECT_EQ(preparerName(*controller().currentActiveDocument()), "Kept");
+}
+
+TEST_F(ShellTest, ANeverSavedReturnStaysOpenWhenItsSaveIsCancelled) {
+  morvane::Document& document = newOntarioReturn();
+  documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Unsaved"));
+  panels->fileToSave.reset();
+  messages->answers = {kYes};
+  EXPECT_FALSE(controller().closeTaxDocument());
+  EXPECT_EQ(controller().taxReturnsViewControllers().size(), 1u);
+  EXPECT_EQ(controller().currentActiveDocument(), &document);
+}
+
+TEST_F(ShellTest, QuittingAsksForEachChangedReturnLastOpenedFirst) {
+  for (const char* name : {"Alpha Ltd", "Beta Inc"}) {
+    morvane::Document& document = newOntarioReturn();
+    document.setSystemValue(kelsira::keys::T2CompanyName, morvane::Value(name));
+    documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value(name));
+  }
+  messages->answers = {kYes, kYes};
+  panels->fileToSave = path("quit");
+  controller().closeAll();
+  EXPECT_EQ(messages->shown.size(), 2u);
+  ASSERT_EQ(panels->suggestedPaths.size(), 2);
+  EXPECT_TRUE(panels->suggestedPaths[0].endsWith("Beta Inc.t225")) << panels->suggestedPaths[0].toStdString();
+  EXPECT_TRUE(panels->suggestedPaths[1].endsWith("Alpha Ltd.t225"));
+  EXPECT_TRUE(controller().taxReturnsViewControllers().empty());
+  EXPECT_EQ(window->openReturnsList()->count(), 1) << "only the start page is left";
+}
+
+TEST_F(ShellTest, ClosingOneOfThreeShowsTheLastRemainingReturn) {
+  for (int i = 0; i < 3; ++i) controller().newTaxDocument();
+  const std::string third = controller().currentActiveDocument()->id();
+  window->openReturnsList()->setCurrentIndex(1);
+  EXPECT_TRUE(controller().closeTaxDocument());
+  ASSERT_NE(controller().currentActiveDocument(), nullptr);
+  EXPECT_EQ(controller().currentActiveDocument()->id(), third);
+}
+
+TEST_F(ShellTest, RollingForwardLastYearsFileMakesANewUnsavedReturn) {
+  morvane::StoredReturn prior;
+  prior.documentId = "prior-year-return";
+  prior.systemValues[std::string(kelsira::keys::T2CompanyName)] = morvane::Value("Prior Co");
+  prior.header[std::string(durneth::thEFileStatus)] = "ACCEPTED";
+  durneth::FileStructure::save(path("prior.t224").toStdString(), "2024_1", {prior});
+
+  controller().openFile(path("prior.t224"), true);
+  morvane::Document* rolled = controller().currentActiveDocument();
+  ASSERT_NE(rolled, nullptr);
+  EXPECT_NE(rolled->id(), "prior-year-return") << "a rolled-forward return is a new return";
+  EXPECT_EQ(rolled->systemValue("T2_Rollforward_FLAG").asText(), "1");
+  EXPECT_EQ(documents->collection().fileName(*rolled), "");
+  EXPECT_TRUE(documents->collection().isDocumentDirty(*rolled));
+  EXPECT_EQ(documents->collection().headerValue(*rolled, durneth::thEFileStatus), "NOTELIGIBLE");
+  EXPECT_EQ(documents->collection().headerValue(*rolled, durneth::thT1013Status), "NOTELIGIBLE");
+  EXPECT_TRUE(RecentFiles::list().isEmpty());
+}
+
+}  // namespace orvanta::testing
