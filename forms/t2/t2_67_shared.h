@@ -1,0 +1,19 @@
+// What T2 pages 6, 7 and 8 of the printed return (T2_6, T2_6_2, T2_7) have
+// in common: the CCPC factor of the refundable tax and the version stamp.
+#pragma once
+
+#include <string>
+
+#include "morvane/script/context.h"
+
+namespace sabrenix {
+
+/// 1 for a CCPC throughout the tax year or a substantive CCPC at any time
+/// in it (`T2_4.CCPCAllYear`, `T2_4.substantive`), else 0: the amounts of
+/// the refundable tax on investment income apply to these corporations only.
+morvane::Decimal ccpcFactor(morvane::ExecutionContext& ctx);
+
+/// The footer stamp "Version: " version "-" build " " approval number.
+std::string versionStampWithBuild(morvane::ExecutionContext& ctx);
+
+}  // namespace sabrenix
