@@ -4,5 +4,7 @@
 
 #include "morvane/registry/registry.h"
 
-/// Registers every page class and table class of the forms library.
+/// Registers every page class and table class of the forms library, with the
+/// field-dependents tables (class "ReferenceDataT22025"). Registering twice
+/// changes nothing.
 void registerSabrenixClasses(morvane::ClassRegistry& registry);

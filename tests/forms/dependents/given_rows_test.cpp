@@ -1,0 +1,186 @@
+// The generated tables against the reference rows, source fields and sizes of
+// the forms, on the pages the library builds so far.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "library_tables.h"
+
+namespace dependents_testing {
+namespace {
+
+using Groups = std::map<std::string, std::set<std::string>>;
+
+Groups groupsOf(const morvane::DependentsList* list) {
+  Groups groups;
+  if (list == nullptr) return groups;
+  for (const morvane::DependentsGroup& group : *list) groups[group.pageId].insert(group.fields.begin(), group.fields.end());
+  return groups;
+}
+
+Groups groupsOf(std::string_view text) {
+  Groups groups;
+  for (const auto& [page, fields] : parseGroups(text)) groups[page].insert(fields.begin(), fields.end());
+  return groups;
+}
+
+// What of a row can stand in a generated row so far: the elements that the
+// built pages describe, and whole groups of the unbuilt pages in `unbuilt`.
+Groups restrictedTo(const Groups& groups, const LibraryTables& library, const std::set<std::string>& unbuilt) {
+  Groups kept;
+  for (const auto& [page, fields] : groups) {
+    if (unbuilt.contains(page)) {
+      kept.emplace(page, fields);
+      continue;
+    }
+    if (!library.isBuilt(page)) continue;
+    std::set<std::string> existing;
+    for (const std::string& field : fields) {
+      if (library.hasElement(page, field)) existing.insert(field);
+    }
+    if (!existing.empty()) kept.emplace(page, existing);
+  }
+  return kept;
+}
+
+std::size_t dependentCount(const Groups& groups) {
+  std::size_t count = 0;
+  for (const auto& [page, fields] : groups) count += fields.size();
+  return count;
+}
+
+TEST(GivenDependentsRows, TheGivenDataAddsUp) {
+  for (const GivenTable& table : allGivenTables()) {
+    SCOPED_TRACE(table.page);
+    const std::vector<std::string> sources = splitNames(table.sourceOrder);
+    EXPECT_EQ(sources.size(), static_cast<std::size_t>(table.sourceFields));
+    std::size_t groups = 0;
+    std::size_t dependents = 0;
+    std::vector<std::string> keys;
+    for (const GivenRow& row : table.rows) {
+      EXPECT_NE(std::find(sources.begin(), sources.end(), row.key), sources.end()) << row.key;
+      const Groups parsed = groupsOf(row.dependents);
+      groups += parsed.size();
+      dependents += dependentCount(parsed);
+      keys.emplace_back(row.key);
+    }
+    if (table.everyRowGiven) {
+      EXPECT_EQ(keys, sources);
+      EXPECT_EQ(groups, static_cast<std::size_t>(table.groups));
+      EXPECT_EQ(dependents, static_cast<std::size_t>(table.dependents));
+    }
+  }
+}
+
+// The reference rows of a table, as the library's scripts knowingly change them.
+std::map<std::string, Groups> expectedRows(const GivenTable& table) {
+  std::map<std::string, Groups> rows;
+  for (const GivenRow& row : table.rows) rows[std::string(row.key)] = groupsOf(row.dependents);
+  for (const ScriptDeviation& deviation : scriptDeviations()) {
+    if (deviation.page != table.page) continue;
+    Groups& row = rows[std::string(deviation.key)];
+    for (const auto& [page, fields] : groupsOf(deviation.added)) row[page].insert(fields.begin(), fields.end());
+    for (const auto& [page, fields] : groupsOf(deviation.dropped)) {
+      for (const std::string& field : fields) row[page].erase(field);
+      if (row[page].empty()) row.erase(page);
+    }
+  }
+  return rows;
+}
+
+// A row the scripts add to a table beyond its reference source fields.
+bool isAddedRow(std::string_view page, std::string_view key) {
+  const std::vector<ScriptDeviation> deviations = scriptDeviations();
+  return std::any_of(deviations.begin(), deviations.end(), [&](const ScriptDeviation& deviation) {
+    return deviation.page == page && deviation.key == key && !deviation.added.empty();
+  });
+}
+
+// Each given row equals the generated row, both restricted to the elements
+// the library's pages describe so far (and to the pages it never builds that
+// the generated row names): the check tightens by itself as pages land, and
+// holds whole once every element of a row exists.
+TEST(GivenDependentsRows, GeneratedRowsEqualTheGivenOnesOnBuiltPages) {
+  const LibraryTables library;
+  for (const GivenTable& table : allGivenTables()) {
+    if (!library.isBuilt(table.page)) continue;
+    SCOPED_TRACE(table.page);
+    const auto found = library.tables.find(std::string(table.page));
+    for (const auto& [key, expected] : expectedRows(table)) {
+      SCOPED_TRACE(key);
+      const Groups generated = groupsOf(found == library.tables.end() ? nullptr : found->second.find(key));
+      std::set<std::string> unbuilt;
+      for (const auto& [page, fields] : generated) {
+        if (!library.isBuilt(page)) unbuilt.insert(page);
+      }
+      EXPECT_EQ(restrictedTo(generated, library, unbuilt), restrictedTo(expected, library, unbuilt));
+    }
+  }
+}
+
+TEST(GivenDependentsRows, GeneratedTablesKeepTheListedSourceFieldsInOrder) {
+  const LibraryTables library;
+  for (const GivenTable& table : allGivenTables()) {
+    const auto found = library.tables.find(std::string(table.page));
+    if (found == library.tables.end()) continue;
+    SCOPED_TRACE(table.page);
+    const std::vector<std::string> sources = splitNames(table.sourceOrder);
+    std::size_t last = 0;
+    std::size_t rows = 0;
+    std::size_t groups = 0;
+    std::size_t dependents = 0;
+    for (const auto& [key, list] : found->second.rows()) {
+      const auto at = std::find(sources.begin(), sources.end(), key);
+      if (at == sources.end()) {
+        EXPECT_TRUE(isAddedRow(table.page, key)) << key << " is no source field of the table";
+        continue;
+      }
+      const std::size_t position = static_cast<std::size_t>(at - sources.begin());
+      EXPECT_GE(position, last) << key << " comes before a field listed ahead of it";
+      last = position;
+      ++rows;
+      groups += list.size();
+      for (const morvane::DependentsGroup& group : list) dependents += group.fields.size();
+    }
+    EXPECT_LE(rows, static_cast<std::size_t>(table.sourceFields));
+    EXPECT_LE(groups, static_cast<std::size_t>(table.groups));
+    EXPECT_LE(dependents, static_cast<std::size_t>(table.dependents));
+  }
+}
+
+TEST(GivenDependentsRows, RowsGivenGroupByGroupKeepTheirOrder) {
+  // Reference rows given as a list read by position; checked once
+  // every page of the row exists.
+  struct Case {
+    const char* page;
+    const char* key;
+    std::vector<const char*> groupPages;
+  };
+  const Case cases[] = {
+      {"ID", "ClientEmail", {"AT1_2"}},
+      {"ID", "T2Line290Yes", {"Diags", "ID", "T2_4"}},
+      {"S2", "IncludeT2S2", {"S2", "T2_2"}},
+      {"S4", "IncludeT2S4", {"S4", "T2_2"}},
+      {"T2_1", "PrintT200", {"T2_2", "T2_3", "T2_4", "T2_5", "T2_6", "T2_6_2", "T2_7", "T2_8"}},
+      {"S5", "IncludeT2S5", {"S5", "S5Front", "T2_2"}},
+  };
+  const LibraryTables library;
+  for (const Case& row : cases) {
+    const bool everyPageBuilt = library.isBuilt(row.page) &&
+                                std::all_of(row.groupPages.begin(), row.groupPages.end(),
+                                            [&](const char* page) { return library.isBuilt(page); });
+    if (!everyPageBuilt) continue;
+    SCOPED_TRACE(std::string(row.page) + "." + row.key);
+    const morvane::DependentsTable table = tableOf(library.registry, row.page);
+    const morvane::DependentsList* list = table.find(row.key);
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> pages;
+    for (const morvane::DependentsGroup& group : *list) pages.push_back(group.pageId);
+    EXPECT_EQ(pages, std::vector<std::string>(row.groupPages.begin(), row.groupPages.end()));
+  }
+}
+
+}  // namespace
+}  // namespace dependents_testing

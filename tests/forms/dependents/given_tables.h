@@ -1,0 +1,57 @@
+// The reference field-dependents tables of the forms: each page's size, source
+// fields in order and rows written out as "Page field field; Page field".
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace dependents_testing {
+
+struct GivenRow {
+  std::string_view key;
+  std::string_view dependents;  // groups separated by "; ", each a page id and its fields
+};
+
+struct GivenTable {
+  std::string_view page;
+  int sourceFields = 0;
+  int groups = 0;
+  int dependents = 0;
+  bool everyRowGiven = false;   // the rows below are the whole table
+  std::string_view sourceOrder;  // the source fields in the table's order
+  std::vector<GivenRow> rows;
+};
+
+std::vector<GivenTable> identificationTables();
+std::vector<GivenTable> schedule1Tables();
+std::vector<GivenTable> t2PagesTables();
+std::vector<GivenTable> schedule2Tables();
+std::vector<GivenTable> schedule3Tables();
+std::vector<GivenTable> schedule4Tables();
+std::vector<GivenTable> schedule5Tables();
+std::vector<GivenTable> schedule6Tables();
+std::vector<GivenTable> schedule7Tables();
+
+/// Where the library's scripts read otherwise than a reference table says,
+/// with the reason: dependents the scripts add to the row of that key, and
+/// dependents the reference row lists that no script gives.
+struct ScriptDeviation {
+  std::string_view page;
+  std::string_view key;
+  std::string_view added;    // "Page field; Page field", or ""
+  std::string_view dropped;  // the same notation, or ""
+  std::string_view reason;
+};
+std::vector<ScriptDeviation> scriptDeviations();
+
+/// Every table above, in that order.
+inline std::vector<GivenTable> allGivenTables() {
+  std::vector<GivenTable> all;
+  for (auto tables : {identificationTables, schedule1Tables, t2PagesTables, schedule2Tables, schedule3Tables,
+                      schedule4Tables, schedule5Tables, schedule6Tables, schedule7Tables}) {
+    for (GivenTable& table : tables()) all.push_back(std::move(table));
+  }
+  return all;
+}
+
+}  // namespace dependents_testing

@@ -1,0 +1,22 @@
+// Rows where the library's scripts knowingly read otherwise than the reference
+// tables say; the generated tables follow the scripts, and so does the check.
+#include "given_tables.h"
+
+namespace dependents_testing {
+
+// clang-format off
+std::vector<ScriptDeviation> scriptDeviations() {
+  return {
+    {"T2_3", "Line336", "T2_3 T2_3_72", "",
+     "subtotal B also deducts line 336, the restricted interest and financing expenses of Schedule 4"},
+    {"T2_5", "GTRCLineL", "", "T2_7 Line639",
+     "line 639 copies amount P of page 5 alone, and gives nil for a cooperative"},
+    {"T2_7", "Line641", "T2_7 Part1E ITCPart1Tax", "",
+     "the eligible Canadian bank deduction reduces subtotal M and the Part I tax room of the investment tax credits"},
+    {"ID", "Line954", "", "T2_8 sanCalc107",
+     "the date of signing on T2 page 8 jumps to and reads the date line 955, not the position line 954"},
+  };
+}
+// clang-format on
+
+}  // namespace dependents_testing

@@ -1,0 +1,424 @@
+// Tests of the rule of contents on a small library of pages: the rows, the
+// order of a table, and the faults that stop a build at their file and line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dependents_model.h"
+#include "tables_source.h"
+
+namespace gen_dependents {
+namespace {
+
+// Pages in miniature, each shaped after a case the tables must get right.
+constexpr const char* kIdentification = R"cpp(
+Page* IDT22025::ID_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "ID"});
+  g.field({.name = "ClientEmail"});
+  g.field({.name = "Line950"});
+  g.field({.name = "Line951"});
+  g.field({.name = "Line957"});
+  g.field({.name = "Line958"});
+  g.hidden({.name = "Certifier", .script = &ID_Certifier_Script});
+  g.field({.name = "ControlChangeDateAndTime"});
+  g.hidden({.name = "ControlChange", .script = &ID_ControlChange_Script});
+  return g.page();
+}
+// The officer's full name.
+void IDT22025::ID_Certifier_Script(ExecutionContext& ctx) {
+  ctx.AssignStr("ID", "Certifier", ctx.CurrentMultiple(),
+                ctx.Concatenate({ctx.GetValueStr("ID", "Line951"), " ", ctx.GetValueStr("ID", "Line950")}));
+}
+void IDT22025::ID_ControlChange_Script(ExecutionContext& ctx) {
+  ctx.AssignBool("ID", "ControlChange", 0, ctx.gt(ctx.GetValue("ID", "ControlChangeDateAndTime"), 0.0));
+}
+)cpp";
+
+constexpr const char* kReaders = R"cpp(
+namespace {
+// Whether the contact person is the signing officer.
+bool isOfficerContact(ExecutionContext& ctx) { return ctx.GetValueBool("ID", "Line957"); }
+}  // namespace
+
+Page* AT1_1T22025::AT1_1_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "AT1_1"});
+  g.field({.name = "Line025A", .script = &AT1_1_Line025A_Script});
+  return g.page();
+}
+void AT1_1T22025::AT1_1_Line025A_Script(ExecutionContext& ctx) {
+  const std::string name = ctx.GetValueStr("ID", isOfficerContact(ctx) ? "Certifier" : "Line958");
+  ctx.AssignStr("AT1_1", "Line025A", 0, name);
+}
+
+Page* AT1_2T22025::AT1_2_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "AT1_2"});
+  g.field({.name = "AT1_105", .script = &AT1_2_AT1_105_Script});
+  return g.page();
+}
+void AT1_2T22025::AT1_2_AT1_105_Script(ExecutionContext& ctx) {
+  ctx.AssignStr("AT1_2", "AT1_105", 0, ctx.GetValueStr("ID", "ClientEmail"));
+}
+
+Page* T1044T22025::T1044_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "T1044"});
+  g.field({.name = "T1044_2", .script = &T1044_T1044_2_Script});
+  g.field({.name = "sanCalc74", .script = &T1044_sanCalc74_Script, .jump = "ID.Line950"});
+  return g.page();
+}
+void T1044T22025::T1044_T1044_2_Script(ExecutionContext& ctx) {
+  ctx.Assign("T1044", "T1044_2", 0, ctx.GetPrevious("T1044", "T1044_2"));
+}
+void T1044T22025::T1044_sanCalc74_Script(ExecutionContext& ctx) {
+  const std::string name = ctx.If(isOfficerContact(ctx), ctx.GetValueStr("ID", "Line951"),
+                                  ctx.GetValueStr("ID", "Line958"));
+  ctx.AssignStr("T1044", "sanCalc74", 0, name);
+}
+
+Page* T2_1T22025::T2_1_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "T2_1"});
+  g.field({.name = "sanCalc50", .jump = "ID.ControlChangeDateAndTime"});
+  return g.page();
+}
+
+Page* Diags4T22025::Diags4_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "Diags4"});
+  g.hidden({.name = "Diags4_12", .script = &Diags4_Diags4_12_Script});
+  return g.page();
+}
+void Diags4T22025::Diags4_Diags4_12_Script(ExecutionContext& ctx) {
+  ctx.AssignBool("Diags4", "Diags4_12", 0, ctx.GetValueBool("ID", "ControlChange"));
+}
+)cpp";
+
+constexpr const char* kSchedules = R"cpp(
+Page* S1T22025::S1_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S1"});
+  g.field({.name = "NetEarnings"});
+  g.hidden({.name = "S1_2"});
+  g.hidden({.name = "S1_4", .script = &S1_S1_4_Script});
+  g.hidden({.name = "NetIncome", .script = &S1_NetIncome_Script});
+  return g.page();
+}
+void S1T22025::S1_S1_4_Script(ExecutionContext& ctx) { ctx.Assign("S1", "S1_4", 0, ctx.GetValue("S1", "S1_2")); }
+void S1T22025::S1_NetIncome_Script(ExecutionContext& ctx) {
+  ctx.Assign("S1", "NetIncome", 0, ctx.GetValue("S1", "NetEarnings"));
+}
+
+Page* S1_2T22025::S1_2_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S1_2"});
+  g.band({.name = "seeFlexDoNotPrintLine27", .script = &S1_2_seeFlexDoNotPrintLine27_Script});
+  return g.page();
+}
+void S1_2T22025::S1_2_seeFlexDoNotPrintLine27_Script(ExecutionContext& ctx) {
+  ctx.AssignBool("S1_2", "seeFlexDoNotPrintLine27", 0, ctx.notEquals(ctx.GetValue("G8299", "G8299_8242_CEWS"), 0.0));
+}
+
+Page* G8299T22025::G8299_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "G8299"});
+  g.field({.name = "G8299_8242_CEWS"});
+  return g.page();
+}
+
+Page* S12T22025::S12_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S12"});
+  g.hidden({.name = "S12_40", .script = &S12_S12_40_Script});
+  g.hidden({.name = "S12_41", .script = &S12_S12_41_Script});
+  g.field({.name = "S12_50", .jump = "S1.NetEarnings, S1.S1_2"});
+  return g.page();
+}
+// Switches Schedule 1 on by its page number; Schedule 7 by its name.
+void S12T22025::S12_S12_40_Script(ExecutionContext& ctx) {
+  ctx.AssignBool("S12", "S12_40", 0, ctx.IncludePage(ctx.GetValueBool("S12", "S12_41"), Decimal(10)));
+  ctx.IncludePage(true, "S7");
+}
+void S12T22025::S12_S12_41_Script(ExecutionContext& ctx) { ctx.AssignBool("S12", "S12_41", 0, ctx.IfForm("S3A")); }
+
+Page* S3AT22025::S3A_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S3A"});
+  g.function({.name = "CDS3FuncForeignDivRcvd", .script = &S3A_CDS3FuncForeignDivRcvd_Script});
+  return g.page();
+}
+void S3AT22025::S3A_CDS3FuncForeignDivRcvd_Script(ExecutionContext& ctx) {
+  ctx.Assign("S3A", "CDS3FuncForeignDivRcvd", 0, ctx.Argument(0));
+}
+
+Page* S3BT22025::S3B_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S3B"});
+  g.hidden({.name = "S3B_1", .script = &S3B_S3B_1_Script});
+  return g.page();
+}
+void S3BT22025::S3B_S3B_1_Script(ExecutionContext& ctx) {
+  const bool hasS3A = ctx.IfForm("S3A");
+  ctx.Assign("S3B", "S3B_1", 0, ctx.GetFunctionValueDouble("S3A", "CDS3FuncForeignDivRcvd", {hasS3A}));
+}
+
+Page* S6W2T22025::S6W2_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S6W2"});
+  g.field({.name = "RealDate1a"});
+  g.field({.name = "S6W2_9"});
+  g.field({.name = "DepreciableRE1"});
+  g.function({.name = "FuncREDep", .script = &S6W2_FuncREDep_Script});
+  return g.page();
+}
+// The depreciable part of a property named by the caller's texts.
+void S6W2T22025::S6W2_FuncREDep_Script(ExecutionContext& ctx) {
+  const Decimal date = ctx.GetValue("S6W2", ctx.ArgumentStr(0));
+  const Decimal amount = ctx.GetValue("S6W2", ctx.Concatenate({"DepreciableRE", ctx.ArgumentStr(1)}));
+  const Decimal limit = ctx.GetValue("S6W2", ctx.ArgumentStr(2));
+  ctx.Assign("S6W2", "FuncREDep", 0, date + amount + limit);
+}
+
+Page* S6T22025::S6_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "S6"});
+  g.field({.name = "RealDate1", .script = &S6_RealDate1_Script});
+  return g.page();
+}
+void S6T22025::S6_RealDate1_Script(ExecutionContext& ctx) {
+  ctx.AssignStr("S6", "RealDate1", 0, ctx.GetFunctionValueString("S6W2", "FuncREDep", "RealDate1a", "1", "S6W2_9"));
+}
+
+Page* G1599T22025::G1599_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "G1599"});
+  g.field({.name = "G1599_1000"});
+  g.field({.name = "G1599_1001"});
+  return g.page();
+}
+
+Page* G100T22025::G100_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "G100"});
+  g.hidden({.name = "G100_Total", .script = &G100_G100_Total_Script});
+  return g.page();
+}
+void G100T22025::G100_G100_Total_Script(ExecutionContext& ctx) {
+  ctx.Assign("G100", "G100_Total", 0, ctx.GetSchValue("G1599", 0));
+}
+
+// A page class without a builder: not a page of the library yet.
+void S7T22025::S7_Line1_Script(ExecutionContext& ctx) { ctx.Assign("S7", "Line1", 0, ctx.GetValue("S1", "S1_2")); }
+)cpp";
+
+constexpr const char* kKept = R"(# hand-kept entries of the fixture
+order S1: seeFlexMesh103 NetEarnings S1_4
+  because S1 is switched on by its number under a name no element bears.
+order S3A: CDS3FuncForeignDivRcvd
+  because the page function is the first source field of the page.
+row S1 seeFlexMesh103: S342 S342_32
+  because S342 is a page of the page list that the library does not build.
+row S1 NetEarnings: S400 S400_13
+  because S400 is a page of the page list that the library does not build.
+list G1599: G1599 G1599_1000 G1599_1001
+  because the GIFI schedule lists are not yet read from their table.
+)";
+
+constexpr const char* kPageNumbers = R"cpp(
+constexpr NumberedPage kNumberedPages[] = {
+    {10,  "S1"},
+    {37,  "S7"},
+};
+)cpp";
+
+GeneratorResult generateFixture() {
+  GeneratorInputs inputs;
+  inputs.sources = {{"id.cpp", kIdentification}, {"readers.cpp", kReaders}, {"schedules.cpp", kSchedules}};
+  inputs.kept = {{"kept.txt", kKept}};
+  inputs.pageNumbers = SourceFile{"page_numbers.cpp", kPageNumbers};
+  return generateTables(inputs);
+}
+
+const DependentsTableText* tableOf(const GeneratorResult& result, std::string_view page) {
+  for (const DependentsTableText& table : result.tables) {
+    if (table.page == page) return &table;
+  }
+  return nullptr;
+}
+
+// A row in the notation "Page field field; Page field"; "" when there is none.
+std::string rowOf(const GeneratorResult& result, std::string_view page, std::string_view key) {
+  const DependentsTableText* table = tableOf(result, page);
+  if (table == nullptr) return "";
+  for (const DependentsRow& row : table->rows) {
+    if (row.key != key) continue;
+    std::string text;
+    for (const DependentsGroup& group : row.groups) {
+      text += (text.empty() ? "" : "; ") + group.page;
+      for (const std::string& name : group.names) text += " " + name;
+    }
+    return text;
+  }
+  return "";
+}
+
+TEST(GenDependentsRules, RowsFollowTheRuleOfContents) {
+  const GeneratorResult result = generateFixture();
+  ASSERT_EQ(result.problems, std::vector<Problem>{});
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a value read", "ID", "ClientEmail", "AT1_2 AT1_105"},
+      {"reads through a shared predicate count for each script that uses it", "ID", "Line957",
+       "AT1_1 Line025A; T1044 sanCalc74"},
+      {"both names a condition picks between are read", "ID", "Certifier", "AT1_1 Line025A"},
+      {"both branches of the context's choice are read", "ID", "Line958", "AT1_1 Line025A; T1044 sanCalc74"},
+      {"a jump target alone makes a dependent, a script's read another", "ID", "Line950",
+       "ID Certifier; T1044 sanCalc74"},
+      {"a field without a script depends through its jump target", "ID", "ControlChangeDateAndTime",
+       "ID ControlChange; T2_1 sanCalc50"},
+      {"the table is not closed under reading", "ID", "ControlChange", "Diags4 Diags4_12"},
+      {"a field named like a page is a field of the page read; one of two jump targets", "S1", "S1_2",
+       "S1 S1_4; S12 S12_50"},
+      {"a page switched on by its number stands under the designated field", "S1", "seeFlexMesh103",
+       "S12 S12_40; S342 S342_32"},
+      {"a kept group joins the groups the scripts give", "S1", "NetEarnings",
+       "S1 NetIncome; S12 S12_50; S400 S400_13"},
+      {"a page test and a page-function call both name the first source field", "S3A", "CDS3FuncForeignDivRcvd",
+       "S12 S12_41; S3B S3B_1"},
+      {"a do-not-print line stands by its script's name", "G8299", "G8299_8242_CEWS",
+       "S1_2 seeFlexDoNotPrintLine27"},
+      {"a page function stands where a literal call names its text arguments", "S6W2", "RealDate1a",
+       "S6W2 FuncREDep"},
+      {"a literal joined to a text argument", "S6W2", "DepreciableRE1", "S6W2 FuncREDep"},
+      {"the third text argument", "S6W2", "S6W2_9", "S6W2 FuncREDep"},
+      {"the caller of a page function", "S6W2", "FuncREDep", "S6 RealDate1"},
+      {"every item of a schedule list read", "G1599", "G1599_1000", "G100 G100_Total"},
+      {"whichever item is read", "G1599", "G1599_1001", "G100 G100_Total"},
+      {"a field that reads its own previous copy has no row of its own", "T1044", "T1044_2", ""},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(rowOf(result, row.page, row.key), row.expected);
+  }
+}
+
+TEST(GenDependentsRules, OnlyBuiltPagesWithDependentsHaveATable) {
+  const GeneratorResult result = generateFixture();
+  std::vector<std::string> pages;
+  for (const DependentsTableText& table : result.tables) pages.push_back(table.page);
+  // S7 has no builder: its script's read of S1_2 is not a dependent, and the
+  // page number 37 that names it switches on no page with a table.
+  EXPECT_EQ(pages, (std::vector<std::string>{"G1599", "G8299", "ID", "S1", "S12", "S3A", "S6W2"}));
+}
+
+TEST(GenDependentsRules, TablesFollowTheKeptOrderThenTheBuilder) {
+  const GeneratorResult result = generateFixture();
+  const DependentsTableText* s1 = tableOf(result, "S1");
+  ASSERT_NE(s1, nullptr);
+  std::vector<std::string> keys;
+  for (const DependentsRow& row : s1->rows) keys.push_back(row.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"seeFlexMesh103", "NetEarnings", "S1_2"}));
+  const DependentsTableText* id = tableOf(result, "ID");
+  ASSERT_NE(id, nullptr);
+  keys.clear();
+  for (const DependentsRow& row : id->rows) keys.push_back(row.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"ClientEmail", "Line950", "Line951", "Line957", "Line958", "Certifier",
+                                            "ControlChangeDateAndTime", "ControlChange"}));
+}
+
+TEST(GenDependentsRules, ListsAreReadPositionally) {
+  // Three groups, five dependents: the page id first and after each "".
+  const DependentsRow row{"T2Line290Yes",
+                          {{"Diags", {"SCCPCNotCdn", "SCCPCNotprivate", "Diags_8"}},
+                           {"ID", {"T2Line290No"}},
+                           {"T2_4", {"substantive"}}}};
+  EXPECT_EQ(listTexts(row), (std::vector<std::string>{"Diags", "SCCPCNotCdn", "SCCPCNotprivate", "Diags_8", "",
+                                                      "ID", "T2Line290No", "", "T2_4", "substantive"}));
+  const std::string source = tablesSource("registerTables", {{"ID", {row}}});
+  EXPECT_NE(source.find("table.add(\"T2Line290Yes\", GenHelper::makeList({\"Diags\", \"SCCPCNotCdn\", "
+                        "\"SCCPCNotprivate\", \"Diags_8\", \"\", \"ID\", \"T2Line290No\", \"\", \"T2_4\", "
+                        "\"substantive\"}));"),
+            std::string::npos);
+  EXPECT_NE(source.find("entry.addOperation(\"ID_References\", &ReferenceDataT22025::ID_References);"),
+            std::string::npos);
+}
+
+// A one-page library with one script whose body is `body`.
+GeneratorResult generateWithScript(const std::string& body, const std::string& kept = "") {
+  GeneratorInputs inputs;
+  inputs.sources = {{"page.cpp", "Page* PT22025::P_Func(Document& doc) {\n"
+                                 "  PageBuilder g(doc, {.Name = \"P\"});\n"
+                                 "  g.field({.name = \"F\", .script = &P_F_Script});\n"
+                                 "  return g.page();\n"
+                                 "}\n"
+                                 "void PT22025::P_F_Script(ExecutionContext& ctx) {\n" +
+                                     body + "\n}\n"},
+                    {"q.cpp", "Page* QT22025::Q_Func(Document& doc) { return nullptr; }\n"}};
+  if (!kept.empty()) inputs.kept = {{"kept.txt", kept}};
+  inputs.pageNumbers = SourceFile{"numbers.cpp", "{10, \"Q\"}"};
+  return generateTables(inputs);
+}
+
+TEST(GenDependentsRules, WhatTheScanCannotSeeStopsTheBuildAtItsLine) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string kept;
+    const char* file;
+    int line;
+    const char* messageStart;
+  };
+  const Case cases[] = {
+      {"a field named at run time", "  ctx.GetValue(\"Q\", name);", "", "page.cpp", 7,
+       "GetValue of a page or field named at run time (for P.F)"},
+      {"a page number not written out", "  ctx.IncludePage(true, number);", "", "page.cpp", 7,
+       "IncludePage of a page number or name not written as a literal (for P.F)"},
+      {"a number of no page", "  ctx.IncludePage(true, Decimal(11));", "", "page.cpp", 7,
+       "page number 11 names no page of the page-number table"},
+      {"a tested page without a designated source field", "  ctx.IfForm(\"Q\");", "", "page.cpp", 7,
+       "page Q is tested or switched on here but has no designated source field"},
+      {"a list without items", "  ctx.GetSchValue(\"G1599\", 0);", "", "page.cpp", 7,
+       "the GIFI schedule list \"G1599\" has no items"},
+      {"a name that is no field name", "  ctx.GetValue(\"Q\", \"Line 10\");", "", "page.cpp", 7,
+       "\"Q\" and \"Line 10\" are not a page id and a field name"},
+      {"an entry without its reason", "", "row Q K: P F\n", "kept.txt", 1,
+       "an entry reads \"kind head: body because reason\""},
+      {"an entry of an unknown kind", "", "rows Q K: P F because a reason\n", "kept.txt", 1,
+       "an entry starts with order, row, reader or list"},
+      {"a group without a field", "", "row Q K: P F; S because a reason\n", "kept.txt", 1,
+       "a group needs a page id and at least one name"},
+      {"an order given twice", "", "order Q: A because first\norder Q: B because second\n", "kept.txt", 2,
+       "the order of page Q is given twice"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const GeneratorResult result = generateWithScript(row.body, row.kept);
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].file, row.file);
+    EXPECT_EQ(result.problems[0].line, row.line);
+    EXPECT_EQ(result.problems[0].message.rfind(row.messageStart, 0), 0u) << result.problems[0].message;
+  }
+}
+
+TEST(GenDependentsRules, AJumpTargetOfAnElementNamedAtRunTimeStopsTheBuild) {
+  GeneratorInputs inputs;
+  inputs.sources = {{"page.cpp", "Page* PT22025::P_Func(Document& doc) {\n"
+                                 "  PageBuilder g(doc, {.Name = \"P\"});\n"
+                                 "  for (const Row& row : kRows) g.field({.name = row.name, .jump = row.jump});\n"
+                                 "  return g.page();\n"
+                                 "}\n"}};
+  const GeneratorResult result = generateTables(inputs);
+  ASSERT_EQ(result.problems.size(), 1u);
+  EXPECT_EQ(result.problems[0].line, 3);
+  EXPECT_EQ(result.problems[0].message.rfind("a jump target of an element whose name is not written as a literal", 0),
+            0u);
+}
+
+TEST(GenDependentsRules, AReaderEntryStandsForNamesBuiltAtRunTime) {
+  const GeneratorResult result = generateWithScript(
+      "  ctx.GetValue(\"Q\", ctx.Concatenate({\"Line\", ctx.String(year, 0)}));",
+      "reader P F: Q Line1 Line2\n  because the line is picked from the year at run time.\n");
+  ASSERT_EQ(result.problems, std::vector<Problem>{});
+  EXPECT_EQ(rowOf(result, "Q", "Line1"), "P F");
+  EXPECT_EQ(rowOf(result, "Q", "Line2"), "P F");
+}
+
+TEST(GenDependentsRules, AnInclusionByNameIsNoPageTest) {
+  const GeneratorResult result = generateWithScript("  ctx.IncludePage(true, \"Q\");");
+  EXPECT_EQ(result.problems, std::vector<Problem>{});
+  EXPECT_TRUE(result.tables.empty());
+}
+
+}  // namespace
+}  // namespace gen_dependents

@@ -1,0 +1,89 @@
+// The scanned sources of the forms library, indexed: built pages, element
+// order, the elements each script serves and the reads through helpers.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "problem.h"
+#include "script_scan.h"
+
+namespace gen_dependents {
+
+/// An element of a page, by page id and element name.
+struct ElementRef {
+  std::string page;
+  std::string element;
+  friend auto operator<=>(const ElementRef&, const ElementRef&) = default;
+};
+
+/// A read with the file it stands in.
+struct LocatedRead {
+  const ScannedRead* read = nullptr;
+  const std::string* file = nullptr;
+};
+
+/// A function definition with the file it stands in.
+struct LocatedFunction {
+  const ScannedFunction* function = nullptr;
+  std::size_t file = 0;
+};
+
+/// A script of a built page and the elements it is bound to.
+struct BoundScript {
+  LocatedFunction definition;
+  std::vector<ElementRef> elements;
+};
+
+/// An element a builder describes, with the file it stands in.
+struct LocatedElement {
+  const ScannedElement* element = nullptr;
+  std::string page;
+  const std::string* file = nullptr;
+};
+
+class LibraryIndex {
+ public:
+  /// Scans every source. A page class is a class whose name is its page id
+  /// followed by `suffix`; its builder is the function "<page>_Func".
+  LibraryIndex(const std::vector<SourceFile>& sources, std::string suffix);
+
+  bool isBuilt(const std::string& page) const { return builtPages_.contains(page); }
+  const std::set<std::string>& builtPages() const { return builtPages_; }
+  /// The element's place among its page's builder calls; past every element
+  /// for a name the builder does not describe.
+  std::size_t elementOrder(const std::string& page, const std::string& element) const;
+
+  /// The scripts of built pages, each with its elements: those a builder
+  /// binds it to, else the element its name gives ("<page>_<element>_Script").
+  const std::vector<BoundScript>& scripts() const { return scripts_; }
+  const std::vector<LocatedElement>& elements() const { return elements_; }
+  /// Every function definition of the library.
+  const std::vector<LocatedFunction>& functions() const { return functions_; }
+  const std::string& path(std::size_t file) const { return sources_[file].path; }
+
+  /// The reads of a function and of every function it calls by name,
+  /// transitively (a call resolves to the definitions of that name in the
+  /// same file, else to those in other files).
+  std::vector<LocatedRead> readsOf(const LocatedFunction& function) const;
+
+ private:
+  /// The page of a page class; "" for another class.
+  std::string pageOfClass(const std::string& className) const;
+  void indexPages();
+  void indexScripts();
+
+  const std::vector<SourceFile>& sources_;
+  std::string suffix_;
+  std::vector<FileScan> scans_;
+  std::vector<LocatedFunction> functions_;
+  std::multimap<std::string, LocatedFunction> functionsByName_;
+  std::set<std::string> builtPages_;
+  std::map<ElementRef, std::size_t> elementOrder_;
+  std::vector<LocatedElement> elements_;
+  std::vector<BoundScript> scripts_;
+};
+
+}  // namespace gen_dependents

@@ -1,0 +1,89 @@
+// gen_dependents: writes the field-dependents tables of the forms library.
+// Usage: gen_dependents --function F --output FILE [--page-numbers FILE] [--kept FILE]... SOURCE...
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dependents_model.h"
+#include "tables_source.h"
+
+namespace {
+
+struct Options {
+  std::string functionName;
+  std::string output;
+  std::string pageNumbers;
+  std::vector<std::string> kept;
+  std::vector<std::string> sources;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool takesValue = arg == "--function" || arg == "--output" || arg == "--page-numbers" || arg == "--kept";
+    if (takesValue && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (arg == "--function") options.functionName = value;
+      if (arg == "--output") options.output = value;
+      if (arg == "--page-numbers") options.pageNumbers = value;
+      if (arg == "--kept") options.kept.push_back(value);
+    } else if (arg.starts_with("--")) {
+      throw std::runtime_error("unknown option " + arg);
+    } else {
+      options.sources.push_back(arg);
+    }
+  }
+  if (options.functionName.empty() || options.output.empty()) {
+    throw std::runtime_error(
+        "usage: gen_dependents --function NAME --output FILE [--page-numbers FILE] [--kept FILE]... SOURCE...");
+  }
+  return options;
+}
+
+// Rewrites the output only when its text changes, so that what compiles it
+// is not rebuilt for nothing; a temporary file and a rename keep it whole.
+void writeIfChanged(const std::string& path, const std::string& text) {
+  if (std::filesystem::exists(path) && readFile(path) == text) return;
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + temporary);
+  }
+  std::filesystem::rename(temporary, path);
+}
+
+}  // namespace
+
+// Any problem in the sources or the hand-kept entries is written as
+// "file:line: error: ..." and fails the run, leaving the output untouched.
+int main(int argc, char** argv) {
+  try {
+    const Options options = parseOptions(argc, argv);
+    gen_dependents::GeneratorInputs inputs;
+    for (const std::string& path : options.sources) inputs.sources.push_back({path, readFile(path)});
+    for (const std::string& path : options.kept) inputs.kept.push_back({path, readFile(path)});
+    if (!options.pageNumbers.empty()) inputs.pageNumbers = {options.pageNumbers, readFile(options.pageNumbers)};
+
+    const gen_dependents::GeneratorResult result = gen_dependents::generateTables(inputs);
+    for (const gen_dependents::Problem& problem : result.problems) std::cerr << problem.text() << "\n";
+    if (!result.problems.empty()) return 1;
+    writeIfChanged(options.output, gen_dependents::tablesSource(options.functionName, result.tables));
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "gen_dependents: " << error.what() << "\n";
+    return 1;
+  }
+}
