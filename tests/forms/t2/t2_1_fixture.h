@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "sabrenix.h"
+#include "stand_in_pages.h"
 #include "test_return.h"
 
 namespace sabrenix::testing {
@@ -19,11 +20,7 @@ using morvane::Document;
 using morvane::Page;
 using morvane::Value;
 
-/// A stand-in page: its id and the fields T2 page 1 reads of it.
-struct StandInPage {
-  const char* id;
-  std::array<const char*, 64> fields;  // nullptr after the last
-};
+using StandInPage = morvane::testing::StandInPage<64>;
 
 // clang-format off
 inline constexpr StandInPage kStandIns[] = {
@@ -63,23 +60,12 @@ inline constexpr const char* kIncludedForms[] = {
 };
 // clang-format on
 
-template <std::size_t I>
-Page* buildStandIn(Document& doc) {
-  const StandInPage& standIn = kStandIns[I];
-  Page* page = morvane::GenHelper::initPageDocument(doc, {.Name = standIn.id});
-  // No formatter: each field keeps what is keyed in (text, flag or amount).
-  for (const char* field : standIn.fields) {
-    if (field != nullptr) morvane::testing::field(page, doc, field, nullptr, nullptr);
-  }
-  return page;
-}
-
 /// The library's classes, the stand-ins and the catalogue; T2 page 1 and
 /// the identification stand-in loaded, nothing keyed in.
 struct T2Page1Return : morvane::testing::TestReturn {
   T2Page1Return() {
     registerSabrenixClasses(registry);
-    registerStandIns(std::make_index_sequence<std::size(kStandIns)>());
+    morvane::testing::registerStandIns<kStandIns>(*this);
     for (const char* form : kIncludedForms) package.addForm(form, {form});
     calc.loadForm("ID");
     calc.loadForm("T2_1");
@@ -115,11 +101,6 @@ struct T2Page1Return : morvane::testing::TestReturn {
   }
   bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
 
- private:
-  template <std::size_t... I>
-  void registerStandIns(std::index_sequence<I...>) {
-    (page(kStandIns[I].id, &buildStandIn<I>), ...);
-  }
 };
 
 }  // namespace sabrenix::testing

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sabrenix.h"
+#include "stand_in_pages.h"
 #include "test_return.h"
 
 namespace sabrenix {
@@ -22,11 +23,7 @@ using morvane::Document;
 using morvane::Page;
 using morvane::Value;
 
-/// A stand-in page: its id and the fields T2 pages 4 and 5 read of it.
-struct StandInPage {
-  const char* id;
-  std::array<const char*, 8> fields;  // nullptr after the last
-};
+using StandInPage = morvane::testing::StandInPage<8>;
 
 // Test-only stand-ins, each a page of keyed-in fields, for the pages the two
 // pages read: the identification form and T2 pages 1 to 3 replace their
@@ -53,16 +50,6 @@ constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-template <std::size_t I>
-Page* buildStandIn(Document& doc) {
-  const StandInPage& standIn = kStandIns[I];
-  Page* page = morvane::GenHelper::initPageDocument(doc, {.Name = standIn.id});
-  for (const char* field : standIn.fields) {
-    if (field != nullptr) morvane::testing::field(page, doc, field, nullptr, nullptr);
-  }
-  return page;
-}
-
 /// One keyed value: "yes" and "no" key a flag, anything else an amount;
 /// page "System" sets a system value.
 struct Entry {
@@ -83,7 +70,7 @@ struct Expected {
 struct DeductionReturn : morvane::testing::TestReturn {
   DeductionReturn() {
     registerSabrenixClasses(registry);
-    registerStandIns(std::make_index_sequence<std::size(kStandIns)>());
+    morvane::testing::registerStandIns<kStandIns>(*this);
     for (const char* form : {"SCH33", "S341", "S53"}) package.addForm(form, {form});
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("T2_4");
@@ -123,11 +110,6 @@ struct DeductionReturn : morvane::testing::TestReturn {
 
   bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
 
- private:
-  template <std::size_t... I>
-  void registerStandIns(std::index_sequence<I...>) {
-    (page(kStandIns[I].id, &buildStandIn<I>), ...);
-  }
 };
 
 struct Case {

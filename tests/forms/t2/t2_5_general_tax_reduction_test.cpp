@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sabrenix.h"
+#include "stand_in_pages.h"
 #include "test_return.h"
 
 namespace sabrenix {
@@ -19,10 +20,7 @@ using morvane::Document;
 using morvane::Page;
 using morvane::Value;
 
-struct StandInPage {
-  const char* id;
-  std::array<const char*, 8> fields;  // nullptr after the last
-};
+using StandInPage = morvane::testing::StandInPage<8>;
 
 // Test-only stand-ins, each a page of keyed-in fields: T2 page 4 stands in
 // for its real class so that each case keys the lines it gives this page;
@@ -39,16 +37,6 @@ constexpr StandInPage kStandIns[] = {
   { "S27_6", { "S27_6_27" } },
 };
 // clang-format on
-
-template <std::size_t I>
-Page* buildStandIn(Document& doc) {
-  const StandInPage& standIn = kStandIns[I];
-  Page* page = morvane::GenHelper::initPageDocument(doc, {.Name = standIn.id});
-  for (const char* field : standIn.fields) {
-    if (field != nullptr) morvane::testing::field(page, doc, field, nullptr, nullptr);
-  }
-  return page;
-}
 
 /// One keyed value: "yes" and "no" key a flag, anything else an amount;
 /// page "System" sets a system value.
@@ -69,7 +57,7 @@ struct Expected {
 struct ReductionReturn : morvane::testing::TestReturn {
   ReductionReturn() {
     registerSabrenixClasses(registry);
-    registerStandIns(std::make_index_sequence<std::size(kStandIns)>());
+    morvane::testing::registerStandIns<kStandIns>(*this);
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("T2_5");
     key({{"System", "FYStart", "2025.001"}});
@@ -97,11 +85,6 @@ struct ReductionReturn : morvane::testing::TestReturn {
     }
   }
 
- private:
-  template <std::size_t... I>
-  void registerStandIns(std::index_sequence<I...>) {
-    (page(kStandIns[I].id, &buildStandIn<I>), ...);
-  }
 };
 
 struct Case {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "sabrenix.h"
+#include "stand_in_pages.h"
 #include "test_return.h"
 
 namespace sabrenix::t2_8_testing {
@@ -19,11 +20,7 @@ using morvane::Document;
 using morvane::Page;
 using morvane::Value;
 
-/// A stand-in page: its id and the fields T2 page 8 reads of it.
-struct StandInPage {
-  const char* id;
-  std::array<const char*, 16> fields;  // nullptr after the last
-};
+using StandInPage = morvane::testing::StandInPage<16>;
 
 // clang-format off
 // Stand-ins replace, for these tests only, pages written elsewhere or not
@@ -53,23 +50,12 @@ inline constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-template <std::size_t I>
-Page* buildStandIn(Document& doc) {
-  const StandInPage& standIn = kStandIns[I];
-  Page* page = morvane::GenHelper::initPageDocument(doc, {.Name = standIn.id});
-  // No formatter: each field keeps what is keyed in (text, flag or amount).
-  for (const char* field : standIn.fields) {
-    if (field != nullptr) morvane::testing::field(page, doc, field, nullptr, nullptr);
-  }
-  return page;
-}
-
 /// The library's classes and the stand-ins; T2 page 8 loaded, nothing else.
 /// A test loads the stand-ins it needs; a page not loaded reads 0, "" or NO.
 struct T2Page8Return : morvane::testing::TestReturn {
   T2Page8Return() {
     registerSabrenixClasses(registry);
-    registerStandIns(std::make_index_sequence<std::size(kStandIns)>());
+    morvane::testing::registerStandIns<kStandIns>(*this);
     calc.loadForm("T2_8");
   }
 
@@ -104,11 +90,6 @@ struct T2Page8Return : morvane::testing::TestReturn {
     return cell != nullptr && cell->value.asBool();
   }
 
- private:
-  template <std::size_t... I>
-  void registerStandIns(std::index_sequence<I...>) {
-    (page(kStandIns[I].id, &buildStandIn<I>), ...);
-  }
 };
 
 }  // namespace sabrenix::t2_8_testing
