@@ -12,8 +12,13 @@
 #include <QWidgetAction>
 
 #include "main_controller.h"
+#include "pdf_print_job.h"
+#include "print_commands.h"
+#include "print_dialog_ctrl.h"
 #include "recent_files.h"
+#include "settings_print_options.h"
 #include "tax_localization.h"
+#include "tax_return_view_controller.h"
 
 namespace orvanta {
 namespace {
@@ -41,6 +46,20 @@ MainMenus::MainMenus(QMainWindow& window, QToolBar& toolbar, MainController& con
   connect(action("titleClose"), &QAction::triggered, &controller_, [this] { controller_.closeTaxDocument(); });
   addItem(file, "titleSave", &MainController::saveDocument)->setShortcut(QKeySequence::Save);
   addItem(file, "titleSaveAs", &MainController::saveDocumentAs)->setShortcut(QKeySequence::SaveAs);
+  file->addSeparator();
+  // The print commands share one set of print settings for the window's life.
+  auto printOptions = std::make_shared<SettingsPrintOptions>();
+  auto printing = std::make_shared<PrintCommands>(controller_, *printOptions, PrintFormatFiles::standard(),
+                                                  &PdfPrintJob::openInViewer);
+  QAction* print = addItem(file, "titlePrint", nullptr);
+  print->setShortcut(QKeySequence::Print);
+  connect(print, &QAction::triggered, this, [this, printOptions, printing] {
+    if (PrintDialogCtrl* dialog = printing->printTaxReturn(&window_)) dialog->open();
+  });
+  connect(addItem(file, "titlePrintForm", nullptr), &QAction::triggered, this,
+          [printOptions, printing] { printing->printCurrentForm(); });
+  connect(addItem(file, "titleManagePrintFormats", nullptr), &QAction::triggered, this,
+          [this, printOptions, printing] { printing->managePrintFormats(&window_); });
 
   QMenu* edit = addMenu("titleEdit");
   addEditItem(edit, "titleUndo", "undo")->setShortcut(QKeySequence::Undo);
@@ -145,6 +164,7 @@ void MainMenus::retitle() {
   for (const auto& [id, item] : actions_) {
     if (id != "toolbarRemoveForm") item->setText(text(id));
   }
+  actions_["titleManagePrintFormats"]->setText(TaxLocalization::textForId("titleManagePrintFormats", "PrintFormats"));
   setLabels(window_.windowTitle());
 }
 
@@ -153,10 +173,12 @@ void MainMenus::validate() {
   actions_["titleZoomIn"]->setEnabled(controller_.zoomFactor() < 4.0);
   actions_["titleZoomOut"]->setEnabled(controller_.zoomFactor() > 1.0);
   actions_["titleSave"]->setEnabled(controller_.canSave());
-  for (const char* id : {"titleSaveAs", "titleClose", "titleRecalculate", "titleRemoveAllOverrides"}) {
+  for (const char* id : {"titleSaveAs", "titleClose", "titleRecalculate", "titleRemoveAllOverrides", "titlePrint"}) {
     actions_[id]->setEnabled(hasDocument);
   }
   actions_["titleRemoveForm"]->setEnabled(controller_.canRemoveForm());
+  const TaxReturnViewController* workspace = controller_.currentTaxReturnView();
+  actions_["titlePrintForm"]->setEnabled(workspace != nullptr && !workspace->currentForm().isEmpty());
   actions_["toolbarRemoveForm"]->setEnabled(controller_.canRemoveForm());
 }
 

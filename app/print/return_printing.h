@@ -1,0 +1,42 @@
+// Printing a return once per marked print format, each format to its own
+// PDF file named from the return's name, year end and the format.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "pdf_print_job.h"
+#include "print_format.h"
+#include "print_options.h"
+#include "remembered_print_choice.h"
+
+namespace morvane {
+class Document;
+}
+
+namespace orvanta {
+
+class ReturnPrinting {
+ public:
+  ReturnPrinting(const morvane::Document& document, std::vector<std::string> printSequence,
+                 PrintOptions& options, PdfOpener openPdf);
+
+  /// Remembers the marked lines, then prints every marked line whose format
+  /// is among `formats`, in list order. A failed format is shown and ends
+  /// the print. Returns the PDF files written.
+  QStringList printReturns(const std::vector<PrintFormatInfo>& lines, const std::vector<PrintFormat>& formats);
+  /// YES when the name holds "mrq" or "MRQ" (case-sensitive tests).
+  static bool isMRQPrinting(const QString& formatName);
+
+ private:
+  std::optional<QString> printFormat(const PrintFormat& format);
+
+  const morvane::Document& document_;
+  std::vector<std::string> printSequence_;
+  PrintOptions& options_;
+  PdfOpener openPdf_;
+};
+
+}  // namespace orvanta
