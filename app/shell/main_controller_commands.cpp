@@ -45,13 +45,9 @@ void MainController::removeSelectedForm() {
     TaxMessageBox::showError("SharedFormCanNotRemove");
     return;
   }
-  // The engine keeps no form groups yet: a form goes alone.
-  workspace->unregisterForEvent();
-  documents_.calculatorFor(*document).removeForm(workspace->currentForm().toStdString());
-  documents_.executePageFunctions(*document);
-  documents_.collection().setDirty(*document);
-  workspace->loadFormManagerData();
-  EventManager::raiseUpdateEvent(document);
+  // The workspace closes the form's tabs, asks about the rest of its group,
+  // removes them from the return and marks the return changed.
+  workspace->removeFormWithGroup(workspace->currentForm(), true);
 }
 
 void MainController::removeAllOverrides() {

@@ -46,6 +46,7 @@ TaxReturnViewController* MainController::addWorkspace(morvane::Document& documen
   workspace->loadIdentification(&document);
   workspace->setShowDiagView(showDiagnostics_);
   connect(workspace, &TaxReturnViewController::jurisdictionChanged, this, [this] { reloadReturnsList(); });
+  connect(this, &MainController::zoomFactorChanged, workspace, &TaxReturnViewController::zoomFactorChanged);
   workspaces_.push_back(workspace);
   mainView_->addWidget(workspace);
   return workspace;
@@ -193,7 +194,7 @@ void MainController::openFile(const QString& path, bool rollForward) {
       for (const std::string& formId : loadedForms) {
         const morvane::FormCatalogueEntry* entry = documents_.formCat(held, formId);
         const bool visible = entry == nullptr || entry->visible;
-        if (visible && std::find(tabbed.begin(), tabbed.end(), formId) != tabbed.end()) workspace->addForm(formId);
+        if (visible && std::find(tabbed.begin(), tabbed.end(), formId) != tabbed.end()) workspace->addForm(QString::fromStdString(formId));
       }
       documents_.collection().setShownForms(held, workspace->tabbedForms());
       if (stored != nullptr) {

@@ -1,67 +1,127 @@
-// The return's view: identification line, jurisdiction choice, forms list and
-// the page views of the selected form.
+// The return workspace: builds its panes, keeps the form tabs in step with
+// the engine, runs the form list and turns focus requests into a field.
 #include "tax_return_view_controller.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
+#include <QDebug>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "event_manager.h"
 #include "execution_state.h"
+#include "kelsira/kelsira.h"
 #include "kelsira/option_keys.h"
+#include "kelsira/preference_notifier.h"
 #include "morvane/views/page_view.h"
 #include "tax_documents.h"
 #include "tax_localization.h"
+#include "tax_message_box.h"
+#include "workspace/diagnostics_pane.h"
+#include "workspace/form_change_observer.h"
+#include "workspace/form_groups.h"
+#include "workspace/form_instance_view_controller.h"
+#include "workspace/form_list_model.h"
+#include "workspace/form_list_pane.h"
+#include "workspace/form_view_controller.h"
+#include "workspace/identification_tab.h"
+#include "workspace/page_view_controller.h"
+#include "workspace/summary_table_data_source.h"
+#include "workspace/zoom_notifier.h"
 
 namespace orvanta {
 namespace {
 
-// The jurisdictions of the catalogues, by their neutral names.
-const char* const kJurisdictions[] = {
-    "",        "Alberta",      "British Columbia", "Manitoba", "New Brunswick", "Newfoundland and Labrador",
-    "Northwest Territories", "Nova Scotia", "Nunavut", "Ontario", "Prince Edward Island", "Quebec",
-    "Saskatchewan", "Yukon", "Non-Resident", "Multiple Jurisdiction",
-};
-
 QString text(const char* id) { return TaxLocalization::textForId(id, "TaxReturnViewController"); }
+
+// A form absent from the display sequence goes after every form it holds.
+constexpr std::size_t kAfterSequence = 10000;
+
+std::size_t sequenceIndex(const std::vector<std::string>& sequence, const std::string& formName) {
+  const auto found = std::find(sequence.begin(), sequence.end(), formName);
+  return found == sequence.end() ? kAfterSequence : static_cast<std::size_t>(found - sequence.begin());
+}
 
 }  // namespace
 
 TaxReturnViewController::TaxReturnViewController(TaxDocuments& documents, QWidget* parent)
     : QWidget(parent),
       documents_(documents),
-      identification_(new QLabel),
-      jurisdiction_(new QComboBox),
-      forms_(new QListWidget),
-      pages_(new QScrollArea) {
+      zoom_(new ZoomNotifier(this)),
+      formObserver_(std::make_unique<FormChangeObserver>(
+          [this](const std::string& formName, int instance, morvane::FormChange change) {
+            formChanged(formName, instance, static_cast<int>(change));
+          })),
+      formListModel_(new FormListModel(
+          [this](const std::string& formName) { return document_ != nullptr && document_->findForm(formName); },
+          this)),
+      formListPane_(new FormListPane(formListModel_)),
+      stDataSource_(new SummaryTableDataSource(&SummaryAmounts::ofCorporationReturn, this)),
+      summaryTable_(new QTableView),
+      formsTabView_(new QTabWidget),
+      diagsViewManager_(new DiagnosticsPane),
+      idcT2_(nullptr),
+      idPageViewController_(nullptr),
+      splitView_(new QSplitter(Qt::Vertical)) {
   setObjectName("TaxReturnViewController");
-  for (const char* name : kJurisdictions) jurisdiction_->addItem(name);
-  auto* header = new QFormLayout;
-  header->addRow(identification_);
-  header->addRow(text("titleJurisdiction"), jurisdiction_);
-  auto* splitter = new QSplitter;
-  splitter->addWidget(forms_);
-  splitter->addWidget(pages_);
-  splitter->setStretchFactor(1, 1);
-  pages_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  summaryTable_->setModel(stDataSource_);
+  summaryTable_->horizontalHeader()->hide();
+  summaryTable_->verticalHeader()->hide();
+  summaryTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  formsTabView_->setTabsClosable(false);
+  formsTabView_->setMovable(false);
+
+  auto* leftSplit = new QSplitter(Qt::Vertical);
+  leftSplit->addWidget(formListPane_);
+  leftSplit->addWidget(summaryTable_);
+  leftSplit->setStretchFactor(0, 1);
+  splitView_->addWidget(formsTabView_);
+  splitView_->addWidget(diagsViewManager_);
+  splitView_->setStretchFactor(0, 1);
+  auto* mainSplit = new QSplitter(Qt::Horizontal);
+  mainSplit->addWidget(leftSplit);
+  mainSplit->addWidget(splitView_);
+  mainSplit->setStretchFactor(1, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(header);
-  layout->addWidget(splitter, 1);
-  connect(jurisdiction_, &QComboBox::textActivated, this, &TaxReturnViewController::chooseJurisdiction);
-  connect(forms_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-    if (!ExecutionState::isCreatingNewHostFromFile()) showFormPages(name.section(' ', 0, 0));
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(mainSplit);
+
+  connect(formsTabView_, &QTabWidget::currentChanged, this, [this] {
+    if (!ExecutionState::isCreatingNewHostFromFile()) updateCurrentActiveForm();
   });
+  connect(formListPane_, &FormListPane::addSelectedForm, this, &TaxReturnViewController::addSelectedForm);
+  connect(formListPane_, &FormListPane::removeSelectedForm, this, &TaxReturnViewController::removeSelectedForm);
+  connect(formListPane_, &FormListPane::searchFilterChanged, this, &TaxReturnViewController::searchFilterChanged);
+  connect(formListPane_, &FormListPane::selectionChanged, this, &TaxReturnViewController::tableViewSelectionDidChange);
+  connect(diagsViewManager_, &DiagnosticsPane::setFocusToElement, this, &TaxReturnViewController::setFocusToElement);
+  connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this,
+          &TaxReturnViewController::languageChanged);
+  EventManager::addUpdateEventObserver(stDataSource_);
+  tableViewSelectionDidChange();
 }
 
-TaxReturnViewController::~TaxReturnViewController() = default;
+TaxReturnViewController::~TaxReturnViewController() {
+  EventManager::removeUpdateEventObserver(stDataSource_);
+  LoadingBracket bracket;
+  for (const std::string& formName : tabbedForms()) removeFormView(QString::fromStdString(formName));
+  if (document_ != nullptr) document_->removeObserver(formObserver_.get());
+}
 
-void TaxReturnViewController::setTaxDocument(morvane::Document* document) { document_ = document; }
+// --- The return ----------------------------------------------------------------
+
+void TaxReturnViewController::setTaxDocument(morvane::Document* document) {
+  if (document_ != document) {
+    if (document_ != nullptr) document_->removeObserver(formObserver_.get());
+    if (document != nullptr) document->addObserver(formObserver_.get());
+  }
+  document_ = document;
+  if (updateSummary_) stDataSource_->setTaxDocument(document);
+}
 
 QString TaxReturnViewController::documentID() const {
   return document_ ? QString::fromStdString(document_->id()) : QString();
@@ -76,92 +136,384 @@ QString TaxReturnViewController::taxReturnDisplayText() const {
   return text("titleNewReturn");
 }
 
-void TaxReturnViewController::loadFormManagerData() {
-  if (document_ == nullptr) return;
-  const QString selected = currentForm();
-  forms_->clear();
-  for (const auto& form : document_->forms()) {
-    const bool tabbed = std::find(tabbedForms_.begin(), tabbedForms_.end(), form->id()) != tabbedForms_.end();
-    forms_->addItem(QString::fromStdString(form->id()) + (tabbed ? " *" : ""));
-  }
-  if (!selected.isEmpty()) selectFormInTabs(selected);
-}
-
 void TaxReturnViewController::loadIdentification(morvane::Document* document) {
-  if (document == nullptr || document != document_) return;
-  identification_->setText(taxReturnDisplayText());
-  jurisdiction_->setCurrentText(QString::fromStdString(TaxDocuments::province(*document)));
+  if (document == nullptr) return;
+  const bool hadSummary = stDataSource_->taxDocument() != nullptr;
+  updateSummary_ = hadSummary;
+  setTaxDocument(document);
+  if (idcT2_ == nullptr) {
+    idcT2_ = new IdentificationTab;
+    connect(idcT2_, &IdentificationTab::jurisdictionChosen, this, &TaxReturnViewController::chooseJurisdiction);
+    idPageViewController_ = new PageViewController;
+    idPageViewController_->addPage(idcT2_, nullptr);
+    formsTabView_->insertTab(0, idPageViewController_, "ID");
+    formsTabView_->setTabToolTip(0, text("identificationToolTip"));
+  }
+  idcT2_->setDisplayText(taxReturnDisplayText());
+  idcT2_->setJurisdiction(QString::fromStdString(TaxDocuments::province(*document)));
+  // A return whose jurisdiction is known (an opened file) shows its summary at once.
+  if (!TaxDocuments::province(*document).empty()) {
+    updateSummary_ = true;
+    stDataSource_->setTaxDocument(document);
+  }
 }
 
 void TaxReturnViewController::unLoadIdentification(morvane::Document* document) {
-  if (document == document_) identification_->clear();
+  (void)document;  // the identification tab belongs to this workspace's return
+  if (idcT2_ != nullptr) idcT2_->setDisplayText(QString());
 }
 
-void TaxReturnViewController::addForm(const std::string& formId) {
-  if (std::find(tabbedForms_.begin(), tabbedForms_.end(), formId) == tabbedForms_.end()) tabbedForms_.push_back(formId);
-  loadFormManagerData();
+void TaxReturnViewController::setShowDiagView(bool show) {
+  showDiagView_ = show;
+  diagsViewManager_->setVisible(show);
+}
+
+void TaxReturnViewController::unregisterForEvent() {
+  stDataSource_->setTaxDocument(nullptr);
+  EventManager::removeUpdateEventObserver(stDataSource_);
+  // Page views must not outlive the pages of the return they show. The
+  // engine's form changes are still followed until the workspace goes.
+  LoadingBracket bracket;
+  for (const std::string& formName : tabbedForms()) removeFormView(QString::fromStdString(formName));
+}
+
+// --- Form tabs -----------------------------------------------------------------
+
+QString TaxReturnViewController::formTitle(const std::string& formName) const {
+  const morvane::FormCatalogueEntry* entry = document_ ? documents_.formCat(*document_, formName) : nullptr;
+  if (entry == nullptr) return QString::fromStdString(formName);
+  const bool english = kelsira::Kelsira::isEnglish() || entry->frTitle.empty();
+  const std::string& title = english ? entry->title : entry->frTitle;
+  return QString::fromStdString(title.empty() ? formName : title);
+}
+
+QString TaxReturnViewController::formTooltip(const std::string& formName) const {
+  const morvane::FormCatalogueEntry* entry = document_ ? documents_.formCat(*document_, formName) : nullptr;
+  if (entry == nullptr) return formTitle(formName);
+  const bool english = kelsira::Kelsira::isEnglish() || entry->frDescription.empty();
+  const std::string& description = english ? entry->description : entry->frDescription;
+  return description.empty() ? formTitle(formName) : QString::fromStdString(description);
+}
+
+FormViewController* TaxReturnViewController::formView(const QString& formName) const {
+  for (int index = 0; index < formsTabView_->count(); ++index) {
+    auto* view = qobject_cast<FormViewController*>(formsTabView_->widget(index));
+    if (view != nullptr && QString::fromStdString(view->formName()) == formName) return view;
+  }
+  return nullptr;
+}
+
+FormViewController* TaxReturnViewController::makeFormView(const QString& formName) {
+  const std::string name = formName.toStdString();
+  const morvane::Form* form = document_ ? document_->findForm(name) : nullptr;
+  if (form == nullptr) return nullptr;
+  const morvane::FormCatalogueEntry* entry = documents_.formCat(*document_, name);
+  auto* view = new FormViewController(documents_, *document_, zoom_);
+  view->setupWith(name, formTitle(name), formTooltip(name), entry ? entry->multipleCopies : form->multipleCopies(),
+                  entry ? entry->visible : true);
+  view->loadPages();
+  connect(view, &FormViewController::jumpRequested, this, &TaxReturnViewController::jumpTo);
+  return view;
+}
+
+void TaxReturnViewController::addForm(const QString& formName) {
+  if (document_ == nullptr || formView(formName) != nullptr) return;
+  if (FormViewController* view = makeFormView(formName)) addFormView(view);
+}
+
+void TaxReturnViewController::addFormView(FormViewController* view) {
+  const std::vector<std::string>& sequence = documents_.packageData(*document_).displaySequence();
+  const std::size_t place = sequenceIndex(sequence, view->formName());
+  int position = formsTabView_->count();
+  if (place != kAfterSequence) {
+    for (int index = 0; index < formsTabView_->count(); ++index) {
+      const auto* shown = qobject_cast<FormViewController*>(formsTabView_->widget(index));
+      if (shown != nullptr && sequenceIndex(sequence, shown->formName()) > place) {
+        position = index;
+        break;
+      }
+    }
+  }
+  const int index = formsTabView_->insertTab(position, view, view->icon(), view->title());
+  formsTabView_->setTabToolTip(index, view->title());
+}
+
+std::vector<std::string> TaxReturnViewController::tabbedForms() const {
+  std::vector<std::string> names;
+  for (int index = 0; index < formsTabView_->count(); ++index) {
+    if (const auto* view = qobject_cast<FormViewController*>(formsTabView_->widget(index))) {
+      names.push_back(view->formName());
+    }
+  }
+  return names;
 }
 
 bool TaxReturnViewController::isFormVisibleInTabs(const QString& formName) const {
-  return std::find(tabbedForms_.begin(), tabbedForms_.end(), formName.toStdString()) != tabbedForms_.end();
+  return formView(formName) != nullptr;
 }
 
 void TaxReturnViewController::selectFormInTabs(const QString& formName) {
-  for (int row = 0; row < forms_->count(); ++row) {
-    if (forms_->item(row)->text().section(' ', 0, 0) == formName) {
-      forms_->setCurrentRow(row);
-      return;
-    }
+  if (kelsira::Kelsira::isStepsMode()) return;
+  FormViewController* view = formView(formName);
+  if (view == nullptr) {
+    addForm(formName);
+    view = formView(formName);
   }
+  if (view != nullptr) formsTabView_->setCurrentWidget(view);
 }
 
 QString TaxReturnViewController::currentForm() const {
-  const QListWidgetItem* item = forms_->currentItem();
-  return item ? item->text().section(' ', 0, 0) : QString();
+  const auto* view = qobject_cast<FormViewController*>(formsTabView_->currentWidget());
+  return view ? QString::fromStdString(view->formName()) : QString();
 }
 
 void TaxReturnViewController::updateCurrentActiveForm() {
-  if (ExecutionState::isCreatingNewHostFromFile()) return;
-  identification_->setText(taxReturnDisplayText());
-  for (auto* view : pages_->findChildren<morvane::views::PageView*>()) view->updateView();
-}
-
-void TaxReturnViewController::setFocusToForm(const QString& formName, const QString& /*pageName*/,
-                                             const QString& elementName) {
-  if (ExecutionState::isCreatingNewHostFromFile()) return;
-  selectFormInTabs(formName);
-  for (auto* view : pages_->findChildren<morvane::views::PageView*>()) {
-    if (view->focusElement(elementName.toStdString())) return;
+  if (ExecutionState::isCreatingNewHostFromFile() || document_ == nullptr) return;
+  try {
+    if (idcT2_ != nullptr) idcT2_->setDisplayText(taxReturnDisplayText());
+    if (auto* view = qobject_cast<FormViewController*>(formsTabView_->currentWidget())) {
+      document_->setSystemValue("LastSelectedForm", morvane::Value(view->formName()));
+      view->updateView();
+      formsTabView_->setTabIcon(formsTabView_->currentIndex(), view->icon());
+    }
+    diagsViewManager_->updateDiagsView();
+  } catch (const std::exception& error) {
+    qWarning() << "The active form could not be refreshed:" << error.what();
   }
 }
 
-void TaxReturnViewController::unregisterForEvent() { delete pages_->takeWidget(); }
+bool TaxReturnViewController::removeFormView(const QString& formName) {
+  FormViewController* view = formView(formName);
+  if (view == nullptr) return false;
+  LoadingBracket bracket;
+  view->removePages();
+  formsTabView_->removeTab(formsTabView_->indexOf(view));
+  delete view;
+  tableViewSelectionDidChange();
+  formListModel_->statusChanged();
+  return true;
+}
 
-void TaxReturnViewController::showFormPages(const QString& formName) {
-  delete pages_->takeWidget();
-  if (document_ == nullptr) return;
-  morvane::Form* form = document_->findForm(formName.toStdString());
-  if (form == nullptr) return;
-  auto* stack = new QWidget;
-  auto* layout = new QVBoxLayout(stack);
-  morvane::Calculator& calculator = documents_.calculatorFor(*document_);
-  for (const auto& page : form->pages()) {
-    if (page->description() == nullptr) continue;
-    layout->addWidget(new morvane::views::PageView(calculator, *page, 0));
+void TaxReturnViewController::formChanged(const std::string& formName, int instance, int change) {
+  FormViewController* view = formView(QString::fromStdString(formName));
+  if (change == static_cast<int>(morvane::FormChange::InstanceRemoved)) {
+    if (view != nullptr) view->removeFormInstance(instance);
+    return;
   }
-  pages_->setWidget(stack);
+  // The engine tells its observers of a removed form while it still walks
+  // them: the tab's page views stop following the return now and go later.
+  if (view != nullptr) {
+    LoadingBracket bracket;
+    for (int copy = 0; copy < view->copyCount(); ++copy) view->instanceView(copy)->releasePagesLater();
+    formsTabView_->removeTab(formsTabView_->indexOf(view));
+    view->hide();
+    view->deleteLater();
+  }
+  tableViewSelectionDidChange();
+  formListModel_->statusChanged();
+}
+
+void TaxReturnViewController::removeFormFromReturn(const std::string& formName, bool runPageFunctions) {
+  if (document_ == nullptr || document_->findForm(formName) == nullptr) return;
+  removeFormView(QString::fromStdString(formName));
+  documents_.calculatorFor(*document_).removeForm(formName);
+  if (runPageFunctions) documents_.executePageFunctions(*document_);
 }
 
 void TaxReturnViewController::chooseJurisdiction(const QString& jurisdiction) {
   if (document_ == nullptr) return;
   document_->setSystemValue(kelsira::keys::ProvinceText, morvane::Value(jurisdiction.toStdString()));
-  documents_.loadJurisdictionForms(*document_);
-  documents_.forceExecution(*document_);
-  documents_.executePageFunctions(*document_);
-  documents_.collection().setDirty(*document_);
+  loadReturn(document_, jurisdiction);
+}
+
+void TaxReturnViewController::loadReturn(morvane::Document* document, const QString& lastProvince) {
+  (void)lastProvince;  // only the steps view would read it, and returns here have no steps
+  if (document == nullptr || document != document_) return;
+  documents_.calculatorFor(*document);  // takes the new jurisdiction's package data
+  std::vector<std::string> required = documents_.requiredFormIds(*document);
+  std::vector<std::string> loaded;
+  for (const auto& form : document->forms()) loaded.push_back(form->id());
+  for (const std::string& formName : loaded) {
+    const morvane::FormCatalogueEntry* entry = documents_.formCat(*document, formName);
+    const morvane::Form* form = document->findForm(formName);
+    bool samePages = entry != nullptr && form->pages().size() == entry->pages.size();
+    for (const auto& page : form->pages()) {
+      samePages = samePages && std::find(entry->pages.begin(), entry->pages.end(), page->id()) != entry->pages.end();
+    }
+    if (!samePages) {
+      removeFormFromReturn(formName, false);
+      continue;
+    }
+    if (const auto kept = std::find(required.begin(), required.end(), formName); kept != required.end()) {
+      required.erase(kept);
+    }
+  }
+  documents_.loadForms(*document, required);
+  documents_.forceExecution(*document);
+  documents_.executePageFunctions(*document);
+  documents_.collection().setDirty(*document);
   loadFormManagerData();
+  updateSummary_ = true;
+  stDataSource_->setTaxDocument(document);
+  stDataSource_->updateYourSelf(document, {}, {});
+  EventManager::raiseUpdateEvent(document);
+  emit jurisdictionChanged(document);
+}
+
+// --- Focus ---------------------------------------------------------------------
+
+void TaxReturnViewController::jumpTo(const QString& pageId, const QString& elementName) {
+  const morvane::PageInstance* page = document_ ? document_->findPage(pageId.toStdString()) : nullptr;
+  if (page == nullptr) return;
+  setFocusToForm(QString::fromStdString(page->form().id()), pageId, elementName);
+}
+
+void TaxReturnViewController::focusField(FormViewController* view, const QString& pageName,
+                                         const QString& elementName, int copy) {
+  if (copy < 0 || copy >= view->copyCount()) copy = view->copyCount() - 1;
+  FormInstanceViewController* instance = view->instanceView(copy);
+  morvane::views::PageView* page = instance ? instance->pageViewFor(pageName) : nullptr;
+  if (page == nullptr || elementName.isEmpty()) return;
+  if (!page->focusElement(elementName.toStdString())) return;
+  for (int index = 0; index < instance->formInstanceTabView()->count(); ++index) {
+    PageViewController* stack = instance->pageStack(index);
+    if (stack == nullptr || stack->pageView() != page) continue;
+    QWidget* editor = page->focusWidget();
+    stack->scrollView()->ensureWidgetVisible(editor != nullptr ? editor : page);
+  }
+}
+
+void TaxReturnViewController::setFocusToForm(const QString& formName, const QString& pageName,
+                                             const QString& elementName) {
+  if (ExecutionState::isCreatingNewHostFromFile() || formName == "Identification") return;
+  selectFormInTabs(formName);
+  FormViewController* view = formView(formName);
+  if (view == nullptr) return;
+  view->selectFormInstance(-1, pageName);
+  focusField(view, pageName, elementName, -1);
+}
+
+void TaxReturnViewController::setFocusToElement(const FocusRequest& request) {
+  if (ExecutionState::isCreatingNewHostFromFile() || document_ == nullptr) return;
+  if (request.formName == "Identification" || request.formName == "ID") {
+    selectFormInTabs(request.formName);
+    return;
+  }
+  if (request.addForm && document_->findForm(request.formName.toStdString()) == nullptr) {
+    documents_.loadForms(*document_, {request.formName.toStdString()});
+    formListModel_->statusChanged();
+  }
+  selectFormInTabs(request.formName);
+  FormViewController* view = formView(request.formName);
+  if (view == nullptr) return;
+  view->selectFormInstance(request.instance, request.pageName);
+  focusField(view, request.pageName, request.elementName, request.instance);
+}
+
+// --- Form list -----------------------------------------------------------------
+
+void TaxReturnViewController::loadFormManagerData() {
+  if (document_ == nullptr) return;
+  std::vector<FormListModel::Entry> entries;
+  for (const auto& [name, entry] : documents_.packageData(*document_).catalogue()) {
+    if (entry->visible) entries.push_back(entry);
+  }
+  formListModel_->setFullList(std::move(entries));
+  searchFilterChanged();
+}
+
+void TaxReturnViewController::searchFilterChanged() {
+  const std::string province = document_ ? TaxDocuments::province(*document_) : std::string();
+  formListModel_->searchFilterChanged(formListPane_->searchField()->text(), province);
+}
+
+void TaxReturnViewController::addSelectedForm() {
+  const morvane::FormCatalogueEntry* entry = formListModel_->entryAt(formListPane_->selectedRow());
+  if (entry == nullptr || document_ == nullptr) return;
+  const std::string name = entry->name;
+  const bool held = !entry->pages.empty() && document_->findPage(entry->pages.front()) != nullptr;
+  if (!held) {
+    const std::vector<morvane::Form*> loaded = documents_.loadForms(*document_, {name});
+    documents_.executePageFunctions(*document_);
+    documents_.collection().setDirty(*document_);
+    if (!loaded.empty()) addForm(QString::fromStdString(name));
+    EventManager::raiseUpdateEvent(document_);
+  }
+  selectFormInTabs(QString::fromStdString(name));
+  tableViewSelectionDidChange();
+  formListModel_->statusChanged();
+}
+
+void TaxReturnViewController::removeSelectedForm() {
+  const morvane::FormCatalogueEntry* entry = formListModel_->entryAt(formListPane_->selectedRow());
+  if (entry == nullptr) return;
+  removeFormWithGroup(QString::fromStdString(entry->name), false);
+}
+
+bool TaxReturnViewController::removeFormWithGroup(const QString& formName, bool ask) {
+  if (document_ == nullptr) return false;
+  const std::string name = formName.toStdString();
+  const std::vector<std::string> others = FormGroups::otherGroupMembers(documents_.registry(), name);
+  if (ask && !others.empty()) {
+    QString lines;
+    for (const std::string& other : others) {
+      if (documents_.formCat(*document_, other) == nullptr) continue;
+      lines += formTitle(other) + "-" + formTooltip(other) + "\n";
+    }
+    const QString question = text("removeGroupQuestion") + "\n" + lines;
+    if (TaxMessageBox::showMessageWithOkCancel(question) != kFirstButton) return false;
+  }
+  for (const std::string& other : others) {
+    try {
+      removeFormFromReturn(other, false);
+    } catch (const std::exception& error) {
+      qWarning() << "A grouped form could not be removed:" << error.what();
+      TaxMessageBox::showError(text("removeGroupError"));
+    }
+  }
+  removeFormFromReturn(name, true);
+  documents_.collection().setDirty(*document_);
   EventManager::raiseUpdateEvent(document_);
-  emit jurisdictionChanged(document_);
+  tableViewSelectionDidChange();
+  formListModel_->statusChanged();
+  return true;
+}
+
+void TaxReturnViewController::tableViewSelectionDidChange() {
+  const morvane::FormCatalogueEntry* entry = formListModel_->entryAt(formListPane_->selectedRow());
+  if (entry == nullptr || document_ == nullptr) {
+    canAddSelectedForm_ = false;
+    canRemoveSelectedForm_ = false;
+  } else {
+    const bool held = !entry->pages.empty() && document_->findPage(entry->pages.front()) != nullptr;
+    canAddSelectedForm_ = !held;
+    canRemoveSelectedForm_ = held && !entry->isRequired;
+  }
+  formListPane_->setCanAddSelectedForm(canAddSelectedForm_);
+  formListPane_->setCanRemoveSelectedForm(canRemoveSelectedForm_);
+}
+
+void TaxReturnViewController::handleExclusive(morvane::Document* document, const QString& formName) {
+  if (document == nullptr || document != document_) return;
+  formListModel_->removeFromFullList(formName.toStdString());
+  searchFilterChanged();
+}
+
+// --- Zoom and language -----------------------------------------------------------
+
+void TaxReturnViewController::zoomFactorChanged(float zoomFactor) { emit zoom_->zoomFactorChanged(zoomFactor); }
+
+void TaxReturnViewController::languageChanged() {
+  for (int index = 0; index < formsTabView_->count(); ++index) {
+    auto* view = qobject_cast<FormViewController*>(formsTabView_->widget(index));
+    if (view == nullptr) continue;
+    view->setTitle(formTitle(view->formName()), formTooltip(view->formName()));
+    formsTabView_->setTabText(index, view->title());
+    formsTabView_->setTabToolTip(index, view->title());
+  }
+  formListPane_->retitle();
+  loadFormManagerData();
+  stDataSource_->updateYourSelf(stDataSource_->taxDocument(), {}, {});
 }
 
 }  // namespace orvanta

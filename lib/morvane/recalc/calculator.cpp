@@ -76,11 +76,13 @@ bool Calculator::removeForm(std::string_view formId) {
     changed.insert(changed.end(), rows.begin(), rows.end());
   }
   const std::string id = form->id();
-  document_.removeForm(id);
-  formsChanged();
+  // Observers hear of the removal while the form still exists, so that views
+  // of its pages can let go of them first.
   for (EventObserver* observer : std::vector(document_.observers())) {
     observer->formChanged(document_, id, 0, FormChange::FormRemoved);
   }
+  document_.removeForm(id);
+  formsChanged();
   recalculate(std::move(changed), {});
   return true;
 }
@@ -89,13 +91,10 @@ RecalcResult Calculator::setCopyCount(std::string_view formId, int copies) {
   Form* form = document_.findForm(formId);
   if (form == nullptr) return {};
   const int before = form->copyCount();
-  form->setCopyCount(copies);
-  if (form->copyCount() == before) return {};
-  for (int removed = before - 1; removed >= form->copyCount(); --removed) {
-    for (EventObserver* observer : std::vector(document_.observers())) {
-      observer->formChanged(document_, form->id(), removed, FormChange::InstanceRemoved);
-    }
-  }
+  const int after = std::max(1, copies);
+  if (after == before) return {};
+  notifyCopiesRemoved(*form, after);
+  form->setCopyCount(after);
   formsChanged();
   std::vector<Source> changed;
   for (const auto& page : form->pages()) {
@@ -103,6 +102,15 @@ RecalcResult Calculator::setCopyCount(std::string_view formId, int copies) {
     changed.insert(changed.end(), rows.begin(), rows.end());
   }
   return recalculate(std::move(changed), scriptedNodes(*form));
+}
+
+// Observers hear of each copy about to go, last first, while it still exists.
+void Calculator::notifyCopiesRemoved(const Form& form, int keptCopies) {
+  for (int removed = form.copyCount() - 1; removed >= std::max(1, keptCopies); --removed) {
+    for (EventObserver* observer : std::vector(document_.observers())) {
+      observer->formChanged(document_, form.id(), removed, FormChange::InstanceRemoved);
+    }
+  }
 }
 
 // --- Calculation entry points
@@ -319,24 +327,19 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
         addSources(*form);
         for (const auto& page : form->pages()) removedPages.push_back(page.get());
         const std::string id = form->id();
-        document_.removeForm(id);
-        formsChanged();
         for (EventObserver* observer : std::vector(document_.observers())) {
           observer->formChanged(document_, id, 0, FormChange::FormRemoved);
         }
+        document_.removeForm(id);
+        formsChanged();
         anyChange = true;
         break;
       }
       case InclusionRequest::Kind::SetCopies: {
         Form* form = heldForm(request.formOrPageId);
         if (form == nullptr || form->copyCount() == request.copies) break;
-        const int before = form->copyCount();
+        notifyCopiesRemoved(*form, request.copies);
         form->setCopyCount(request.copies);
-        for (int removed = before - 1; removed >= form->copyCount(); --removed) {
-          for (EventObserver* observer : std::vector(document_.observers())) {
-            observer->formChanged(document_, form->id(), removed, FormChange::InstanceRemoved);
-          }
-        }
         formsChanged();
         addSources(*form);
         std::vector<Node> nodes = scriptedNodes(*form);

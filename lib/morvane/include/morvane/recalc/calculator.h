@@ -115,6 +115,7 @@ class Calculator {
     nodeDependents_.clear();
   }
   void publish(const RecalcResult& result);
+  void notifyCopiesRemoved(const Form& form, int keptCopies);
 
   Document& document_;
   const ClassRegistry& registry_;
