@@ -20,6 +20,9 @@
 #include "tax_localization.h"
 #include "tax_message_box.h"
 #include "tax_return_view_controller.h"
+#include "pref_view_controller.h"
+#include "preferences_controller.h"
+#include "qt_folder_chooser.h"
 
 namespace orvanta {
 
@@ -29,7 +32,10 @@ MainController::MainController(TaxDocuments& documents, QWidget* window, QStacke
       window_(window),
       mainView_(mainView),
       mainCombo_(mainCombo),
-      fileChooser_(std::move(fileChooser)) {}
+      fileChooser_(std::move(fileChooser)),
+      prefViewController_(std::make_unique<PrefViewController>(this, std::make_unique<QtFolderChooser>())) {}
+
+void MainController::preferences() { prefViewController_->showPrefPanel(); }
 
 MainController::~MainController() { EventManager::removeUpdateEventObserver(this); }
 

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace orvanta {
 
+class PrefViewController;
+
 class FileChooser;
 class MainMenus;
 class StartupViewController;
@@ -80,6 +82,8 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   void downloadRemoteSupportTool();
   void showCalculator();
   void aboutOrvanta();
+  /// Opens the preferences window (brought to the front when already open).
+  void preferences();
   /// A message-box code as an answer: 1000 gives 1, 1001 gives 2, others 0.
   static int craAnsFromMessageReturnCode(int code);
 
@@ -131,6 +135,7 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   QStackedWidget* mainView_;
   QComboBox* mainCombo_;
   std::unique_ptr<FileChooser> fileChooser_;
+  std::unique_ptr<PrefViewController> prefViewController_;
   MainMenus* menus_ = nullptr;
   StartupViewController* startPage_ = nullptr;
   std::vector<TaxReturnViewController*> workspaces_;

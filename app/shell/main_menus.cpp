@@ -29,6 +29,7 @@ MainMenus::MainMenus(QMainWindow& window, QToolBar& toolbar, MainController& con
     : QObject(&window), window_(window), toolbar_(toolbar), controller_(controller) {
   QMenu* orvanta = addMenu("miOrvanta");
   addItem(orvanta, "titleAbout", &MainController::aboutOrvanta);
+  addItem(orvanta, "titlePreferences", &MainController::preferences)->setMenuRole(QAction::PreferencesRole);
   orvanta->addSeparator();
   QAction* quit = addItem(orvanta, "titleQuitOrvanta", nullptr);
   quit->setShortcut(QKeySequence::Quit);

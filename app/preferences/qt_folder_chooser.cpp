@@ -1,0 +1,20 @@
+// A window-modal Qt folder dialog over the preferences window.
+#include "qt_folder_chooser.h"
+
+#include <QFileDialog>
+
+namespace orvanta {
+
+std::optional<QString> QtFolderChooser::chooseFolder(QWidget* parent, const QString& startFolder) {
+  QFileDialog dialog(parent);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setLabelText(QFileDialog::Accept, "Choose Directory");
+  dialog.setWindowModality(Qt::WindowModal);
+  if (!startFolder.isEmpty()) dialog.setDirectory(startFolder);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace orvanta
