@@ -149,6 +149,13 @@ void TaxReturnViewController::loadIdentification(morvane::Document* document) {
     formsTabView_->insertTab(0, idPageViewController_, "ID");
     formsTabView_->setTabToolTip(0, text("identificationToolTip"));
   }
+  idcT2_->setTaxDocument(document, [this, document](bool byUser) {
+    // The engine does not track system values: the user's edit is marked here.
+    if (byUser) documents_.collection().setDirty(*document);
+    documents_.forceExecution(*document);
+    documents_.executePageFunctions(*document);
+    EventManager::raiseUpdateEvent(document);
+  });
   idcT2_->setDisplayText(taxReturnDisplayText());
   idcT2_->setJurisdiction(QString::fromStdString(TaxDocuments::province(*document)));
   // A return whose jurisdiction is known (an opened file) shows its summary at once.

@@ -1,0 +1,34 @@
+// The checks only judge presence and shape; nothing here refuses a value.
+#include "identification_checks.h"
+
+#include "brassik/sin_validation.h"
+#include "fiscal_dates.h"
+#include "kelsira/province_code_mapping.h"
+
+namespace orvanta {
+
+bool IdentificationChecks::namesProvince(const QString& name) {
+  return kelsira::ProvinceCodeMapping::getOurProvCodeFromProvName(name) != 0;
+}
+
+bool IdentificationChecks::zipCodeValid(const QString& countryCode, const QString& zipCode) {
+  const bool unitedStates = countryCode == "US" || countryCode == "USA";
+  return !unitedStates || !zipCode.isEmpty();
+}
+
+bool IdentificationChecks::fiscalYearValid(double start, double end) {
+  if (start == 0.0 || end == 0.0 || end <= start) return false;
+  return FiscalDates::daysInPeriod(start, end) <= kMaximumPeriodDays;
+}
+
+bool IdentificationChecks::businessNumberValid(const QString& number) {
+  return !number.isEmpty() && brassik::SINValidation::ValidateSIN(number);
+}
+
+bool IdentificationChecks::suffixValid(const QString& suffix) { return suffix.size() == 4; }
+
+bool IdentificationChecks::provincialNumbersValid(int jurisdictionCode, const QString& albertaNumber) {
+  return jurisdictionCode != kAlbertaCode || !albertaNumber.isEmpty();
+}
+
+}  // namespace orvanta
