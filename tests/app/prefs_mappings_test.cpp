@@ -40,7 +40,7 @@ TEST(ProvinceCodeMapping, NamesInEitherLanguageGiveTheSameJurisdiction) {
 }
 
 TEST(ProvinceCodeMapping, UnknownTextsPassThroughConversionsAndNameNoJurisdiction) {
-  for (const QString text : {QString(), QString("8"), QString("Atlantis")}) {
+  for (const QString& text : {QString(), QString("8"), QString("Atlantis")}) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(ProvinceCodeMapping::getNeutralProvinceName(text), text);
     EXPECT_EQ(ProvinceCodeMapping::getEngProvNameFromFrProvName(text), text);

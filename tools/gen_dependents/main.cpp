@@ -9,8 +9,12 @@
 
 #include "dependents_model.h"
 #include "tables_source.h"
+#include "generated_files.h"
 
 namespace {
+
+using generators::readFile;
+using generators::writeIfChanged;
 
 struct Options {
   std::string functionName;
@@ -19,14 +23,6 @@ struct Options {
   std::vector<std::string> kept;
   std::vector<std::string> sources;
 };
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Options parseOptions(int argc, char** argv) {
   Options options;
@@ -50,19 +46,6 @@ Options parseOptions(int argc, char** argv) {
         "usage: gen_dependents --function NAME --output FILE [--page-numbers FILE] [--kept FILE]... SOURCE...");
   }
   return options;
-}
-
-// Rewrites the output only when its text changes, so that what compiles it
-// is not rebuilt for nothing; a temporary file and a rename keep it whole.
-void writeIfChanged(const std::string& path, const std::string& text) {
-  if (std::filesystem::exists(path) && readFile(path) == text) return;
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) throw std::runtime_error("cannot write " + temporary);
-  }
-  std::filesystem::rename(temporary, path);
 }
 
 }  // namespace

@@ -296,7 +296,7 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
     const FormCatalogueEntry* entry =
         services_.packageData ? services_.packageData->catalogueEntry(request.formOrPageId) : nullptr;
     std::string key = entry ? entry->name : request.formOrPageId;
-    if (request.kind == InclusionRequest::Kind::SetCopies) key += "\x1Fcopies";
+    if (request.kind == InclusionRequest::Kind::SetCopies) key += "\x1F" "copies";
     return key;
   };
   std::vector<std::string> keys;

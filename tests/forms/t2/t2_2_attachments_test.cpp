@@ -182,7 +182,9 @@ TEST_F(T2Page2, AnswersWithoutAnInclusionCopyTheirSource) {
     for (const Row& row : rows) {
       SCOPED_TRACE(std::string(row.name) + " = " + value);
       EXPECT_EQ(r.flag("T2_2", row.box), value[0] == '1');
-      if (row.efile != nullptr) EXPECT_EQ(r.flag("T2_2", row.efile), value[0] == '1');
+      if (row.efile != nullptr) {
+        EXPECT_EQ(r.flag("T2_2", row.efile), value[0] == '1');
+      }
     }
   }
 }
