@@ -10,6 +10,7 @@
 
 #include "frame/styles/TaxFormatsT22025.h"
 #include "id_fixture.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -244,21 +245,14 @@ TEST_F(IdentificationPage, FormattersOfValuesOtherPagesTakeAsTheyStand) {
 }
 
 TEST_F(IdentificationPage, EveryScriptIsFoundByItsSelector) {
-  std::set<std::string> bound;
-  for (const Element& item : r.idPage().elements()) {
-    if (!item.hasScript()) continue;
-    SCOPED_TRACE(item.name());
-    const std::string selector = "ID_" + item.name() + "_Script:";
-    EXPECT_EQ(item.script().name, selector);
-    EXPECT_EQ(r.registry.script("IDT22025", selector), item.script().fn);
-    bound.insert(selector);
-  }
-  EXPECT_EQ(bound.size(), 84u);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(r.registry, r.idPage()), 84u);
   // No script of the class is left without its element.
   const morvane::ClassEntry* entry = r.registry.find("IDT22025");
   ASSERT_NE(entry, nullptr);
   for (const auto& [selector, fn] : entry->scripts()) {
-    EXPECT_TRUE(bound.contains(selector)) << selector;
+    const std::string name = morvane::nameFromSelector("ID", selector);
+    const morvane::Element* bound = r.idPage().find(name);
+    EXPECT_TRUE(bound != nullptr && bound->script().name == selector) << selector;
   }
   EXPECT_NE(r.registry.pageBuilder("ID"), nullptr);
 }

@@ -16,6 +16,7 @@
 #include "morvane/document/element.h"
 #include "morvane/document/page.h"
 #include "sabrenix.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -127,18 +128,8 @@ TEST_F(T2Page1Elements, ValueElementsComeInDrawingOrderWithTheirKinds) {
 }
 
 TEST_F(T2Page1Elements, EveryScriptIsFoundByItsSelectorText) {
-  std::set<std::string> bound;
-  for (int index : page->scriptedElements()) {
-    const Element& element = page->elements()[static_cast<std::size_t>(index)];
-    const std::string& selector = element.script().name;
-    SCOPED_TRACE(selector);
-    EXPECT_EQ(selector, "T2_1_" + element.name() + "_Script:");
-    EXPECT_NE(element.script().fn, nullptr);
-    EXPECT_EQ(registry.script("T2_1T22025", selector), element.script().fn);
-    EXPECT_TRUE(bound.insert(selector).second);
-  }
   // Every element but the do-not-print line has its script.
-  EXPECT_EQ(bound.size(), 108u);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 108u);
   EXPECT_EQ(registry.find("T2_1T22025")->scripts().size(), 108u);
 }
 

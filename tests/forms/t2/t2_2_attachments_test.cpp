@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "t2_2_3_fixture.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -45,15 +46,7 @@ TEST_F(T2Page2, DescribesThePageAsPrinted) {
 }
 
 TEST_F(T2Page2, EveryScriptIsFoundByItsSelectorText) {
-  int scripted = 0;
-  for (const morvane::Element& element : page().elements()) {
-    if (!element.hasScript()) continue;
-    SCOPED_TRACE(element.name());
-    ++scripted;
-    EXPECT_EQ(element.script().name, "T2_2_" + element.name() + "_Script:");
-    EXPECT_EQ(r.registry.script("T2_2T22025", element.script().name), element.script().fn);
-  }
-  EXPECT_EQ(scripted, 107);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(r.registry, page()), 107u);
 }
 
 TEST_F(T2Page2, OnlyTheEnteredAndOpenAnswersAreTabStops) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "t2_2_3_fixture.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -47,15 +48,7 @@ TEST_F(T2Page3, DescribesThePageAsPrinted) {
 }
 
 TEST_F(T2Page3, EveryScriptIsFoundByItsSelectorText) {
-  int scripted = 0;
-  for (const morvane::Element& element : page().elements()) {
-    if (!element.hasScript()) continue;
-    SCOPED_TRACE(element.name());
-    ++scripted;
-    EXPECT_EQ(element.script().name, "T2_3_" + element.name() + "_Script:");
-    EXPECT_EQ(r.registry.script("T2_3T22025", element.script().name), element.script().fn);
-  }
-  EXPECT_EQ(scripted, 64);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(r.registry, page()), 64u);
 }
 
 TEST_F(T2Page3, EntryAndDisplayRules) {

@@ -14,6 +14,7 @@
 #include "morvane/document/page.h"
 #include "morvane/registry/registry.h"
 #include "sabrenix.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -150,17 +151,8 @@ TEST_F(T2Page4Elements, ValueElementsInDrawingOrder) {
 }
 
 TEST_F(T2Page4Elements, EveryScriptIsFoundByItsSelectorText) {
-  std::set<std::string> bound;
-  for (int index : page->scriptedElements()) {
-    const Element& element = page->elements()[static_cast<std::size_t>(index)];
-    const std::string& selector = element.script().name;
-    SCOPED_TRACE(selector);
-    EXPECT_EQ(selector, "T2_4_" + element.name() + "_Script:");
-    EXPECT_EQ(registry.script("T2_4T22025", selector), element.script().fn);
-    EXPECT_TRUE(bound.insert(selector).second);
-  }
   // Every value element but the two check boxes and the capital entered.
-  EXPECT_EQ(bound.size(), 30u);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 30u);
   EXPECT_EQ(registry.find("T2_4T22025")->scripts().size(), 30u);
 }
 

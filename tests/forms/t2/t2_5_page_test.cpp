@@ -14,6 +14,7 @@
 #include "morvane/document/page.h"
 #include "morvane/registry/registry.h"
 #include "sabrenix.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -141,17 +142,8 @@ TEST_F(T2Page5Elements, BusinessNumbersWithoutBlanksAreTableCells) {
 }
 
 TEST_F(T2Page5Elements, EveryScriptIsFoundByItsSelectorText) {
-  std::set<std::string> bound;
-  for (int index : page->scriptedElements()) {
-    const Element& element = page->elements()[static_cast<std::size_t>(index)];
-    const std::string& selector = element.script().name;
-    SCOPED_TRACE(selector);
-    EXPECT_EQ(selector, "T2_5_" + element.name() + "_Script:");
-    EXPECT_EQ(registry.script("T2_5T22025", selector), element.script().fn);
-    EXPECT_TRUE(bound.insert(selector).second);
-  }
   // Every value element but the fifteen entry cells of the table.
-  EXPECT_EQ(bound.size(), 29u);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 29u);
   EXPECT_EQ(registry.find("T2_5T22025")->scripts().size(), 29u);
 }
 

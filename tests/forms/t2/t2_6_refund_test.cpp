@@ -13,6 +13,7 @@
 #include "frame/styles/TaxFormatsT22025.h"
 #include "sabrenix.h"
 #include "test_return.h"
+#include "page_checks.h"
 
 namespace sabrenix {
 namespace {
@@ -54,12 +55,8 @@ struct BuiltPage {
 // Each script is bound under "<page>_<element>_Script:" and found by that
 // selector in the page's class.
 void expectScriptsRegistered(const BuiltPage& built, const std::string& pageId) {
-  for (int index : built.page->scriptedElements()) {
-    const Element& element = built.page->elements()[static_cast<std::size_t>(index)];
-    SCOPED_TRACE(element.name());
-    EXPECT_EQ(element.script().name, pageId + "_" + element.name() + "_Script:");
-    EXPECT_EQ(built.registry.script(pageId + "T22025", element.script().name), element.script().fn);
-  }
+  ASSERT_EQ(built.page->id(), pageId);
+  morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page);
 }
 
 TEST(T2Page6Elements, DescribesThePageAndItsElementsInDrawingOrder) {

@@ -7,6 +7,7 @@
 
 #include "frame/styles/TaxFormatsT22025.h"
 #include "t2_8_fixture.h"
+#include "page_checks.h"
 
 namespace sabrenix::t2_8_testing {
 namespace {
@@ -253,17 +254,8 @@ TEST_F(T2Page8Elements, ValueElementsInDrawingOrder) {
 }
 
 TEST_F(T2Page8Elements, EveryScriptIsFoundByItsSelectorText) {
-  std::set<std::string> bound;
-  for (int index : page->scriptedElements()) {
-    const Element& element = page->elements()[static_cast<std::size_t>(index)];
-    const std::string& selector = element.script().name;
-    SCOPED_TRACE(selector);
-    EXPECT_EQ(selector, "T2_8_" + element.name() + "_Script:");
-    EXPECT_EQ(registry.script("T2_8T22025", selector), element.script().fn);
-    EXPECT_TRUE(bound.insert(selector).second);
-  }
   // 56 value elements, ten of them keyed in without a script.
-  EXPECT_EQ(bound.size(), 46u);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 46u);
 }
 
 }  // namespace
