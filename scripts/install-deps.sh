@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libxml2-dev libxslt1-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 libzint-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 libzint-dev qtkeychain-qt6-dev
 )
 
 missing=()

@@ -22,11 +22,18 @@ TaxComboView::TaxComboView(QWidget* parent)
   pulldownButton_->setArrowType(Qt::DownArrow);
   pulldownButton_->setAutoRaise(true);
   pulldownButton_->setFocusPolicy(Qt::NoFocus);
+  setFocusProxy(valueField_);
 }
 
 void TaxComboView::setElementDoc(ComboField* field) {
   elementDoc_ = field;
+  if (ownedField_.get() != field) ownedField_.reset();
   if (field == nullptr && controller_) delete controller_.data();
+}
+
+void TaxComboView::adoptElementDoc(std::unique_ptr<ComboField> field) {
+  setElementDoc(field.get());
+  ownedField_ = std::move(field);
 }
 
 void TaxComboView::setTaxComboViewController(TaxComboViewController* controller) {

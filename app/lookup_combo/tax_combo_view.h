@@ -5,7 +5,12 @@
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
+#include <memory>
 #include <vector>
+
+#include "combo_field.h"
+#include "morvane/views/combo_control.h"
+#include "tax_combo_view_controller.h"
 
 class QLineEdit;
 class QPainter;
@@ -17,11 +22,9 @@ struct ComboItem;
 
 namespace orvanta {
 
-class ComboField;
-class TaxComboViewController;
 class TaxPagePrintingProxy;
 
-class TaxComboView : public QWidget {
+class TaxComboView : public QWidget, public morvane::views::ViewElement {
   Q_OBJECT
 
  public:
@@ -33,12 +36,14 @@ class TaxComboView : public QWidget {
   /// The field shown; not owned. Setting none also drops the controller.
   ComboField* elementDoc() const { return elementDoc_; }
   void setElementDoc(ComboField* field);
+  /// Shows `field` and keeps it for as long as it is the field shown.
+  void adoptElementDoc(std::unique_ptr<ComboField> field);
   TaxComboViewController* taxComboViewController() const { return controller_; }
   /// Takes ownership of the controller.
   void setTaxComboViewController(TaxComboViewController* controller);
 
   /// Shows the field's display text; a field without one leaves the text as it is.
-  void updateView();
+  void updateView() override;
   /// Stores the chosen item into the field, shows it and announces the change.
   void setTaxValue(const morvane::ComboItem& item);
   /// Draws the display text on a printed page, one character per box when
@@ -54,6 +59,7 @@ class TaxComboView : public QWidget {
   QLineEdit* valueField_;
   QToolButton* pulldownButton_;
   ComboField* elementDoc_ = nullptr;
+  std::unique_ptr<ComboField> ownedField_;
   QPointer<TaxComboViewController> controller_;
 };
 

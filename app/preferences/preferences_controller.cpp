@@ -380,8 +380,17 @@ void PreferencesController::openPathDialog(QPushButton* button) {
 void PreferencesController::setRe_prep_pwd(const QString& password) {
   const bool english = Kelsira::isEnglish();
   if (password == prepPwd_->text()) {
+    const bool wasProtected = Options::isPreparerPasswordProtected();
     Options::setPreparerPassword(password);
     TaxMessageBox::showMessage(english ? "Confirmed and Passowrd updated!" : "Mot de passe confirmé et mis à jour!");
+    // Told when the password first falls back to memory; while it stays
+    // there, storing it again has nothing new to say.
+    if (wasProtected && !Options::isPreparerPasswordProtected()) {
+      TaxMessageBox::showMessage(english ? "No protected password storage is available: the password is kept only "
+                                           "until the program closes."
+                                         : "Aucun stockage protégé des mots de passe n'est disponible : le mot de "
+                                           "passe est conservé jusqu'à la fermeture du programme.");
+    }
     rePrepPwd_->setModified(false);
   } else {
     TaxMessageBox::showError(english ? "Password does not match!" : "Le mot de passe ne correspond pas!");

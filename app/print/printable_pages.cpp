@@ -1,6 +1,7 @@
 // Selecting the pages of a return that a print format prints.
 #include "printable_pages.h"
 
+#include "combo_manager_item_source.h"
 #include "morvane/document/document.h"
 #include "morvane/views/printable_sheets.h"
 #include "print_choice.h"
@@ -11,7 +12,7 @@ std::vector<morvane::views::PageDocument> getPrintablePages(const morvane::Form&
                                                             morvane::views::PageLanguage language) {
   std::vector<morvane::views::PageDocument> pages;
   for (const morvane::views::PrintableSheet& sheet : morvane::views::printableSheets(form, language, printAlways)) {
-    pages.emplace_back(sheet, language);
+    pages.emplace_back(sheet, language, &ComboManagerItemSource::shared());
   }
   return pages;
 }

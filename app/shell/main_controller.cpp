@@ -18,6 +18,8 @@
 #include "startup_view_controller.h"
 #include "tax_documents.h"
 #include "tax_localization.h"
+#include "tax_combo_view.h"
+#include "tax_combo_view_controller.h"
 #include "tax_message_box.h"
 #include "tax_return_view_controller.h"
 #include "pref_view_controller.h"
@@ -170,6 +172,13 @@ void MainController::showTaxMessageDialog(const QString& messageId, const QVaria
   QString text = TaxMessageBox::textForMessageID(messageId);
   if (arguments.isValid()) text = TaxLocalization::substitute(text, {arguments.toString()});
   TaxMessageBox::showMessWithCancel(text, false);
+}
+
+QWidget* MainController::taxComboViewControllerWithFrame(const QRect& englishRect, const QRect& frenchRect,
+                                                         const QFont& font, const QString& collectionName,
+                                                         QWidget* parent) {
+  auto* controller = new TaxComboViewController(englishRect, frenchRect, font, collectionName, parent);
+  return controller->taxComboView();
 }
 
 void MainController::showRTBDialogWithMessage(const QString& message, const QString& mainLabel,

@@ -103,6 +103,8 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
                                 const QString& leftButtonText, const QString& middleButtonText,
                                 const QString& rightButtonText) override;
   void showPensionOptimization(morvane::Document*, morvane::Document*) override {}
+  QWidget* taxComboViewControllerWithFrame(const QRect& englishRect, const QRect& frenchRect, const QFont& font,
+                                           const QString& collectionName, QWidget* parent) override;
   morvane::Document* currentActiveDocument() override;
 
   // --- Update events.

@@ -2,8 +2,12 @@
 // registered under the name "MainUI".
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QVariant>
+
+class QWidget;
 
 namespace morvane {
 class Document;
@@ -33,6 +37,12 @@ class MainUI {
                                         const QString& rightButtonText) = 0;
   /// Personal returns only: a corporation return never has a spouse.
   virtual void showPensionOptimization(morvane::Document* document, morvane::Document* spouseDocument) = 0;
+  /// A lookup combo over a page's combo box, a child of `parent`: the view of
+  /// a new control for those frames, font and combo name; the view owns the
+  /// control.
+  virtual QWidget* taxComboViewControllerWithFrame(const QRect& englishRect, const QRect& frenchRect,
+                                                   const QFont& font, const QString& collectionName,
+                                                   QWidget* parent) = 0;
   /// The engine document of the selected return; nullptr on the start page.
   virtual morvane::Document* currentActiveDocument() = 0;
 };

@@ -1,10 +1,13 @@
 // Runs the shell's tests on Qt's offscreen platform, with the user's settings
-// and documents in a temporary home so that no real setting is touched.
+// and documents in a temporary home and secrets in memory, so that no real
+// setting or secret is touched.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "kelsira/preference_options.h"
+#include "memory_secret_store.h"
 #include "morvane/registry/service_container.h"
 #include "sabrenix.h"
 
@@ -15,6 +18,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  kelsira::PreferenceOptions::setSecretStore(std::make_shared<orvanta::testing::MemorySecretStore>());
   registerSabrenixClasses(morvane::ServiceContainer::container().registry());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -74,7 +74,7 @@ TEST_F(WorkspaceCopiesTest, TheOnlyCopyIsNotRemoved) {
   view.removeInstance();
   EXPECT_EQ(view.copyCount(), 1);
   ASSERT_EQ(shownTexts().size(), 1);
-  EXPECT_EQ(shownTexts().front(), "SharedInstanceCanNotRemove");
+  EXPECT_EQ(shownTexts().front(), "This copy is shared with another form and cannot be removed.");
 }
 
 TEST_F(WorkspaceCopiesTest, PageStacksFollowTheZoomFromTheNextChange) {

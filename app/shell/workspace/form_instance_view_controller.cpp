@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "execution_state.h"
+#include "lookup_combo_controls.h"
 #include "morvane/document/document.h"
 #include "morvane/recalc/calculator.h"
 #include "morvane/views/page_view.h"
@@ -52,7 +53,9 @@ void FormInstanceViewController::loadPages(morvane::Calculator& calculator, morv
   if (described == 1) setOnePageView();
   for (const auto& page : form.pages()) {
     if (page->description() == nullptr) continue;
-    addPage(new morvane::views::PageView(calculator, *page, copy), zoom);
+    auto* view = new morvane::views::PageView(calculator, *page, copy);
+    useLookupCombos(*view);
+    addPage(view, zoom);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "event_manager.h"
 #include "execution_state.h"
+#include "lookup_combo_controls.h"
 #include "morvane/document/document.h"
 #include "morvane/views/page_view.h"
 #include "tax_documents.h"
@@ -41,6 +42,7 @@ PageViewerWindowController::PageViewerWindowController(TaxDocuments& documents, 
   if (page == nullptr || page->description() == nullptr) return;
   LoadingBracket bracket;
   page_ = new morvane::views::PageView(documents_.calculatorFor(document), *page, instance);
+  useLookupCombos(*page_);
   page_->setScale(zoomFactor + morvane::views::PageView::pageScaleFactor());
   scrollView_->setWidget(page_);
   resize(page_->width() + 40, page_->height() + 80);

@@ -1,6 +1,6 @@
 // The preference settings in the options store's file: colours as
 // "#RRGGBBAA", fonts as QFont descriptions, the defaults kept here. The
-// filer's password never reaches the file.
+// filer's password never reaches the file (see preparer_password.cpp).
 #include "kelsira/preference_options.h"
 
 #include <QDir>
@@ -44,11 +44,6 @@ std::optional<QFont> readFont(const char* key) {
   QFont font;
   if (description.isEmpty() || !font.fromString(description)) return std::nullopt;
   return font;
-}
-
-QString& sessionPassword() {
-  static QString password;
-  return password;
 }
 
 }  // namespace
@@ -147,8 +142,5 @@ QString PreferenceOptions::preparerFax() { return read("preparerFax", QString())
 void PreferenceOptions::setPreparerFax(const QString& t) { write("preparerFax", t); }
 QString PreferenceOptions::preparerEmail() { return read("preparerEmail", QString()).toString(); }
 void PreferenceOptions::setPreparerEmail(const QString& t) { write("preparerEmail", t); }
-
-QString PreferenceOptions::preparerPassword() { return sessionPassword(); }
-void PreferenceOptions::setPreparerPassword(const QString& password) { sessionPassword() = password; }
 
 }  // namespace kelsira

@@ -6,9 +6,12 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace kelsira {
+
+class SecretStore;
 
 /// Each setting is read and written through operations named after it, in
 /// the same store as Kelsira's, and kept on disk by Kelsira::saveOptions.
@@ -101,10 +104,19 @@ class PreferenceOptions {
   static QString preparerEmail();
   static void setPreparerEmail(const QString& email);
 
-  /// The electronic filer's password. It is a secret: it is held in memory
-  /// for this session only and never written to the settings file.
+  /// The electronic filer's password; "" when none is kept. It is a secret:
+  /// it lives in the secret store, never in the settings file.
   static QString preparerPassword();
+  /// Keeps the password in the secret store; "" removes it. When the store
+  /// has no protected storage, the password is held in memory until the
+  /// program closes instead (see isPreparerPasswordProtected).
   static void setPreparerPassword(const QString& password);
+  /// False while the password is held in memory only, because the secret
+  /// store could not take it.
+  static bool isPreparerPasswordProtected();
+  /// Replaces the secret store, dropping a password held in memory only: a
+  /// hook for tests. A null store puts back the desktop's protected storage.
+  static void setSecretStore(std::shared_ptr<SecretStore> store);
 };
 
 }  // namespace kelsira

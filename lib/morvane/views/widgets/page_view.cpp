@@ -48,6 +48,7 @@ PageView::~PageView() {
     const EntryResult entry = FieldFormat::forElement(*element).parse(lineEditor_->text().toStdString());
     if (entry.isAccepted()) calculator_.setValue(page_.id(), element->name(), copy_, entry.value());
   }
+  for (auto& [element, control] : controls_) delete control.data();
   lineEditor_->removeEventFilter(this);
   comboEditor_->removeEventFilter(this);
   lineEditor_->disconnect(this);
@@ -71,6 +72,7 @@ void PageView::setScale(double factor) {
   const int height = page ? page->description().Height : 0;
   setFixedSize(static_cast<int>(std::ceil(width * scale_)), static_cast<int>(std::ceil(height * scale_)));
   placeEditors();
+  if (!controls_.empty()) rebuildComboControls();
   update();
 }
 
@@ -100,6 +102,7 @@ void PageView::updateView() {
       openEditor(*focused);
     }
     switchingFocus_ = false;
+    rebuildComboControls();
   }
   update();
 }
@@ -157,6 +160,7 @@ void PageView::paintEvent(QPaintEvent* event) {
 
 void PageView::refreshElement(const Element& element) {
   if (const std::optional<QRect> rect = widgetRect(element)) update(rect->adjusted(-3, -3, 3, 3));
+  if (auto* control = dynamic_cast<ViewElement*>(comboControlAt(element.index()))) control->updateView();
   if (element.index() != focused_ || !lineEditor_->isVisible() || lineEditor_->isModified()) return;
   const Cell* cell = page_.cell(element.index(), copy_);
   const QString text = QString::fromStdString(FieldFormat::forElement(element).editText(cell ? cell->value : Value()));

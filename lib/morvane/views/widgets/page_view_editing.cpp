@@ -1,6 +1,7 @@
 // The page view: keyboard focus, editors, stored values and jumps.
 #include "morvane/views/page_view.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -44,7 +45,9 @@ bool PageView::focusElement(std::string_view name) {
   const Element* element = page ? page->find(name) : nullptr;
   if (element == nullptr || !isEditable(*element, language_)) return false;
   if (!moveFocusTo(element->index())) return false;
-  if (lineEditor_->isVisible()) {
+  if (QWidget* control = comboControlAt(element->index())) {
+    control->setFocus(Qt::OtherFocusReason);
+  } else if (lineEditor_->isVisible()) {
     lineEditor_->setFocus(Qt::OtherFocusReason);
   } else if (comboEditor_->isVisible()) {
     comboEditor_->setFocus(Qt::OtherFocusReason);
@@ -101,6 +104,10 @@ void PageView::focusInEvent(QFocusEvent* event) {
 }
 
 void PageView::openEditor(const Element& element) {
+  if (QWidget* control = comboControlAt(element.index())) {
+    control->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (element.kind() == ElementKind::Combobox) {
     openComboEditor(element);
     return;
@@ -143,7 +150,8 @@ void PageView::openComboEditor(const Element& element) {
 void PageView::closeEditors() {
   // The view takes the focus first: hiding a focused editor would otherwise
   // pass the focus on to the next tab stop.
-  if (lineEditor_->hasFocus() || comboEditor_->hasFocus()) setFocus(Qt::OtherFocusReason);
+  const bool controlFocused = elementOfControl(QApplication::focusWidget()) >= 0;
+  if (lineEditor_->hasFocus() || comboEditor_->hasFocus() || controlFocused) setFocus(Qt::OtherFocusReason);
   lineEditor_->hide();
   comboEditor_->hide();
 }
@@ -279,6 +287,9 @@ void PageView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PageView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched != lineEditor_ && watched != comboEditor_) {
+    if (const int index = elementOfControl(watched); index >= 0) controlFocused(index);
+  }
   if (watched == lineEditor_ && event->type() == QEvent::FocusOut && !switchingFocus_) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && lineEditor_->isVisible()) {

@@ -2,6 +2,7 @@
 // boxes, radio buttons and combo boxes the user edits.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "morvane/document/events.h"
+#include "morvane/views/combo_control.h"
 #include "morvane/views/combo_item_source.h"
 #include "morvane/views/page_language.h"
 
@@ -42,7 +44,9 @@ struct EntryRefusal;
 /// - Space or a click toggles a check box and selects a radio button (the
 ///   other buttons of its group are cleared).
 /// - A combo box offers the items its combo definition has in the combo item
-///   source; with no source it offers none.
+///   source; with no source it offers none. With a combo control factory,
+///   each combo box the user may change gets the factory's control instead,
+///   placed over the box and told when the field's value changes.
 /// - Ctrl+J on the focused element, or a double click on any element, asks
 ///   for the first of its jump targets (`jumpRequested`).
 /// Values are stored through the calculator, and what the recalculation
@@ -67,6 +71,11 @@ class PageView : public QWidget, public EventObserver {
 
   /// Where combo boxes find their items; null offers none. Not owned.
   void setComboItemSource(const ComboItemSource* source);
+  /// Who makes the controls of the page's combo boxes; null leaves them to
+  /// the view's own editor. Not owned; it must outlive the view or be reset.
+  void setComboControlFactory(const ComboControlFactory* factory);
+  /// The control placed over the named combo box; nullptr when it has none.
+  QWidget* comboControl(std::string_view elementName) const;
   /// Where image elements find their images; null draws none. Not owned.
   void setImageSource(const PageImageSource* source);
 
@@ -129,6 +138,10 @@ class PageView : public QWidget, public EventObserver {
   void closeEditors();
   void placeEditors();
   void chooseComboItem(int row);
+  void rebuildComboControls();
+  QWidget* comboControlAt(int index) const;
+  int elementOfControl(const QObject* object) const;
+  void controlFocused(int index);
 
   void storeValue(const Element& element, const Value& value);
   void toggle(const Element& element);
@@ -144,6 +157,9 @@ class PageView : public QWidget, public EventObserver {
   PageLanguage language_;
   const ComboItemSource* combos_ = nullptr;
   const PageImageSource* images_ = nullptr;
+  const ComboControlFactory* comboControls_ = nullptr;
+  /// The combo controls by element index.
+  std::vector<std::pair<int, QPointer<QWidget>>> controls_;
   int focused_ = -1;
   QLineEdit* lineEditor_;
   QComboBox* comboEditor_;
