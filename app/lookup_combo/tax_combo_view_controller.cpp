@@ -8,9 +8,9 @@
 
 #include "combo_field.h"
 #include "combo_popup_placement.h"
+#include "data_entry_text_field.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_notifier.h"
-#include "kelsira/preference_options.h"
 #include "tax_combo_view.h"
 #include "tax_combo_window.h"
 #include "tax_combo_window_controller.h"
@@ -31,9 +31,7 @@ TaxComboViewController::TaxComboViewController(const QRect& englishRect, const Q
   pulldownButton()->setGeometry(frame.width() - buttonWidth, 0, buttonWidth, frame.height());
   tfValue()->setGeometry(0, 0, frame.width() - buttonWidth, frame.height());
   tfValue()->setFont(font);
-  QPalette palette = tfValue()->palette();
-  palette.setColor(QPalette::Base, kelsira::PreferenceOptions::dataEntryCellBackColor());
-  tfValue()->setPalette(palette);
+  showAsDataEntry(*tfValue());
 
   connect(pulldownButton(), &QToolButton::clicked, this, &TaxComboViewController::showDetails);
   connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this,

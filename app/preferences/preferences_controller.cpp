@@ -49,9 +49,25 @@ QWidget* scrolled(QWidget* content) {
   return area;
 }
 
-void selectText(QComboBox* combo, const QString& text) {
-  const int index = combo->findText(text);
-  if (index >= 0) combo->setCurrentIndex(index);
+// A stored text the list does not hold selects nothing, so that closing the
+// window keeps the stored setting rather than putting the first item in its
+// place.
+void selectText(QComboBox* combo, const QString& text) { combo->setCurrentIndex(combo->findText(text)); }
+
+void saveSelected(const QComboBox* combo, void (*setter)(const QString&)) {
+  if (combo->currentIndex() >= 0) setter(combo->currentText());
+}
+
+// The type of organization is stored as its neutral value; the list shows it
+// in the interface language.
+void selectOrganizationType(QComboBox* combo, const QString& neutralValue) {
+  combo->setCurrentIndex(-1);
+  for (int index = 0; index < combo->count(); ++index) {
+    if (kelsira::TypeOfOrganizationMapping::organizationTypeNeutralValue(combo->itemText(index)) == neutralValue) {
+      combo->setCurrentIndex(index);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -222,7 +238,7 @@ QWidget* PreferencesController::buildPrintPanel() {
   auto* hfForm = new QFormLayout(headerFooter);
   const QStringList families = QFontDatabase::families();
   for (QDoubleSpinBox* size : {headerSize_, footerSize_}) {
-    size->setRange(1, 72);
+    size->setRange(1, 1000);
     size->setDecimals(1);
   }
   hfForm->addRow(addCheckBox("printHeaderOption", "prnHeaderTxt"));
@@ -293,6 +309,10 @@ void PreferencesController::loadPreferences() {
   loadFont(comboBoxes_["printFontForHeader"], headerSize_, Options::printFontForHeader());
   checkBoxes_["printFooterOption"]->setChecked(Options::printFooterOption());
   loadFont(comboBoxes_["printFontFotFooter"], footerSize_, Options::printFontFotFooter());
+  selectText(comboBoxes_["printerNameChosen"], Options::printerNameChosen());
+  checkBoxes_["printWaterMark"]->setChecked(Options::printWaterMark());
+  checkBoxes_["donotShowPDFValidityPage"]->setChecked(Options::donotShowPDFValidityPage());
+  checkBoxes_["printBarCode"]->setChecked(Options::printBarCode());
 
   textFields_["t2ClientFileFolder"]->setText(Kelsira::t2ClientFileFolder());
   textFields_["lastYrFileFolder"]->setText(Kelsira::lastYrFileFolder());
@@ -307,7 +327,7 @@ void PreferencesController::loadPreferences() {
   QComboBox* organization = comboBoxes_["alberta_OrganizationType"];
   organization->clear();
   organization->addItems(kelsira::TypeOfOrganizationMapping::typesOfOrganizationOptions());
-  selectText(organization, Options::alberta_OrganizationType());
+  selectOrganizationType(organization, Options::alberta_OrganizationType());
   textFields_["preparerPhone"]->setText(Options::preparerPhone());
   textFields_["preparerFax"]->setText(Options::preparerFax());
   textFields_["preparerEmail"]->setText(Options::preparerEmail());
@@ -322,7 +342,7 @@ void PreferencesController::savePreferences() {
   Options::setLegtimateOverridenBackColor(colorWells_["legtimateOverridenBackColor"]->color());
   Options::setIllegtimateOverridenBackColor(colorWells_["illegtimateOverridenBackColor"]->color());
 
-  Options::setLanguageOfCorrespondance(comboBoxes_["languageOfCorrespondance"]->currentText());
+  saveSelected(comboBoxes_["languageOfCorrespondance"], &Options::setLanguageOfCorrespondance);
   Options::setZsupress(checkBoxes_["zsupress"]->isChecked());
   Options::setAllowOverriding(checkBoxes_["allowOverriding"]->isChecked());
   Options::setUseDefaultLegacyFileName(checkBoxes_["useDefaultLegacyFileName"]->isChecked());
@@ -331,11 +351,11 @@ void PreferencesController::savePreferences() {
   Options::setBDisclaimer(checkBoxes_["bDisclaimer"]->isChecked());
   Options::setDisclaimerText(textFields_["disclaimerText"]->text());
   Options::setPrintHeaderOption(checkBoxes_["printHeaderOption"]->isChecked());
-  Options::setPrintHeaderUserHeader(comboBoxes_["printHeaderUserHeader"]->currentText());
+  saveSelected(comboBoxes_["printHeaderUserHeader"], &Options::setPrintHeaderUserHeader);
   if (const auto font = fontFrom(comboBoxes_["printFontForHeader"], headerSize_)) Options::setPrintFontForHeader(*font);
   Options::setPrintFooterOption(checkBoxes_["printFooterOption"]->isChecked());
   if (const auto font = fontFrom(comboBoxes_["printFontFotFooter"], footerSize_)) Options::setPrintFontFotFooter(*font);
-  Options::setPrinterNameChosen(comboBoxes_["printerNameChosen"]->currentText());
+  saveSelected(comboBoxes_["printerNameChosen"], &Options::setPrinterNameChosen);
   Options::setPrintWaterMark(checkBoxes_["printWaterMark"]->isChecked());
   Options::setDonotShowPDFValidityPage(checkBoxes_["donotShowPDFValidityPage"]->isChecked());
   Options::setPrintBarCode(checkBoxes_["printBarCode"]->isChecked());
@@ -352,15 +372,17 @@ void PreferencesController::savePreferences() {
   Options::setAlberta_FirstName(textFields_["alberta_FirstName"]->text());
   Options::setAlberta_LastName(textFields_["alberta_LastName"]->text());
   Options::setAlberta_Position(textFields_["alberta_Position"]->text());
-  Options::setAlberta_OrganizationType(kelsira::TypeOfOrganizationMapping::organizationTypeNeutralValue(
-      comboBoxes_["alberta_OrganizationType"]->currentText()));
+  if (const QComboBox* organization = comboBoxes_["alberta_OrganizationType"]; organization->currentIndex() >= 0) {
+    Options::setAlberta_OrganizationType(
+        kelsira::TypeOfOrganizationMapping::organizationTypeNeutralValue(organization->currentText()));
+  }
   Options::setPreparerPhone(textFields_["preparerPhone"]->text());
   Options::setPreparerFax(textFields_["preparerFax"]->text());
   Options::setPreparerEmail(textFields_["preparerEmail"]->text());
 
   // The language last: changing it tells every view, this window included,
   // to read its texts again.
-  Kelsira::setLanguage(comboBoxes_["language"]->currentText());
+  saveSelected(comboBoxes_["language"], &Kelsira::setLanguage);
   Kelsira::saveOptions();
   if (MainUI* mainUI = owner_.mainUI()) mainUI->updateCurrentActiveForm();
 }

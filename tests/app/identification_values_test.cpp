@@ -3,6 +3,8 @@
 #include <QComboBox>
 
 #include "identification_fixture.h"
+#include "kelsira/kelsira.h"
+#include "kelsira/preference_options.h"
 
 namespace orvanta::testing {
 namespace {
@@ -109,6 +111,19 @@ TEST_F(IdentificationTest, EachEditRecalculatesTheReturnOnce) {
   EXPECT_EQ(calculations, 1);
   type("addressLine2", "Suite 4");
   EXPECT_EQ(calculations, 2);
+}
+
+TEST_F(IdentificationTest, EntryFieldsWearTheDataEntryShadeOfThePreferences) {
+  const QColor before = kelsira::PreferenceOptions::dataEntryCellBackColor();
+  auto* city = tab->findChild<QLineEdit*>("city");
+  ASSERT_NE(city, nullptr);
+  EXPECT_EQ(city->palette().color(QPalette::Base), before);
+  kelsira::PreferenceOptions::setDataEntryCellBackColor(QColor(250, 240, 200));
+  kelsira::Kelsira::saveOptions();
+  EXPECT_EQ(city->palette().color(QPalette::Base), QColor(250, 240, 200));
+  EXPECT_EQ(tab->findChild<QLineEdit*>("fromFiscal")->palette().color(QPalette::Base), QColor(250, 240, 200));
+  kelsira::PreferenceOptions::setDataEntryCellBackColor(before);
+  kelsira::Kelsira::saveOptions();
 }
 
 TEST_F(IdentificationTest, LoadingTheTabNormalizesWhatTheReturnHolds) {

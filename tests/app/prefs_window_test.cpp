@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include "folder_chooser.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_options.h"
+#include "kelsira/type_of_organization_mapping.h"
 #include "pref_view_controller.h"
 #include "preference_window_frames.h"
 #include "preferences_controller.h"
@@ -110,6 +112,35 @@ TEST_F(PreferencesWindowTest, WithoutAStoredHeaderFontTheFirstFamilyAndElevenPoi
   ASSERT_TRUE(Options::printFontForHeader().has_value());
   EXPECT_EQ(Options::printFontForHeader()->family(), QFontDatabase::families().front());
   EXPECT_EQ(Options::printFontForHeader()->pointSizeF(), 11);
+}
+
+// Opening and closing the window changes no setting it cannot show: a stored
+// choice its list lacks is kept, the type of organization is found in either
+// language, and the print switches open as stored.
+TEST_F(PreferencesWindowTest, ClosingUntouchedKeepsEveryStoredChoice) {
+  Options::setAlberta_OrganizationType("");
+  Options::setPrintHeaderUserHeader("");
+  Options::setPrintWaterMark(true);
+  Options::setPrintBarCode(true);
+  QFont missing("No Such Family Installed");
+  missing.setPointSizeF(9);
+  Options::setPrintFontForHeader(missing);
+  open()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window goes
+  EXPECT_EQ(Options::alberta_OrganizationType(), "");
+  EXPECT_EQ(Options::printHeaderUserHeader(), "");
+  EXPECT_TRUE(Options::printWaterMark());
+  EXPECT_TRUE(Options::printBarCode());
+  ASSERT_TRUE(Options::printFontForHeader().has_value());
+  EXPECT_EQ(Options::printFontForHeader()->family(), "No Such Family Installed");
+
+  const QString neutral = kelsira::TypeOfOrganizationMapping::typesOfOrganizationOptions().value(1);
+  Options::setAlberta_OrganizationType(neutral);
+  Kelsira::setLanguage("French");
+  PreferencesController* window = open();
+  EXPECT_EQ(window->comboBox("alberta_OrganizationType")->currentIndex(), 1);
+  window->close();
+  EXPECT_EQ(Options::alberta_OrganizationType(), neutral);
 }
 
 TEST_F(PreferencesWindowTest, FolderChoiceFillsTheFieldAndCancelLeavesIt) {

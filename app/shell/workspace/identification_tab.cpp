@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "data_entry_text_field.h"
 #include "date_field.h"
 #include "id_error_view.h"
 #include "identification_error_messages.h"
+#include "kelsira/kelsira.h"
+#include "kelsira/preference_notifier.h"
 #include "kelsira/province_code_mapping.h"
 #include "online_mail_authorization.h"
 #include "t2_id_controller.h"
@@ -120,6 +123,9 @@ IdentificationTab::IdentificationTab(QWidget* parent)
   taxPlanner_ = addCheckBox("isItTaxPlanner", text("idTaxPlanner"), &C::setIsItTaxPlanner);
   fillCombos();
   connectChoices();
+  connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this, [this] {
+    for (QLineEdit* field : findChildren<QLineEdit*>()) showAsDataEntry(*field);
+  });
 }
 
 QString IdentificationTab::text(const char* id) { return TaxLocalization::textForId(id, "ID"); }
@@ -129,6 +135,7 @@ QLineEdit* IdentificationTab::addLineEdit(const char* name, const QString& label
                                           QLineEdit* field) {
   if (field == nullptr) field = new QLineEdit;
   field->setObjectName(name);
+  showAsDataEntry(*field);
   layout_->addRow(label, withMarker(field, errorView));
   connect(field, &QLineEdit::editingFinished, this, [this, field, setter] {
     if (!controller_->hasDocument()) return;
