@@ -1,8 +1,12 @@
-// Writing print jobs to PDF files; a refused name or a failed write is shown.
+// Writing print jobs to PDF files or to a printer; a refused name or a failed
+// write is shown.
 #include "pdf_print_job.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "morvane/views/pdf_printer.h"
@@ -11,27 +15,61 @@
 #include "tax_message_box.h"
 
 namespace orvanta {
+namespace {
 
-std::optional<QString> PdfPrintJob::run(const TaxReturnViewForPrinting& view, const QString& folder,
-                                        const QString& name, morvane::views::PageLanguage language,
-                                        const PdfOpener& openPdf) {
+bool showDesktopPrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+PrintPanel& printPanel() {
+  static PrintPanel panel = showDesktopPrintDialog;
+  return panel;
+}
+
+PrintJobResult failure(const QString& message) {
+  TaxMessageBox::showError(message);
+  return {.pdfPath = std::nullopt, .failed = true};
+}
+
+PrintJobResult writePdf(const TaxReturnViewForPrinting& view, const QString& path,
+                        morvane::views::PageLanguage language, const PdfOpener& openPdf) {
+  if (const std::optional<std::string> failed = morvane::views::printToPdf(view.pages(), path, language)) {
+    return failure(QString::fromStdString(*failed));
+  }
+  if (openPdf) openPdf(path);
+  return {.pdfPath = path};
+}
+
+}  // namespace
+
+PrintJobResult PdfPrintJob::run(const TaxReturnViewForPrinting& view, const QString& folder, const QString& name,
+                                morvane::views::PageLanguage language, const PdfOpener& openPdf,
+                                bool showPrintPanel) {
   const std::optional<QString> path = PrintFileNames::pdfPathInside(folder, name);
-  if (!path) {
-    TaxMessageBox::showError(TaxLocalization::textForId("msgPdfNameRefused", "PrintFormats"));
-    return std::nullopt;
+  if (!path) return failure(TaxLocalization::textForId("msgPdfNameRefused", "PrintFormats"));
+  if (!QDir().mkpath(folder)) return failure(TaxLocalization::textForId("msgPdfFolderMissing", "PrintFormats"));
+  if (!showPrintPanel) return writePdf(view, *path, language, openPdf);
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*path);
+  if (!printPanel()(printer)) return {};
+  // A file chosen in the panel is written like any PDF of the program:
+  // complete or not at all.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    return writePdf(view, printer.outputFileName(), language, openPdf);
   }
-  if (!QDir().mkpath(folder)) {
-    TaxMessageBox::showError(TaxLocalization::textForId("msgPdfFolderMissing", "PrintFormats"));
-    return std::nullopt;
+  if (const std::optional<std::string> failed = morvane::views::printPages(view.pages(), printer, language)) {
+    return failure(QString::fromStdString(*failed));
   }
-  if (const std::optional<std::string> failure = morvane::views::printToPdf(view.pages(), *path, language)) {
-    TaxMessageBox::showError(QString::fromStdString(*failure));
-    return std::nullopt;
-  }
-  if (openPdf) openPdf(*path);
-  return path;
+  return {};
 }
 
 void PdfPrintJob::openInViewer(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+void PdfPrintJob::setPrintPanel(PrintPanel panel) {
+  printPanel() = panel ? std::move(panel) : PrintPanel(showDesktopPrintDialog);
+}
 
 }  // namespace orvanta

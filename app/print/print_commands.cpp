@@ -80,7 +80,7 @@ std::optional<QString> PrintCommands::printCurrentForm() {
   view.addPageDocsToPrint(getPrintablePages(*form, true, language));
   const QString name = PrintFileNames::currentFormPdfName(systemText(*document, kelsira::keys::T2CompanyName),
                                                           systemText(*document, "BN"), formName);
-  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, language, openPdf_);
+  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, language, openPdf_, options_.showPrintDia()).pdfPath;
 }
 
 void PrintCommands::managePrintFormats(QWidget* parent) {

@@ -1,5 +1,5 @@
 // The settings printing reads and writes: the remembered choice of formats,
-// the printing and Quebec switches, and the PDF folder.
+// the printing and Quebec switches, the PDF folder and the print panel switch.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,8 @@ class PrintOptions {
   virtual void setIsMRQPrinting(bool quebec) = 0;
   /// The folder PDF files go to; no trailing separator.
   virtual QString pdfFileFolder() const = 0;
+  /// Whether printing shows the print panel first.
+  virtual bool showPrintDia() const = 0;
 };
 
 }  // namespace orvanta

@@ -34,20 +34,21 @@ QStringList ReturnPrinting::printReturns(const std::vector<PrintFormatInfo>& lin
     if (format == nullptr) continue;
     options_.setStartPrinting(true);
     options_.setIsMRQPrinting(isMRQPrinting(format->formatName()));
-    const std::optional<QString> path = printFormat(*format);
-    if (!path) break;
-    written << *path;
+    const PrintJobResult job = printFormat(*format);
+    if (job.failed) break;
+    if (job.pdfPath) written << *job.pdfPath;
   }
   options_.setIsMRQPrinting(false);
   return written;
 }
 
-std::optional<QString> ReturnPrinting::printFormat(const PrintFormat& format) {
+PrintJobResult ReturnPrinting::printFormat(const PrintFormat& format) {
   const TaxReturnViewForPrinting view = pagesForFormat(document_, printSequence_, format);
   const QString lastName = QString::fromStdString(document_.systemValue(kelsira::keys::T2CompanyName).asText());
   const QString fyEnd = QString::fromStdString(document_.systemValue("FYEnd").asText());
   const QString name = PrintFileNames::returnPdfName(lastName, fyEnd, format.formatName());
-  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, morvane::views::pageLanguageOf(document_), openPdf_);
+  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, morvane::views::pageLanguageOf(document_), openPdf_,
+                          options_.showPrintDia());
 }
 
 }  // namespace orvanta

@@ -25,13 +25,14 @@ class ReturnPrinting {
 
   /// Remembers the marked lines, then prints every marked line whose format
   /// is among `formats`, in list order. A failed format is shown and ends
-  /// the print. Returns the PDF files written.
+  /// the print; a job cancelled in the print panel does not. Returns the PDF
+  /// files written.
   QStringList printReturns(const std::vector<PrintFormatInfo>& lines, const std::vector<PrintFormat>& formats);
   /// YES when the name holds "mrq" or "MRQ" (case-sensitive tests).
   static bool isMRQPrinting(const QString& formatName);
 
  private:
-  std::optional<QString> printFormat(const PrintFormat& format);
+  PrintJobResult printFormat(const PrintFormat& format);
 
   const morvane::Document& document_;
   std::vector<std::string> printSequence_;

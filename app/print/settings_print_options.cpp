@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "kelsira/kelsira.h"
+#include "kelsira/preference_options.h"
 
 namespace orvanta {
 namespace {
@@ -32,5 +33,7 @@ void SettingsPrintOptions::setStartPrinting(bool printing) { writeOption("startP
 void SettingsPrintOptions::setIsMRQPrinting(bool quebec) { writeOption("isMRQPrinting", quebec); }
 
 QString SettingsPrintOptions::pdfFileFolder() const { return kelsira::Kelsira::pdfFileFolder(); }
+
+bool SettingsPrintOptions::showPrintDia() const { return kelsira::PreferenceOptions::showPrintDia(); }
 
 }  // namespace orvanta

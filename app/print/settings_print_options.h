@@ -12,6 +12,7 @@ class SettingsPrintOptions : public PrintOptions {
   void setStartPrinting(bool printing) override;
   void setIsMRQPrinting(bool quebec) override;
   QString pdfFileFolder() const override;
+  bool showPrintDia() const override;
 };
 
 }  // namespace orvanta

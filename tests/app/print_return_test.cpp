@@ -1,9 +1,11 @@
 // Printing a small return to PDF under print formats: the pages each format
-// selects, their copies, the file names and the remembered choice.
+// selects, their copies, the file names, the remembered choice and the print
+// panel.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -27,8 +29,10 @@ class MemoryPrintOptions : public PrintOptions {
   void setStartPrinting(bool printing) override { startPrinting = printing; }
   void setIsMRQPrinting(bool quebec) override { quebecSwitches << quebec; }
   QString pdfFileFolder() const override { return folder_; }
+  bool showPrintDia() const override { return printPanel; }
 
   QString selected;
+  bool printPanel = false;
   bool startPrinting = false;
   QList<bool> quebecSwitches;
 
@@ -144,6 +148,33 @@ TEST_F(ReturnPrintingTest, AFormatThatSelectsNoPageIsReportedAndEndsThePrint) {
   EXPECT_TRUE(printing.printReturns({{"Empty", true, true}, {"CRA", true, true}}, formats).isEmpty());
   EXPECT_EQ(messages->shown.size(), 1u);
   EXPECT_EQ(options.quebecSwitches.back(), false);
+}
+
+// With the print panel switched on, the panel comes first, set up for the
+// job's PDF file: cancelling prints nothing and goes on with the next format;
+// another file chosen there is written instead.
+TEST_F(ReturnPrintingTest, ThePrintPanelComesFirstWhenThePreferencesAskForIt) {
+  options.printPanel = true;
+  QStringList offered;
+  int answer = 0;
+  PdfPrintJob::setPrintPanel([&](QPrinter& printer) {
+    offered << printer.outputFileName();
+    if (answer++ == 0) return false;  // the first job is cancelled
+    printer.setOutputFileName(folder.filePath("elsewhere.pdf"));
+    return true;
+  });
+  const std::vector<PrintFormat> formats = {formatOf("CRA", {line("T2_1", kPrintAlways)}),
+                                            formatOf("Client Copy", {line("DoNotSubmit", kPrintAlways)})};
+  ReturnPrinting printing(document, printSequence(), options, [this](const QString& path) { opened << path; });
+  const QStringList written = printing.printReturns({{"CRA", true, true}, {"Client Copy", true, true}}, formats);
+  PdfPrintJob::setPrintPanel(nullptr);
+
+  const QString pdf = folder.filePath("PDF") + "/";
+  EXPECT_EQ(offered, QStringList({pdf + "MapleLeaf Ltd_2025_CRA.pdf", pdf + "MapleLeaf Ltd_2025_Client Copy.pdf"}));
+  ASSERT_EQ(written, QStringList({folder.filePath("elsewhere.pdf")}));
+  EXPECT_EQ(pdfPageCount(written[0]), kBannerPages);
+  EXPECT_FALSE(QFile::exists(pdf + "MapleLeaf Ltd_2025_CRA.pdf"));
+  EXPECT_TRUE(messages->shown.empty());
 }
 
 TEST(PrintFileNamesTest, NamesFromReturnDataStaySafeAndInsideThePdfFolder) {
