@@ -115,9 +115,13 @@ QString PageView::tooltip() const {
 }
 
 std::optional<QRect> PageView::widgetRect(const Element& element) const {
-  const std::optional<Frame> frame = elementFrame(element, language_);
+  return scaledFrame(element, language_, scale_);
+}
+
+std::optional<QRect> PageView::scaledFrame(const Element& element, PageLanguage language, double scale) {
+  const std::optional<Frame> frame = elementFrame(element, language);
   if (!frame) return std::nullopt;
-  const QRectF scaled(frame->x * scale_, frame->y * scale_, frame->width * scale_, frame->height * scale_);
+  const QRectF scaled(frame->x * scale, frame->y * scale, frame->width * scale, frame->height * scale);
   return scaled.toAlignedRect();
 }
 

@@ -3,24 +3,12 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include <cmath>
-
 #include "morvane/document/document.h"
 #include "morvane/views/element_editing.h"
-#include "morvane/views/element_frame.h"
 #include "morvane/views/page_fonts.h"
 #include "morvane/views/page_view.h"
 
 namespace morvane::views {
-namespace {
-
-QRect scaledRect(const Element& element, PageLanguage language, double scale) {
-  const std::optional<Frame> frame = elementFrame(element, language);
-  if (!frame) return {};
-  return QRectF(frame->x * scale, frame->y * scale, frame->width * scale, frame->height * scale).toAlignedRect();
-}
-
-}  // namespace
 
 void PageView::setComboControlFactory(const ComboControlFactory* factory) {
   comboControls_ = factory;
@@ -65,8 +53,8 @@ void PageView::rebuildComboControls() {
                                       .page = page_,
                                       .element = element,
                                       .copy = copy_,
-                                      .englishRect = scaledRect(element, PageLanguage::English, scale_),
-                                      .frenchRect = scaledRect(element, PageLanguage::French, scale_),
+                                      .englishRect = scaledFrame(element, PageLanguage::English, scale_).value_or(QRect()),
+                                      .frenchRect = scaledFrame(element, PageLanguage::French, scale_).value_or(QRect()),
                                       .font = font};
     QWidget* control = comboControls_->makeComboControl(request, this);
     if (control == nullptr) continue;

@@ -124,6 +124,8 @@ class PageView : public QWidget, public EventObserver {
   const Element* elementAt(int index) const;
   /// The element's frame in widget pixels; nullopt when it is not drawn.
   std::optional<QRect> widgetRect(const Element& element) const;
+  /// The element's frame in a layout, in widget pixels at a scale.
+  static std::optional<QRect> scaledFrame(const Element& element, PageLanguage language, double scale);
   /// The topmost element under a widget point: editable ones only, or any
   /// element with jump targets; -1 when none.
   int editableElementAt(const QPoint& point) const;
