@@ -16,6 +16,7 @@
 #include "morvane/document/element.h"
 #include "morvane/document/page.h"
 #include "sabrenix.h"
+#include "built_page.h"
 #include "page_checks.h"
 
 namespace sabrenix {
@@ -27,18 +28,9 @@ using morvane::Page;
 using Fonts = TaxFontsT22025;
 using Formats = TaxFormatsT22025;
 
-class T2Page1Elements : public ::testing::Test {
+class T2Page1Elements : public testing::BuiltPageTest {
  protected:
-  void SetUp() override {
-    registerSabrenixClasses(registry);
-    const morvane::PageBuilderFn builder = registry.pageBuilder("T2_1");
-    ASSERT_NE(builder, nullptr);
-    page = builder(doc);
-    ASSERT_NE(page, nullptr);
-  }
-  morvane::ClassRegistry registry;
-  morvane::Document doc;
-  const Page* page = nullptr;
+  T2Page1Elements() : BuiltPageTest("T2_1") {}
 };
 
 TEST_F(T2Page1Elements, DescribesThePage) {

@@ -14,6 +14,7 @@
 #include "morvane/document/page.h"
 #include "morvane/registry/registry.h"
 #include "sabrenix.h"
+#include "built_page.h"
 #include "page_checks.h"
 
 namespace sabrenix {
@@ -24,23 +25,9 @@ using morvane::ElementKind;
 using morvane::Page;
 using Formats = TaxFormatsT22025;
 
-class T2Page5Elements : public ::testing::Test {
+class T2Page5Elements : public testing::BuiltPageTest {
  protected:
-  void SetUp() override {
-    registerSabrenixClasses(registry);
-    const morvane::PageBuilderFn builder = registry.pageBuilder("T2_5");
-    ASSERT_NE(builder, nullptr);
-    page = builder(doc);
-    ASSERT_NE(page, nullptr);
-  }
-  int count(ElementKind kind) const {
-    int n = 0;
-    for (const Element& element : page->elements()) n += element.kind() == kind ? 1 : 0;
-    return n;
-  }
-  morvane::ClassRegistry registry;
-  morvane::Document doc;
-  const Page* page = nullptr;
+  T2Page5Elements() : BuiltPageTest("T2_5") {}
 };
 
 TEST_F(T2Page5Elements, DescribesThePage) {

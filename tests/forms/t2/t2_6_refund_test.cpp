@@ -13,6 +13,7 @@
 #include "frame/styles/TaxFormatsT22025.h"
 #include "sabrenix.h"
 #include "test_return.h"
+#include "built_page.h"
 #include "page_checks.h"
 
 namespace sabrenix {
@@ -26,24 +27,9 @@ using Formats = TaxFormatsT22025;
 
 // --- Elements -----------------------------------------------------------
 
-// The value elements of a page, in drawing order, and the page itself.
-struct BuiltPage {
-  morvane::ClassRegistry registry;
-  morvane::Document doc;
-  const morvane::Page* page = nullptr;
-
-  explicit BuiltPage(std::string_view pageId) {
-    registerSabrenixClasses(registry);
-    const morvane::PageBuilderFn builder = registry.pageBuilder(pageId);
-    if (builder != nullptr) page = builder(doc);
-  }
-  std::vector<const Element*> named() const {
-    std::vector<const Element*> elements;
-    for (const Element& element : page->elements()) {
-      if (!element.name().empty()) elements.push_back(&element);
-    }
-    return elements;
-  }
+// A built page and its named elements by name.
+struct BuiltPage : testing::BuiltPage {
+  using testing::BuiltPage::BuiltPage;
   const Element* find(std::string_view name) const {
     for (const Element* element : named()) {
       if (element->name() == name) return element;

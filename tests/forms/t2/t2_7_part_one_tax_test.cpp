@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "built_page.h"
 #include "frame/styles/TaxFormatsT22025.h"
 #include "sabrenix.h"
 #include "test_return.h"
@@ -25,12 +26,9 @@ using Formats = TaxFormatsT22025;
 // --- Elements -----------------------------------------------------------
 
 TEST(T2Page7Elements, DescribesThePageAndItsElementsInDrawingOrder) {
-  morvane::ClassRegistry registry;
-  registerSabrenixClasses(registry);
-  morvane::Document doc;
-  const morvane::PageBuilderFn builder = registry.pageBuilder("T2_7");
-  ASSERT_NE(builder, nullptr);
-  const morvane::Page* page = builder(doc);
+  const testing::BuiltPage built("T2_7");
+  ASSERT_NE(built.page, nullptr);
+  const morvane::Page* page = built.page;
   const morvane::PageDocumentArgs& d = page->description();
   EXPECT_EQ(d.Name, "T2_7");
   EXPECT_EQ(d.Width, 816);
@@ -90,7 +88,7 @@ TEST(T2Page7Elements, DescribesThePageAndItsElementsInDrawingOrder) {
     }
     if (element.hasScript()) {
       EXPECT_EQ(element.script().name, "T2_7_" + element.name() + "_Script:");
-      EXPECT_EQ(registry.script("T2_7T22025", element.script().name), element.script().fn);
+      EXPECT_EQ(built.registry.script("T2_7T22025", element.script().name), element.script().fn);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "frame/styles/TaxFormatsT22025.h"
 #include "t2_8_fixture.h"
+#include "built_page.h"
 #include "page_checks.h"
 
 namespace sabrenix::t2_8_testing {
@@ -112,18 +113,9 @@ TEST(T2Page8Certification, FooterCarriesTheVersionStamp) {
   }
 }
 
-class T2Page8Elements : public ::testing::Test {
+class T2Page8Elements : public testing::BuiltPageTest {
  protected:
-  void SetUp() override {
-    registerSabrenixClasses(registry);
-    const morvane::PageBuilderFn builder = registry.pageBuilder("T2_8");
-    ASSERT_NE(builder, nullptr);
-    page = builder(doc);
-    ASSERT_NE(page, nullptr);
-  }
-  morvane::ClassRegistry registry;
-  morvane::Document doc;
-  const Page* page = nullptr;
+  T2Page8Elements() : BuiltPageTest("T2_8") {}
 };
 
 TEST_F(T2Page8Elements, DescribesThePage) {
