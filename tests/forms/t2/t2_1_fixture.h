@@ -88,12 +88,6 @@ struct T2Page1Return : morvane::testing::TestReturn {
     doc.setSystemValue(key, Value(*Decimal::parse(amount)));
   }
 
-  /// Runs the scripts, then the page functions, as opening a return does.
-  void calculate() {
-    calc.fullCalculation();
-    calc.executePageFunctions();
-  }
-
   bool flag(std::string_view field) const {
     const morvane::PageInstance* page = doc.findPage("T2_1");
     const morvane::Cell* cell = page ? page->cell(field, 0) : nullptr;

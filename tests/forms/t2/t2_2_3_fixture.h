@@ -138,16 +138,6 @@ struct T2PagesReturn : morvane::testing::TestReturn {
     for (const char* id : ids) package.addForm(id, {std::string(id)});
   }
 
-  /// What the application does after a change of forms or values: the full
-  /// calculation, then the pass of the registered page functions.
-  void calculate() {
-    calc.fullCalculation();
-    calc.executePageFunctions();
-  }
-
-  void key(std::string_view pageId, std::string_view field, const char* amount) {
-    calc.setValue(pageId, field, 0, Value(*Decimal::parse(amount)));
-  }
   void keyText(std::string_view pageId, std::string_view field, std::string text) {
     calc.setValue(pageId, field, 0, Value(std::move(text)));
   }

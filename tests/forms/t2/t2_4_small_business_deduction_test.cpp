@@ -13,10 +13,14 @@
 
 #include "sabrenix.h"
 #include "stand_in_pages.h"
+#include "keyed_return.h"
 #include "test_return.h"
 
 namespace sabrenix {
 namespace {
+
+using testing::Entry;
+using testing::Expected;
 
 using morvane::Decimal;
 using morvane::Document;
@@ -50,24 +54,9 @@ constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-/// One keyed value: "yes" and "no" key a flag, anything else an amount;
-/// page "System" sets a system value.
-struct Entry {
-  const char* page;
-  const char* field;
-  const char* value;
-};
-
-/// One expected amount (a flag as 1 or 0).
-struct Expected {
-  const char* page;
-  const char* field;
-  const char* amount;
-};
-
 /// A return of T2 pages 4 and 5 with the stand-ins, for a CCPC (type 1)
 /// filing in Canadian dollars for the calendar year 2025, not associated.
-struct DeductionReturn : morvane::testing::TestReturn {
+struct DeductionReturn : testing::KeyedReturn {
   DeductionReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
@@ -80,33 +69,6 @@ struct DeductionReturn : morvane::testing::TestReturn {
          {"ID", "InvestCorpNo", "yes"}, {"T2_1", "PrintT200", "1"}});
   }
 
-  void key(const std::vector<Entry>& entries) {
-    for (const Entry& entry : entries) {
-      const std::string_view value = entry.value;
-      const Value keyed = value == "yes"  ? Value(true)
-                          : value == "no" ? Value(false)
-                                          : Value(*Decimal::parse(value));
-      if (std::string_view(entry.page) == "System") {
-        doc.setSystemValue(entry.field, keyed);
-      } else {
-        calc.setValue(entry.page, entry.field, 0, keyed);
-      }
-    }
-  }
-
-  /// Runs the scripts, then the page functions, as opening a return does.
-  void calculate() {
-    calc.fullCalculation();
-    calc.executePageFunctions();
-  }
-
-  void expect(const std::vector<Expected>& expected) const {
-    for (const Expected& row : expected) {
-      const Decimal actual = amount(row.page, row.field);
-      EXPECT_TRUE(actual == *Decimal::parse(row.amount))
-          << row.page << "." << row.field << " is " << actual.toString() << ", expected " << row.amount;
-    }
-  }
 
   bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
 

@@ -10,10 +10,14 @@
 
 #include "sabrenix.h"
 #include "stand_in_pages.h"
+#include "keyed_return.h"
 #include "test_return.h"
 
 namespace sabrenix {
 namespace {
+
+using testing::Entry;
+using testing::Expected;
 
 using morvane::Decimal;
 using morvane::Document;
@@ -38,23 +42,8 @@ constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-/// One keyed value: "yes" and "no" key a flag, anything else an amount;
-/// page "System" sets a system value.
-struct Entry {
-  const char* page;
-  const char* field;
-  const char* value;
-};
-
-/// One expected amount (a flag as 1 or 0).
-struct Expected {
-  const char* page;
-  const char* field;
-  const char* amount;
-};
-
 /// T2 page 5 with the stand-ins, for a year starting 1 January 2025.
-struct ReductionReturn : morvane::testing::TestReturn {
+struct ReductionReturn : testing::KeyedReturn {
   ReductionReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
@@ -63,27 +52,6 @@ struct ReductionReturn : morvane::testing::TestReturn {
     key({{"System", "FYStart", "2025.001"}});
   }
 
-  void key(const std::vector<Entry>& entries) {
-    for (const Entry& entry : entries) {
-      const std::string_view value = entry.value;
-      const Value keyed = value == "yes"  ? Value(true)
-                          : value == "no" ? Value(false)
-                                          : Value(*Decimal::parse(value));
-      if (std::string_view(entry.page) == "System") {
-        doc.setSystemValue(entry.field, keyed);
-      } else {
-        calc.setValue(entry.page, entry.field, 0, keyed);
-      }
-    }
-  }
-
-  void expect(const std::vector<Expected>& expected) const {
-    for (const Expected& row : expected) {
-      const Decimal actual = amount(row.page, row.field);
-      EXPECT_TRUE(actual == *Decimal::parse(row.amount))
-          << row.page << "." << row.field << " is " << actual.toString() << ", expected " << row.amount;
-    }
-  }
 
 };
 

@@ -205,10 +205,6 @@ struct RefundReturn : morvane::testing::TestReturn {
   }
 
   void load(std::string_view pageId) { calc.loadForm(pageId, {std::string(pageId)}); }
-  void key(std::string_view pageId, std::string_view field, const char* amount) {
-    calc.setValue(pageId, field, 0, Value(*Decimal::parse(amount)));
-  }
-  void tick(std::string_view pageId, std::string_view field) { calc.setValue(pageId, field, 0, Value(true)); }
 
  private:
   template <std::size_t... I>

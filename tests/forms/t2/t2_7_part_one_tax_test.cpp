@@ -144,10 +144,6 @@ struct PartITaxReturn : morvane::testing::TestReturn {
   }
 
   void load(std::string_view pageId) { calc.loadForm(pageId, {std::string(pageId)}); }
-  void key(std::string_view pageId, std::string_view field, const char* amount, int copy = 0) {
-    calc.setValue(pageId, field, copy, Value(*Decimal::parse(amount)));
-  }
-  void tick(std::string_view pageId, std::string_view field) { calc.setValue(pageId, field, 0, Value(true)); }
   void taxableIncome(const char* amount) {
     key("T2_3", "Line360", amount);
     key("T2_3", "TaxableIncome", amount);

@@ -95,6 +95,18 @@ struct TestReturn {
     const Cell* cell = page ? page->cell(element, copy) : nullptr;
     return cell ? cell->value.asText() : std::string();
   }
+
+  /// Keys an amount into a field, as the user does.
+  void key(std::string_view pageId, std::string_view field, const char* amount, int copy = 0) {
+    calc.setValue(pageId, field, copy, Value(*Decimal::parse(amount)));
+  }
+  /// Ticks a check box.
+  void tick(std::string_view pageId, std::string_view field) { calc.setValue(pageId, field, 0, Value(true)); }
+  /// Runs the scripts, then the page functions, as opening a return does.
+  void calculate() {
+    calc.fullCalculation();
+    calc.executePageFunctions();
+  }
 };
 
 }  // namespace morvane::testing

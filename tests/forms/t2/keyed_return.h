@@ -1,0 +1,55 @@
+// A test return keyed from tables of entries and checked against tables of
+// expected amounts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "test_return.h"
+
+namespace sabrenix::testing {
+
+/// One keyed value: "yes" and "no" key a flag, anything else an amount;
+/// page "System" sets a system value.
+struct Entry {
+  const char* page;
+  const char* field;
+  const char* value;
+};
+
+/// One expected amount (a flag as 1 or 0).
+struct Expected {
+  const char* page;
+  const char* field;
+  const char* amount;
+};
+
+struct KeyedReturn : morvane::testing::TestReturn {
+  using TestReturn::key;
+
+  void key(const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+      const std::string_view value = entry.value;
+      const morvane::Value keyed = value == "yes"  ? morvane::Value(true)
+                                   : value == "no" ? morvane::Value(false)
+                                                   : morvane::Value(*morvane::Decimal::parse(value));
+      if (std::string_view(entry.page) == "System") {
+        doc.setSystemValue(entry.field, keyed);
+      } else {
+        calc.setValue(entry.page, entry.field, 0, keyed);
+      }
+    }
+  }
+
+  void expect(const std::vector<Expected>& expected) const {
+    for (const Expected& row : expected) {
+      const morvane::Decimal actual = amount(row.page, row.field);
+      EXPECT_TRUE(actual == *morvane::Decimal::parse(row.amount))
+          << row.page << "." << row.field << " is " << actual.toString() << ", expected " << row.amount;
+    }
+  }
+};
+
+}  // namespace sabrenix::testing
