@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 #include "t2/T2_1T22025.h"
 
@@ -279,11 +280,7 @@ void T2_1T22025::T2_1_Line079_Script(ExecutionContext& ctx) {
 
 // Footer: "Version: " version "-" build, a blank, the approval number.
 void T2_1T22025::T2_1_T2_1_70_Script(ExecutionContext& ctx) {
-  const string version = ctx.GetSystemText("FormsVersion");
-  const string build = ctx.GetSystemText("FormsBuild");
-  const string approval = ctx.GetSystemText("FederalApprovalNo");
-  const string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  ctx.AssignStr("T2_1", "T2_1_70", ctx.CurrentMultiple(), ctx.Concatenate({versionAndBuild, " ", approval}));
+  ctx.AssignStr("T2_1", "T2_1_70", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 // --- Hidden values.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 
 namespace sabrenix {
@@ -695,11 +696,7 @@ void T2_2T22025::T2_2_T2_2_131_Script(ExecutionContext& ctx) {
 
 // The version stamp of the footer: "Version: " version "-" build " " approval number.
 void T2_2T22025::T2_2_T2_2_132_Script(ExecutionContext& ctx) {
-  const std::string version = ctx.GetSystemText("FormsVersion");
-  const std::string build = ctx.GetSystemText("FormsBuild");
-  const std::string approval = ctx.GetSystemText("FederalApprovalNo");
-  const std::string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  ctx.AssignStr("T2_2", "T2_2_132", ctx.CurrentMultiple(), ctx.Concatenate({versionAndBuild, " ", approval}));
+  ctx.AssignStr("T2_2", "T2_2_132", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 }  // namespace sabrenix

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 
 namespace sabrenix {
@@ -297,11 +298,7 @@ void T2_3T22025::T2_3_T2_3_82_Script(ExecutionContext& ctx) {
 
 // The version stamp of the footer: "Version: " version "-" build " " approval number.
 void T2_3T22025::T2_3_T2_3_83_Script(ExecutionContext& ctx) {
-  const std::string version = ctx.GetSystemText("FormsVersion");
-  const std::string build = ctx.GetSystemText("FormsBuild");
-  const std::string approval = ctx.GetSystemText("FederalApprovalNo");
-  const std::string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  ctx.AssignStr("T2_3", "T2_3_83", ctx.CurrentMultiple(), ctx.Concatenate({versionAndBuild, " ", approval}));
+  ctx.AssignStr("T2_3", "T2_3_83", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 }  // namespace sabrenix

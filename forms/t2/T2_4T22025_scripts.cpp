@@ -2,6 +2,7 @@
 // reductions, the small business deduction, page functions and footer.
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 #include "t2/T2_4T22025.h"
 
@@ -338,11 +339,7 @@ void T2_4T22025::T2_4_T2_4_27_Script(ExecutionContext& ctx) {
 
 // Footer: "Version: " version "-" build, a blank, the approval number.
 void T2_4T22025::T2_4_T2_4_28_Script(ExecutionContext& ctx) {
-  const string version = ctx.GetSystemText("FormsVersion");
-  const string build = ctx.GetSystemText("FormsBuild");
-  const string approval = ctx.GetSystemText("FederalApprovalNo");
-  const string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  ctx.AssignStr("T2_4", "T2_4_28", ctx.CurrentMultiple(), ctx.Concatenate({versionAndBuild, " ", approval}));
+  ctx.AssignStr("T2_4", "T2_4_28", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 }  // namespace sabrenix

@@ -2,6 +2,7 @@
 // the general tax reductions, the print flag and the footer.
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 #include "t2/T2_5T22025.h"
 
@@ -221,11 +222,7 @@ void T2_5T22025::T2_5_GTRLineV_Script(ExecutionContext& ctx) {
 
 // Footer: "Version: " version "-" build, a blank, the approval number.
 void T2_5T22025::T2_5_T2_5_68_Script(ExecutionContext& ctx) {
-  const string version = ctx.GetSystemText("FormsVersion");
-  const string build = ctx.GetSystemText("FormsBuild");
-  const string approval = ctx.GetSystemText("FederalApprovalNo");
-  const string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  ctx.AssignStr("T2_5", "T2_5_68", ctx.CurrentMultiple(), ctx.Concatenate({versionAndBuild, " ", approval}));
+  ctx.AssignStr("T2_5", "T2_5_68", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 // Print flag: T2 page 1's, always set.

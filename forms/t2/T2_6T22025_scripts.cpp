@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 #include "t2/t2_67_shared.h"
 

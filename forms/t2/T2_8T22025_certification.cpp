@@ -2,6 +2,7 @@
 // identification form's answers, and the page's print flag and footer.
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 #include "t2/T2_8T22025.h"
 
@@ -93,11 +94,7 @@ void T2_8T22025::T2_8_T2_8_53_Script(ExecutionContext& ctx) {
 
 // Footer: "Version: " version "-" build, a blank, the approval number.
 void T2_8T22025::T2_8_T2_8_54_Script(ExecutionContext& ctx) {
-  const string version = ctx.GetSystemText("FormsVersion");
-  const string build = ctx.GetSystemText("FormsBuild");
-  const string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  const string approval = ctx.GetSystemText("FederalApprovalNo");
-  ctx.AssignStr("T2_8", "T2_8_54", ctx.CurrentMultiple(), ctx.Concatenate({versionAndBuild, " ", approval}));
+  ctx.AssignStr("T2_8", "T2_8_54", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 }  // namespace sabrenix

@@ -1,4 +1,4 @@
-// The CCPC factor and the footer stamp shared by T2_6, T2_6_2 and T2_7.
+// The CCPC factor shared by T2_6, T2_6_2 and T2_7.
 #include "t2/t2_67_shared.h"
 
 namespace sabrenix {
@@ -10,14 +10,6 @@ Decimal ccpcFactor(ExecutionContext& ctx) {
   const bool substantive = ctx.GetValueBool("T2_4", "substantive");
   const bool ccpcAllYear = ctx.GetValueBool("T2_4", "CCPCAllYear");
   return ctx.ToDecimalBool(substantive || ccpcAllYear);
-}
-
-std::string versionStampWithBuild(ExecutionContext& ctx) {
-  const std::string version = ctx.GetSystemText("FormsVersion");
-  const std::string build = ctx.GetSystemText("FormsBuild");
-  const std::string approval = ctx.GetSystemText("FederalApprovalNo");
-  const std::string versionAndBuild = ctx.Concatenate({"Version: ", version, "-", build});
-  return ctx.Concatenate({versionAndBuild, " ", approval});
 }
 
 }  // namespace sabrenix

@@ -1,8 +1,6 @@
 // What T2 pages 6, 7 and 8 of the printed return (T2_6, T2_6_2, T2_7) have
-// in common: the CCPC factor of the refundable tax and the version stamp.
+// in common: the CCPC factor of the refundable tax.
 #pragma once
-
-#include <string>
 
 #include "morvane/script/context.h"
 
@@ -12,8 +10,5 @@ namespace sabrenix {
 /// in it (`T2_4.CCPCAllYear`, `T2_4.substantive`), else 0: the amounts of
 /// the refundable tax on investment income apply to these corporations only.
 morvane::Decimal ccpcFactor(morvane::ExecutionContext& ctx);
-
-/// The footer stamp "Version: " version "-" build " " approval number.
-std::string versionStampWithBuild(morvane::ExecutionContext& ctx);
 
 }  // namespace sabrenix

@@ -5,6 +5,7 @@
 #include "frame/page_builder.h"
 #include "frame/styles/TaxFontsT22025.h"
 #include "frame/styles/TaxFormatsT22025.h"
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 
 namespace sabrenix {
@@ -55,10 +56,7 @@ void NotesT22025::Notes_NotesPage_Script(ExecutionContext& ctx) {
 
 // Version stamp: "Version: <forms version>-<build> <federal approval number>".
 void NotesT22025::Notes_Notes_204_Script(ExecutionContext& ctx) {
-  const std::string version = ctx.Concatenate(
-      {"Version: ", ctx.GetSystemText("FormsVersion"), "-", ctx.GetSystemText("FormsBuild")});
-  const std::string stamp = ctx.Concatenate({version, " ", ctx.GetSystemText("FederalApprovalNo")});
-  ctx.AssignStr("Notes", "Notes_204", ctx.CurrentMultiple(), stamp);
+  ctx.AssignStr("Notes", "Notes_204", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 // A copy prints when its notes text is not empty; blanks alone count as text.
