@@ -3,6 +3,7 @@
 // catalogues, and what holds in every catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -196,56 +197,133 @@ TEST_F(Catalogues, MultipleJurisdictionOffersTheFormsOfEveryOtherCatalogue) {
   }
 }
 
-// A form's entry is the same wherever it stands, but for the required flag
-// that the non-resident and multiple-jurisdiction catalogues clear.
-TEST_F(Catalogues, HoldTheSameEntryOfAFormButForTheFlagsThatDiffer) {
+// The catalogue a form belongs to: the first of the thirteen provincial and
+// territorial names that holds it. A provincial form stands there in its own
+// jurisdiction; a federal form in "Alberta", which holds every federal form.
+const std::string& homeOf(const std::map<std::string, std::shared_ptr<ProvincialCatalogue>>& catalogues,
+                          const std::string& formId) {
+  for (const std::string& jurisdiction : kJurisdictions) {
+    if (jurisdiction == "Non-Resident" || jurisdiction == "Multiple Jurisdiction") continue;
+    if (catalogues.at(jurisdiction)->contains(formId)) return jurisdiction;
+  }
+  static const std::string kNowhere;
+  return kNowhere;
+}
+
+// A form's entry is the same wherever it stands, but for the required flag:
+// a non-resident return does not require the EDI control page, and a return
+// of several jurisdictions requires no provincial form but H1.
+TEST_F(Catalogues, HoldTheSameEntryOfAFormButForTheRequiredFlagsThatDiffer) {
+  std::map<std::string, std::set<std::string>> noLongerRequired;
+  for (const std::string& jurisdiction : kJurisdictions) {
+    for (const auto& [formId, held] : of(jurisdiction)) {
+      SCOPED_TRACE(formId + " in " + jurisdiction);
+      const std::string& home = homeOf(catalogues_, formId);
+      ASSERT_FALSE(home.empty()) << "held by no provincial or territorial catalogue";
+      const FormCatalogueEntry& own = *entry(home, formId);
+      EXPECT_EQ(valuesBesideFlags(*held), valuesBesideFlags(own));
+      EXPECT_EQ(held->multipleCopies, own.multipleCopies);
+      EXPECT_EQ(held->federal, own.federal);
+      EXPECT_EQ(held->visible, own.visible);
+      const bool isProvincial = held->province && held->province != "Federal";
+      const bool clears = (jurisdiction == "Non-Resident" && formId == "E2_1") ||
+                          (jurisdiction == "Multiple Jurisdiction" && isProvincial && formId != "H1");
+      EXPECT_EQ(held->isRequired, own.isRequired && !clears);
+      if (own.isRequired && !held->isRequired) noLongerRequired[jurisdiction].insert(formId);
+    }
+  }
+  EXPECT_EQ(noLongerRequired.size(), 2u);
+  EXPECT_EQ(noLongerRequired["Non-Resident"], std::set<std::string>{"E2_1"});
+  EXPECT_EQ(noLongerRequired["Multiple Jurisdiction"].size(), 18u);
+
   struct Row {
     const char* catalogue;
     const char* formId;
     const char* flags;
   };
   // clang-format off
-  const Row differences[] = {
-      {"Non-Resident",          "E2_1",       "-F--"},
-      {"Multiple Jurisdiction", "AT100",      "---V"},
-      {"Multiple Jurisdiction", "AT112_1",    "---V"},
-      {"Multiple Jurisdiction", "AT1_1",      "---V"},
+  const Row rows[] = {
+      {"Alberta",               "AT1_D",      "--R-"},
       {"Multiple Jurisdiction", "AT1_D",      "----"},
-      {"Multiple Jurisdiction", "AT1_EDI",    "---V"},
-      {"Multiple Jurisdiction", "AT2",        "---V"},
-      {"Multiple Jurisdiction", "AT2_2",      "M--V"},
-      {"Multiple Jurisdiction", "AT_RSI",     "M--V"},
-      {"Multiple Jurisdiction", "S307_After", "---V"},
-      {"Multiple Jurisdiction", "S322",       "---V"},
-      {"Multiple Jurisdiction", "S346",       "---V"},
-      {"Multiple Jurisdiction", "S366",       "---V"},
-      {"Multiple Jurisdiction", "S383",       "---V"},
-      {"Multiple Jurisdiction", "S411",       "---V"},
-      {"Multiple Jurisdiction", "S427_After", "---V"},
+      {"Alberta",               "AT1_1",      "--RV"},
+      {"Multiple Jurisdiction", "AT1_1",      "---V"},
       {"Multiple Jurisdiction", "S443",       "---V"},
-      {"Multiple Jurisdiction", "S461",       "---V"},
-      {"Multiple Jurisdiction", "S481",       "---V"},
+      {"Ontario",               "H1",         "--RV"},
+      {"Multiple Jurisdiction", "H1",         "--RV"},
+      {"Quebec",                "E2_1",       "-FR-"},
+      {"Multiple Jurisdiction", "E2_1",       "-FR-"},
+      {"Non-Resident",          "E2_1",       "-F--"},
   };
   // clang-format on
-  std::map<std::string, const FormCatalogueEntry*> firstSeen;
-  std::map<std::pair<std::string, std::string>, std::string> flagsThere;
-  for (const Row& row : differences) flagsThere[{row.catalogue, row.formId}] = row.flags;
-  // The own catalogue of a form with differing flags comes before the
-  // catalogues that change them in the names' order.
-  for (const std::string& jurisdiction : kJurisdictions) {
-    for (const auto& [formId, entry] : of(jurisdiction)) {
-      SCOPED_TRACE(formId + " in " + jurisdiction);
-      const auto [first, isNew] = firstSeen.emplace(formId, entry.get());
-      if (isNew) continue;
-      EXPECT_EQ(valuesBesideFlags(*entry), valuesBesideFlags(*first->second));
-      const auto changed = flagsThere.find({jurisdiction, formId});
-      EXPECT_EQ(flagsOf(*entry), changed == flagsThere.end() ? flagsOf(*first->second) : changed->second);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.formId) + " in " + row.catalogue);
+    ASSERT_NE(entry(row.catalogue, row.formId), nullptr);
+    EXPECT_EQ(flagsOf(*entry(row.catalogue, row.formId)), row.flags);
+  }
+}
+
+// Each catalogue holds the forms every catalogue holds, the federal forms
+// outside "Non-Resident", perhaps S63, and the forms of its own jurisdiction,
+// which no other provincial or territorial catalogue holds.
+TEST_F(Catalogues, ComposeTheirFormsFromTheFormSets) {
+  std::set<std::string> common;
+  for (const auto& held : of("Alberta")) {
+    const bool everywhere = std::all_of(kJurisdictions.begin(), kJurisdictions.end(), [&](const std::string& j) {
+      return entry(j, held.first) != nullptr;
+    });
+    if (everywhere) common.insert(held.first);
+  }
+  EXPECT_EQ(common.size(), 156u);
+
+  std::set<std::string> outsideNonResident;
+  for (const auto& held : of("Quebec")) {
+    if (!common.contains(held.first)) outsideNonResident.insert(held.first);
+  }
+  EXPECT_EQ(outsideNonResident.size(), 15u);
+  EXPECT_TRUE(outsideNonResident.contains("S11"));
+  EXPECT_TRUE(outsideNonResident.contains("T2002"));
+
+  struct Row {
+    const char* jurisdiction;
+    bool holdsS63;
+    std::size_t ownForms;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"Alberta",                   true,  25},
+      {"British Columbia",          false,  2},
+      {"Manitoba",                  true,   5},
+      {"New Brunswick",             true,   3},
+      {"Newfoundland and Labrador", true,   4},
+      {"Northwest Territories",     false,  1},
+      {"Nova Scotia",               true,   3},
+      {"Nunavut",                   false,  1},
+      {"Ontario",                   true,  22},
+      {"Prince Edward Island",      true,   1},
+      {"Quebec",                    false,  0},
+      {"Saskatchewan",              true,   3},
+      {"Yukon",                     false,  4},
+  };
+  // clang-format on
+  std::set<std::string> provincial;
+  std::size_t provincialWithFederalFlag = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.jurisdiction);
+    std::set<std::string> own;
+    for (const auto& [formId, held] : of(row.jurisdiction)) {
+      if (of("Quebec").contains(formId) || formId == "S63") continue;
+      own.insert(formId);
+      EXPECT_TRUE(held->province == row.jurisdiction || held->province == "Federal") << formId;
+      if (held->federal) ++provincialWithFederalFlag;
+    }
+    EXPECT_EQ(entry(row.jurisdiction, "S63") != nullptr, row.holdsS63);
+    EXPECT_EQ(own.size(), row.ownForms);
+    for (const std::string& formId : own) {
+      EXPECT_TRUE(provincial.insert(formId).second) << formId << " belongs to two jurisdictions";
     }
   }
-  EXPECT_EQ(flagsOf(*entry("Alberta", "AT1_D")), "--R-");
-  EXPECT_EQ(flagsOf(*entry("Ontario", "H1")), "--RV");
-  EXPECT_EQ(flagsOf(*entry("Multiple Jurisdiction", "H1")), "--RV");
-  EXPECT_EQ(flagsOf(*entry("Multiple Jurisdiction", "E2_1")), "-FR-");
+  EXPECT_EQ(provincial.size(), 74u);
+  EXPECT_EQ(provincialWithFederalFlag, 3u);  // ABInstallments, RC59, S570
 }
 
 TEST_F(Catalogues, GiveEachEntryItsFlagsPagesCategoryProvinceAndJump) {
@@ -393,6 +471,79 @@ TEST_F(Catalogues, KeepTheRulesEveryEntryFollows) {
       }
       EXPECT_EQ(entry->federal, entry->province == "Federal");
     }
+  }
+}
+
+// What holds across the 246 forms, each taken from the catalogue it belongs to.
+TEST_F(Catalogues, JumpsAndSearchWordsFollowTheirRulesAcrossAllForms) {
+  std::map<std::string, const FormCatalogueEntry*> forms;
+  for (const std::string& jurisdiction : kJurisdictions) {
+    for (const auto& [formId, held] : of(jurisdiction)) forms.emplace(formId, held.get());
+  }
+  ASSERT_EQ(forms.size(), 246u);
+  std::size_t withFrenchKeyWords = 0;
+  std::size_t jumpingToThemselves = 0;
+  std::vector<std::string> withoutProvince;
+  for (const auto& [formId, form] : forms) {
+    SCOPED_TRACE(formId);
+    if (form->frKeyWords) ++withFrenchKeyWords;
+    if (!form->province) withoutProvince.push_back(formId);
+    if (!form->formJump) continue;
+    if (*form->formJump == formId) ++jumpingToThemselves;
+    // A jump names a form, but for the one that names its own first page.
+    if (formId == "DonationsWorkchart") {
+      EXPECT_EQ(form->formJump, form->pages.front());
+      EXPECT_FALSE(forms.contains(*form->formJump));
+    } else {
+      EXPECT_TRUE(forms.contains(*form->formJump)) << "jumps to " << *form->formJump;
+    }
+  }
+  EXPECT_EQ(withFrenchKeyWords, 24u);
+  EXPECT_EQ(jumpingToThemselves, 24u);
+  EXPECT_EQ(withoutProvince, std::vector<std::string>{"S20"});
+  EXPECT_EQ(flagsOf(*forms.at("S20")), "---V");
+}
+
+// Federal forms jump to their Alberta counterparts even in catalogues that
+// lack them: only "Alberta" and "Multiple Jurisdiction" hold the targets.
+TEST_F(Catalogues, FederalFormsJumpToAlbertaFormsTheirCatalogueMayLack) {
+  std::set<std::string> jumpingOut;
+  for (const auto& [formId, held] : of("Quebec")) {
+    if (!held->formJump || formId == "DonationsWorkchart" || of("Quebec").contains(*held->formJump)) continue;
+    SCOPED_TRACE(formId + " jumps to " + *held->formJump);
+    jumpingOut.insert(formId);
+    EXPECT_TRUE(held->federal);
+    for (const std::string& jurisdiction : kJurisdictions) {
+      const bool holdsTarget = entry(jurisdiction, *held->formJump) != nullptr;
+      EXPECT_EQ(holdsTarget, jurisdiction == "Alberta" || jurisdiction == "Multiple Jurisdiction") << jurisdiction;
+    }
+  }
+  EXPECT_EQ(jumpingOut.size(), 17u);
+  for (const auto& [formId, target] : std::map<std::string, std::string>{
+           {"T2_1", "AT1_1"}, {"S1", "AT112_1"}, {"S8", "AT13"}, {"FedInstallments", "ABInstallments"}}) {
+    SCOPED_TRACE(formId);
+    EXPECT_TRUE(jumpingOut.contains(formId));
+    EXPECT_EQ(entry("Quebec", formId)->formJump, target);
+    EXPECT_EQ(entry("Alberta", target)->formJump, formId);
+  }
+}
+
+TEST_F(Catalogues, FlagFormsThatTakeCopiesAndFormsNeverListed) {
+  for (const char* formId : {"T5", "T5008", "T106Slip", "T661_2", "FTC_Bus", "FTC_NB", "T1135_Part1", "T1135_Part7",
+                             "UHT2900", "S8", "S9", "S50"}) {
+    SCOPED_TRACE(formId);
+    ASSERT_NE(entry("Ontario", formId), nullptr);
+    EXPECT_TRUE(entry("Ontario", formId)->multipleCopies);
+  }
+  for (const char* formId : {"T2_1", "ID", "S1", "G100"}) {
+    SCOPED_TRACE(formId);
+    ASSERT_NE(entry("Ontario", formId), nullptr);
+    EXPECT_FALSE(entry("Ontario", formId)->multipleCopies);
+  }
+  for (const char* formId : {"AT1_D", "Diags", "E2_1", "TwoD"}) {
+    SCOPED_TRACE(formId);
+    ASSERT_NE(entry("Alberta", formId), nullptr);
+    EXPECT_FALSE(entry("Alberta", formId)->visible);
   }
 }
 

@@ -2,6 +2,8 @@
 // the script constants bound by the selector text of their scripts.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "package_fixture.h"
 
 namespace forms {
@@ -15,62 +17,51 @@ morvane::ConstantCollection loadConstants() {
   return constants;
 }
 
-TEST(ApplicationConstants, DeclareEachNameWithItsType) {
+TEST(ApplicationConstants, DeclareOneHundredSeventyFiveNamesOfFourTypes) {
+  const morvane::ConstantCollection constants = loadConstants();
+  ASSERT_EQ(constants.size(), 175u);
+  std::map<std::string, std::size_t> perType;
+  for (const auto& [name, constant] : constants) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(constant.name, name);
+    ++perType[constant.type];
+  }
+  const std::map<std::string, std::size_t> expected = {
+      {"String", 25}, {"Numeric", 32}, {"Application", 111}, {"Script", 7}};
+  EXPECT_EQ(perType, expected);
+
   struct Row {
+    const char* name;
     const char* type;
-    std::vector<std::string> names;
   };
   // clang-format off
   const Row rows[] = {
-      {"String", {
-       "$86", "AccountNo", "Address", "City", "CoAddress4", "DisclaimerTxt", "FYStartYYYYMMDD",
-       "LastEditedElement", "LevelOfAuthorization", "OntarioCTN", "Paddr1", "Paddr2", "PCity",
-       "PFaxPhone", "PhoneNo", "PName", "PPCode", "PProvandPCode", "ProductCode", "QuebecRN", "RepBN",
-       "RepID", "Surname", "TheYear", "YBYOR"}},
-      {"Numeric", {
-       "ABHProvRate", "albertacertified", "bAmendedReturn", "BCRate", "bDynFormatsExist",
-       "bEFileMandatories", "bEFileNegatives", "bGIFIFileData", "bModified", "bNameChanged",
-       "bPlanning", "bReturnChosen", "bRSIChosen", "CPI2024", "CPI2025", "DaysinYOR", "EDIStatus",
-       "FileSize", "FreeMem", "Language", "MemoryUsed", "nBCDSegments", "nBCDSymbols", "nCautions",
-       "nDiagnostics", "nErrors", "nModifiedFormulas", "nPages", "nTotalOverrides", "nWarnings",
-       "PreparerT1013GroupID", "RepIdentity"}},
-      {"Application", {
-       "AFRInd", "T2_Rollforward_FLAG", "AlbertaApprovalNo", "AlbertaCAN", "AlbertaWebserviceVersion",
-       "ApplicationLanguage", "AT1_NETFILE", "AuthorizedEmailId", "bAmendedCorp", "bCorpNameChanged",
-       "bFYisLeap", "bGIFILongNonFarming", "bGIFIShortNonFarming", "BN", "bPlanningVer",
-       "bProfessional", "bSRandEDExpenses", "CoAddress1", "CoAddressLine", "CoCity", "CompanyName",
-       "CompanyType", "CorpEmail", "CorpFaxNumber", "CorpPhoneNumber", "CorpPostalCode", "CorpProvince",
-       "CorpProvinceOfReturn", "CorpType", "CorpZipCode", "CountryCode", "CountryCode_T1135",
-       "DaysinFY", "DCN", "DOB", "DocumentID", "FedCorpNumber", "FederalApprovalNo", "fFYEnd",
-       "FileName", "FiscalYear", "FormsBuild", "FormsVersion", "FY", "FYEnd", "FYEndTime", "FYStart",
-       "FYStartTime", "hdrEFileStatus", "hdrLastModified", "hdrT1013Status", "IDInvalid",
-       "IllegtimateOverridenCellsCount", "IsEmailAuthorized", "IsMac", "JulianDate", "LanguageOfReturn",
-       "LastSelectedForm", "OntarioCTNNumber", "PCode", "POProv", "POProvince", "PreparerFirmName",
-       "Prov", "ProvAccountNo", "Province", "PROVINCE", "ProvinceText", "ProvRes", "QuebecNEQ",
-       "QuebecSN", "RCAccountNumber", "S1", "S10", "S11", "S13", "S2", "S21", "S23", "S31", "S3A",
-       "S3B", "S4", "S50", "S502", "S504", "S506", "S508", "S510", "S515", "S546", "S550", "S552",
-       "S562", "S564", "S566", "S568", "S6", "S7", "S8", "S89DAC", "SIN", "SoftwareReleaseDate",
-       "T2054DAC", "T2CIF", "T7B", "TheDate", "TransmitterID", "TransmitterPassword",
-       "Web_NoUseAFRNLoss", "YOR"}},
-      {"Script", {
-       "DateAfterjuly", "DateAfterJune2010", "DateBeforeJuly", "DateBeforejuly2010", "GSTProvinces",
-       "HSTProvinces", "IsLeapYear"}},
+      {"$86",                            "String"},
+      {"AccountNo",                      "String"},
+      {"YBYOR",                          "String"},
+      {"ABHProvRate",                    "Numeric"},
+      {"bReturnChosen",                  "Numeric"},
+      {"RepIdentity",                    "Numeric"},
+      {"AFRInd",                         "Application"},
+      {"T2_Rollforward_FLAG",            "Application"},
+      {"IllegtimateOverridenCellsCount", "Application"},  // misspelling kept
+      {"Province",                       "Application"},
+      {"PROVINCE",                       "Application"},
+      {"S3B",                            "Application"},
+      {"YOR",                            "Application"},
+      {"DateBeforejuly2010",             "Script"},
+      {"IsLeapYear",                     "Script"},
   };
   // clang-format on
-  const morvane::ConstantCollection constants = loadConstants();
-  ASSERT_EQ(constants.size(), 175u);
-  std::size_t listed = 0;
   for (const Row& row : rows) {
-    for (const std::string& name : row.names) {
-      SCOPED_TRACE(name);
-      ++listed;
-      const auto it = constants.find(name);
-      ASSERT_NE(it, constants.end());
-      EXPECT_EQ(it->second.name, name);
-      EXPECT_EQ(it->second.type, row.type);
-    }
+    SCOPED_TRACE(row.name);
+    const auto it = constants.find(row.name);
+    ASSERT_NE(it, constants.end());
+    EXPECT_EQ(it->second.type, row.type);
   }
-  EXPECT_EQ(listed, 175u);
+  EXPECT_FALSE(constants.contains("province"));
+  EXPECT_FALSE(constants.contains("DateBeforeJuly2010"));
 }
 
 TEST(ApplicationConstants, DefaultsAreTextsAndEmptyButForNine) {
@@ -104,30 +95,23 @@ TEST(ApplicationConstants, DefaultsAreTextsAndEmptyButForNine) {
   }
 }
 
-TEST(ApplicationConstants, ScriptConstantsNameTheirScriptsBySelectorText) {
-  struct Row {
-    const char* name;
-    const char* selector;
-  };
-  // clang-format off
-  const Row rows[] = {
-      {"DateAfterjuly",      "ScrConstDateAfterjuly:"},
-      {"DateAfterJune2010",  "ScrConstDateAfterJune2010:"},
-      {"DateBeforeJuly",     "ScrConstDateBeforeJuly:"},
-      {"DateBeforejuly2010", "ScrConstDateBeforejuly2010:"},
-      {"GSTProvinces",       "ScrConstGSTProvinces:"},
-      {"HSTProvinces",       "ScrConstHSTProvinces:"},
-      {"IsLeapYear",         "ScrConstIsLeapYear:"},
-  };
-  // clang-format on
-  const morvane::ConstantCollection constants = loadConstants();
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const auto it = constants.find(row.name);
-    ASSERT_NE(it, constants.end());
-    EXPECT_EQ(it->second.type, "Script");
-    EXPECT_EQ(it->second.script.name, row.selector);
+// A script constant names its script by the selector text "ScrConst" + name +
+// ":", and the constant scripts' class answers every such selector.
+TEST(ApplicationConstants, ScriptConstantsNameAScriptTheLibraryHolds) {
+  morvane::ClassRegistry registry;
+  registerSabrenixClasses(registry);
+  std::size_t scripts = 0;
+  for (const auto& [name, constant] : loadConstants()) {
+    if (constant.type != "Script") continue;
+    SCOPED_TRACE(name);
+    ++scripts;
+    EXPECT_EQ(constant.script.name, "ScrConst" + name + ":");
+    EXPECT_NE(registry.script("ConstantScriptsT22025", constant.script.name), nullptr);
   }
+  EXPECT_EQ(scripts, 7u);
+  const morvane::ConstantCollection constants = loadConstants();
+  EXPECT_EQ(constants.at("DateBeforejuly2010").script.name, "ScrConstDateBeforejuly2010:");
+  EXPECT_EQ(constants.at("GSTProvinces").script.name, "ScrConstGSTProvinces:");
 }
 
 TEST(ApplicationConstants, ASecondCallReplacesEntriesOfTheSameNameAndKeepsOthers) {

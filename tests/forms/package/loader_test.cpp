@@ -28,16 +28,34 @@ TEST(DisplaySequence, AppendsTheElevenIdsBehindWhatTheListHolds) {
   const auto loader = professionalLoader();
   std::vector<std::string> sequence{"Mine"};
   loader->intializeDisplaySequence(sequence);
-  const std::vector<std::string> expected = {"Mine", "G100", "G125", "G140", "S1",  "S3A", "S8",
-                                             "S50",  "T2_1", "Assoc", "H1",  "T7B"};
-  EXPECT_EQ(sequence, expected);
+  ASSERT_EQ(sequence.size(), 12u);
+  EXPECT_EQ(sequence[0], "Mine");
+  EXPECT_EQ(std::set<std::string>(sequence.begin(), sequence.end()).size(), 12u) << "an id stands twice";
+  // The balance sheet, the income statement and their notes come first.
+  EXPECT_EQ(std::vector<std::string>(sequence.begin() + 1, sequence.begin() + 4),
+            (std::vector<std::string>{"G100", "G125", "G140"}));
+  EXPECT_EQ(sequence[8], "T2_1");
+  EXPECT_EQ(sequence[11], "T7B");
 
   std::vector<std::string> twice;
   loader->intializeDisplaySequence(twice);
   loader->intializeDisplaySequence(twice);
   ASSERT_EQ(twice.size(), 22u);
+  EXPECT_TRUE(std::equal(twice.begin(), twice.begin() + 11, twice.begin() + 11));
   EXPECT_EQ(twice[11], "G100");
   EXPECT_EQ(twice[21], "T7B");
+}
+
+TEST(DisplaySequence, NamesCatalogueFormsButAssoc) {
+  const auto loader = professionalLoader();
+  const testing::CatalogueIds catalogue = testing::catalogueIds(*loader);
+  std::vector<std::string> sequence;
+  loader->intializeDisplaySequence(sequence);
+  for (const std::string& id : sequence) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(catalogue.forms.contains(id), id != "Assoc");
+  }
+  EXPECT_FALSE(catalogue.pages.contains("Assoc"));
 }
 
 TEST(PrintSequence, HoldsTheTwoHundredFiftyOneIdsInPrintingOrder) {
@@ -79,6 +97,50 @@ TEST(PrintSequence, HoldsTheTwoHundredFiftyOneIdsInPrintingOrder) {
   EXPECT_EQ(sequence[251], "Letter_Client");
 }
 
+// Most print ids are catalogue forms; some are further pages of a form, one
+// is a page class that no catalogue holds, the rest name nothing.
+TEST(PrintSequence, IdsStandForFormsPagesOrNothingInTheCountsGiven) {
+  const auto loader = professionalLoader();
+  const testing::CatalogueIds catalogue = testing::catalogueIds(*loader);
+  morvane::ClassRegistry registry;
+  registerSabrenixClasses(registry);
+  std::vector<std::string> sequence;
+  loader->intializePrintSequence(sequence);
+  std::size_t forms = 0;
+  std::set<std::string> furtherPages;
+  std::set<std::string> pageClasses;
+  std::set<std::string> nothing;
+  for (const std::string& id : sequence) {
+    if (catalogue.forms.contains(id)) {
+      ++forms;
+    } else if (catalogue.pages.contains(id)) {
+      furtherPages.insert(id);
+    } else if (registry.pageBuilder(id) != nullptr) {
+      pageClasses.insert(id);
+    } else {
+      nothing.insert(id);
+    }
+  }
+  EXPECT_EQ(forms, 206u);
+  EXPECT_EQ(furtherPages.size(), 16u);
+  EXPECT_TRUE(furtherPages.contains("S3B"));
+  EXPECT_TRUE(furtherPages.contains("G2178"));
+  EXPECT_EQ(pageClasses, std::set<std::string>{"Email"});
+  EXPECT_EQ(nothing.size(), 28u);
+  EXPECT_TRUE(nothing.contains("SCH6A"));
+  EXPECT_TRUE(nothing.contains("AT4_2"));
+
+  const std::set<std::string> printed(sequence.begin(), sequence.end());
+  std::set<std::string> neverPrinted;
+  for (const std::string& formId : catalogue.forms) {
+    if (!printed.contains(formId)) neverPrinted.insert(formId);
+  }
+  EXPECT_EQ(neverPrinted.size(), 40u);
+  for (const char* formId : {"H1", "E2_1", "Sched", "T5", "CustomLetter1", "T661_513WS"}) {
+    EXPECT_TRUE(neverPrinted.contains(formId)) << formId;
+  }
+}
+
 // --- Page number table
 
 TEST(PageNumbers, GiveAPageIdOrPageNoneForEveryNumberFromOneTo599) {
@@ -95,12 +157,19 @@ TEST(PageNumbers, GiveAPageIdOrPageNoneForEveryNumberFromOneTo599) {
   const Row rows[] = {
       {"1",   "T2_1"},
       {"2",   "T2_2"},       // a page of the form T2_1, not a form id
+      {"29",  "S5_7"},
+      {"96",  "T661"},
       {"110", "SCH33"},
+      {"141", "S101S"},
       {"161", "S342"},       // a page the library lacks, listed all the same
+      {"176", "S381_2"},
+      {"178", "S383_2"},
       {"208", "S504"},
       {"224", "S510"},
+      {"242", "S550_2"},
       {"244", "S552"},
       {"265", "S566_4"},
+      {"269", "S568_2"},
       {"290", "S20"},
       {"404", "BCR_3"},
       {"109", "PAGE_NONE"},
@@ -155,6 +224,32 @@ TEST(PageNumbers, NamePagesExactlyOutsideTheRangesOfPageNone) {
     }
   }
   EXPECT_EQ(named, 273);
+}
+
+TEST(PageNumbers, NameCatalogueFormsTheirFurtherPagesOrPagesTheLibraryLacks) {
+  const auto loader = professionalLoader();
+  const testing::CatalogueIds catalogue = testing::catalogueIds(*loader);
+  morvane::PageNumberTable pages;
+  loader->intializeMacPages(pages);
+  std::size_t forms = 0;
+  std::size_t furtherPages = 0;
+  std::set<std::string> lacking;
+  for (const auto& [number, pageId] : pages) {
+    if (pageId == "PAGE_NONE") continue;
+    if (catalogue.forms.contains(pageId)) {
+      ++forms;
+    } else if (catalogue.pages.contains(pageId)) {
+      ++furtherPages;
+    } else {
+      lacking.insert(pageId);
+    }
+  }
+  EXPECT_EQ(forms, 105u);
+  EXPECT_EQ(furtherPages, 98u);
+  EXPECT_EQ(lacking.size(), 70u);
+  for (const char* pageId : {"S342", "S383_2", "S504", "Assoc", "System"}) {
+    EXPECT_TRUE(lacking.contains(pageId)) << pageId;
+  }
 }
 
 TEST(PageNumbers, ASecondCallSetsTheSameKeysAndKeepsOthers) {

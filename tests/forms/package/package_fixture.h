@@ -1,12 +1,13 @@
 // Test helpers: the professional edition's loader, found through the class
-// registry as the engine finds it, the 15 jurisdiction names, and decimal
-// literals.
+// registry as the engine finds it, the 15 jurisdiction names, the ids all
+// catalogues hold together, and decimal literals.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +51,23 @@ inline const std::vector<std::string> kJurisdictions = {
     "Non-Resident",
     "Multiple Jurisdiction",
 };
+
+/// Every form id and every page id that any of the 15 catalogues holds.
+struct CatalogueIds {
+  std::set<std::string> forms;
+  std::set<std::string> pages;
+};
+
+inline CatalogueIds catalogueIds(const morvane::PackageDataLoader& loader) {
+  CatalogueIds ids;
+  for (const std::string& jurisdiction : kJurisdictions) {
+    const std::shared_ptr<morvane::ProvincialCatalogue> catalogue = loader.provincialPackageData(jurisdiction);
+    for (const auto& [formId, entry] : *catalogue) {
+      ids.forms.insert(formId);
+      ids.pages.insert(entry->pages.begin(), entry->pages.end());
+    }
+  }
+  return ids;
+}
 
 }  // namespace forms::testing

@@ -1,12 +1,17 @@
 // Tests of the rate tables: lookups at a step, between steps, below the
-// first and past the last, and table ids of no table.
+// first and past the last, table ids of no table, the arithmetic that ties
+// the tables together, and the capital cost allowance class list they match.
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "combos/combo_catalog.h"
 #include "package_fixture.h"
 
 namespace forms {
 namespace {
 
+using morvane::Decimal;
 using testing::decimal;
 using testing::professionalLoader;
 
@@ -84,6 +89,87 @@ TEST(RateTables, CarryTheRateAsWrittenWithoutBinaryNoise) {
   const auto loader = professionalLoader();
   EXPECT_EQ(loader->lookUp(decimal("3"), 8).toString(), "0.05");
   EXPECT_EQ(loader->lookUp(decimal("0"), 6).toString(), "0.16");
+}
+
+// Table 5 is the amount a scale reaches at the lower bound of a bracket:
+// the widths of the brackets below times their rates (table 6), the bounds
+// being those table 4 gives.
+TEST(RateTables, AmountsAddUpTheBracketsBelowAtTheirRates) {
+  const auto loader = professionalLoader();
+  const auto look = [&](const char* key, double table) { return loader->lookUp(decimal(key), table); };
+  const char* bounds[] = {"0", "27095", "54195"};
+  Decimal reached = Decimal::zero();
+  for (std::size_t i = 0; i < std::size(bounds); ++i) {
+    SCOPED_TRACE(bounds[i]);
+    EXPECT_EQ(look(bounds[i], 4), decimal(bounds[i]));
+    EXPECT_EQ(look(bounds[i], 5), reached);
+    if (i + 1 < std::size(bounds)) reached += (decimal(bounds[i + 1]) - decimal(bounds[i])) * look(bounds[i], 6);
+  }
+  // Inside a bracket, all three tables answer as at its lower bound.
+  for (const char* key : {"1", "27094.99", "27095.5", "40000", "54194.99"}) {
+    SCOPED_TRACE(key);
+    const Decimal bound = look(key, 4);
+    EXPECT_LE(bound, decimal(key));
+    EXPECT_EQ(look(key, 5), loader->lookUp(bound, 5));
+    EXPECT_EQ(look(key, 6), loader->lookUp(bound, 6));
+  }
+}
+
+// The rate tables give rates between 0 and 1; the declining scales never
+// rise, and tables 12 and 13 fall by 0.015 a step down to nothing.
+TEST(RateTables, RatesLieBetweenZeroAndOneAndDeclineStepByStep) {
+  const auto loader = professionalLoader();
+  const Decimal one(1);
+  struct Sweep {
+    double table;
+    int last;  // keys 0 to `last`, a step of `step`
+    const char* step;
+  };
+  for (const Sweep& sweep : {Sweep{6, 60000, "250"}, Sweep{8, 61, "0.05"}, Sweep{11, 50000, "250"},
+                             Sweep{12, 40000, "250"}, Sweep{13, 70000, "250"}}) {
+    SCOPED_TRACE(sweep.table);
+    Decimal previous = one;
+    for (Decimal key = Decimal::zero(); key <= Decimal(sweep.last); key += decimal(sweep.step)) {
+      const Decimal rate = loader->lookUp(key, sweep.table);
+      EXPECT_GE(rate, Decimal::zero()) << key.toString();
+      EXPECT_LE(rate, one) << key.toString();
+      if (sweep.table >= 11) {
+        EXPECT_LE(rate, previous) << key.toString();
+      }
+      previous = rate;
+    }
+  }
+  const Decimal fall = decimal("0.015");
+  for (int key = 30000; key < 36500; key += 500) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(loader->lookUp(Decimal(key), 12) - loader->lookUp(Decimal(key + 500), 12), fall);
+  }
+  for (int key = 49000; key < 64000; key += 1000) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(loader->lookUp(Decimal(key), 13) - loader->lookUp(Decimal(key + 1000), 13), fall);
+  }
+}
+
+// Every class the capital cost allowance class list offers has in table 8
+// the rate its text shows ("Class 47 - 30% ..."), or 0 where it shows none.
+TEST(RateTables, CapitalCostAllowanceRatesMatchTheClassList) {
+  const auto loader = professionalLoader();
+  const sabrenix::combos::CatalogEntry* classes =
+      sabrenix::combos::ComboCatalog::shared().find(sabrenix::combos::ComboLanguage::English, "CCA");
+  ASSERT_NE(classes, nullptr);
+  ASSERT_EQ(classes->rows.size(), 52u);
+  const std::regex classText(R"(^Class ([0-9.]+) ?- ?(?:([0-9]+)%)?)");
+  std::size_t withoutRate = 0;
+  for (const sabrenix::combos::LookupRow& row : classes->rows) {
+    SCOPED_TRACE(row.text);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(row.text, match, classText));
+    EXPECT_EQ(match[1].str(), row.code);
+    const Decimal shown = match[2].matched ? decimal(match[2].str()) / Decimal(100) : Decimal::zero();
+    if (!match[2].matched) ++withoutRate;
+    EXPECT_EQ(loader->lookUp(decimal(row.code), 8), shown);
+  }
+  EXPECT_EQ(withoutRate, 3u);  // classes 13, 14 and 29
 }
 
 }  // namespace
