@@ -335,14 +335,38 @@ TEST(ComboDefinitions, FrenchNationalIndustriesGroupedByIndustry) {
   }
 }
 
-TEST(ComboDefinitions, FrenchSharesTheEnglishTextOfTwelveLists) {
-  for (const char* name : {"CleanEnergy_Class", "CleanHydrogen_Class", "ROITC_Class", "ROITC_Region",
-                           "COGSOthers", "S546OfficerType", "Liabilities", "Sch74Type", "Sch75Type",
-                           "FarmingExpenses", "ProvincesAndStatesWOC", "Company_Type"}) {
-    SCOPED_TRACE(name);
-    const std::string& english = ComboCatalog::shared().definition(ComboLanguage::English, name);
-    EXPECT_FALSE(english.empty());
-    EXPECT_EQ(ComboCatalog::shared().definition(ComboLanguage::French, name), english);
+// Of the 118 names, 65 are in both languages (12 of them French with the
+// English text itself), 52 English only and one French only.
+TEST(ComboDefinitions, NamesByLanguageVariant) {
+  const ComboCatalog& catalog = ComboCatalog::shared();
+  std::set<std::string_view> englishOnly;
+  std::set<std::string_view> both;
+  std::set<std::string_view> sameText;
+  for (const std::string_view name : catalog.names(ComboLanguage::English)) {
+    const CatalogEntry* french = catalog.find(ComboLanguage::French, name);
+    if (french == nullptr) {
+      englishOnly.insert(name);
+      continue;
+    }
+    both.insert(name);
+    if (french->text == catalog.definition(ComboLanguage::English, name)) sameText.insert(name);
+  }
+  std::set<std::string_view> frenchOnly;
+  for (const std::string_view name : catalog.names(ComboLanguage::French)) {
+    if (!both.contains(name)) frenchOnly.insert(name);
+  }
+  EXPECT_EQ(both.size(), 65u);
+  EXPECT_EQ(englishOnly.size(), 52u);
+  EXPECT_EQ(frenchOnly, std::set<std::string_view>{"ResidencyCode"});
+  EXPECT_EQ(sameText.size(), 12u);
+  for (const char* name : {"Liabilities", "Company_Type", "ProvincesAndStatesWOC", "ROITC_Region"}) {
+    EXPECT_TRUE(sameText.contains(name)) << name;
+  }
+  for (const char* name : {"YesNo", "SICCodes", "TechCodes", "ProvincesOnly"}) {
+    EXPECT_TRUE(englishOnly.contains(name)) << name;
+  }
+  for (const char* name : {"NAICS", "Refund_Code", "Countries", "ABRefund_Code"}) {
+    EXPECT_TRUE(both.contains(name) && !sameText.contains(name)) << name;
   }
 }
 

@@ -2,11 +2,14 @@
 // preparer's province) and the form groups.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "frame/tables/ConstantScriptsT22025.h"
 #include "frame/tables/GroupsT22025.h"
 #include "frame_fixture.h"
+#include "morvane/script/package_data.h"
 
 namespace sabrenix {
 namespace {
@@ -173,6 +176,29 @@ TEST_F(FormGroups, EveryMemberFormNamesItsOwnGroup) {
   EXPECT_EQ(groupOfForm.at("S8Workchart"), "G6");
   EXPECT_FALSE(groupOfForm.contains("S89a_2"));
   EXPECT_FALSE(groupOfForm.contains("T2_1"));
+}
+
+// Members are form ids of the catalogues, not page ids; only the groups G1
+// and G11 name forms that no catalogue of the tax year offers.
+TEST_F(FormGroups, MembersAreCatalogueFormsButInTwoGroups) {
+  morvane::ClassRegistry registry;
+  registerSabrenixClasses(registry);
+  const std::unique_ptr<morvane::PackageDataLoader> loader = morvane::makePackageDataLoader(registry);
+  ASSERT_NE(loader, nullptr);
+  std::set<std::string> catalogueForms;
+  for (const char* jurisdiction :
+       {"Alberta", "British Columbia", "Manitoba", "New Brunswick", "Newfoundland and Labrador",
+        "Northwest Territories", "Nova Scotia", "Nunavut", "Ontario", "Prince Edward Island", "Quebec",
+        "Saskatchewan", "Yukon", "Non-Resident", "Multiple Jurisdiction"}) {
+    const auto catalogue = loader->provincialPackageData(jurisdiction);
+    for (const auto& held : *catalogue) catalogueForms.insert(held.first);
+  }
+  std::set<std::string> outsideTheCatalogues;
+  for (const auto& [form, group] : groupOfForm) {
+    if (!catalogueForms.contains(form)) outsideTheCatalogues.insert(group + " " + form);
+  }
+  const std::set<std::string> expected = {"G1 S552", "G1 S552_2", "G11 AT176", "G11 AT176_2"};
+  EXPECT_EQ(outsideTheCatalogues, expected);
 }
 
 TEST_F(FormGroups, LoadingAgainReplacesTheGroupsAndKeepsOtherEntries) {

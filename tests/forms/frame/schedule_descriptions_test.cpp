@@ -2,6 +2,7 @@
 // answer from them) and the element descriptions.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "frame/tables/EleDescriptionLoaderT22025.h"
@@ -82,6 +83,38 @@ TEST(ScheduleLists, TellingItemsCarryEveryArgument) {
     EXPECT_EQ(item.frDesc, "FrDescription");
     EXPECT_EQ(item.dntShowRF, "False");
     EXPECT_EQ(item.format, std::nullopt);
+  }
+}
+
+// A field is named after its page's base id (without a trailing "_1" or "_2")
+// and its code, with "_" or "_G" between, the same way on every item of a
+// page; nine hidden totals are named otherwise.
+TEST(ScheduleLists, FieldsAreNamedAfterThePageAndTheCode) {
+  const ScheduleLists lists = ScheduleDataLoaderT22025::loadScheduleData();
+  std::map<std::string, std::string> joinOfPage;
+  std::set<std::string> namedOtherwise;
+  for (const auto& [key, list] : lists) {
+    for (const ScheduleItem& item : list) {
+      SCOPED_TRACE(key + " " + item.engText);
+      std::string base = item.page;
+      if (base.ends_with("_1") || base.ends_with("_2")) base.resize(base.size() - 2);
+      std::string join;
+      if (item.element == base + "_" + item.engText) join = "_";
+      if (item.element == base + "_G" + item.engText) join = "_G";
+      if (join.empty()) {
+        namedOtherwise.insert(item.element);
+        continue;
+      }
+      const auto [known, isNew] = joinOfPage.emplace(item.page, join);
+      EXPECT_EQ(known->second, join) << item.page << " names its fields two ways";
+    }
+  }
+  EXPECT_EQ(joinOfPage.size(), 22u);
+  EXPECT_EQ(joinOfPage.at("G2008_1"), "_");
+  EXPECT_EQ(joinOfPage.at("G9898_1"), "_G");
+  EXPECT_EQ(namedOtherwise.size(), 9u);
+  for (const std::string& element : namedOtherwise) {
+    EXPECT_NE(element.find("otal"), std::string::npos) << element << " is not a total";
   }
 }
 

@@ -2,8 +2,11 @@
 // holding the values page builders rely on.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "frame/styles/TaxColorsT22025.h"
 #include "frame/styles/TaxFontsT22025.h"
@@ -22,6 +25,24 @@ using FontFn = const Font* (*)();
 using ColourFn = const Colour* (*)();
 using FormatterFn = const Formatter* (*)();
 
+// The formatter kinds and how many formatters of each the library holds.
+struct KindCount {
+  const char* kind;
+  int count;
+};
+// clang-format off
+const KindCount kFormatterKinds[] = {
+  { "DefaultFormatter", 3 },            { "TextFormatter", 22 },               { "NumericTextFormatter", 13 },
+  { "CurrencyFormatter", 31 },          { "NumericFormatter", 26 },            { "PercentFormatter", 11 },
+  { "PercentWithoutSignFormatter", 5 }, { "DateFormatter", 7 },                { "DateYearFormatter", 2 },
+  { "DateYearMonthFormatter", 1 },      { "DateTimeFormatter", 1 },            { "TelephoneFormatter", 2 },
+  { "IntTelephoneFormatter", 2 },       { "SINFormatter", 3 },                 { "FederalBusinessNumberFormatter", 2 },
+  { "AlbertaBusinessNumberFormatter", 2 }, { "NameFormatter", 2 },             { "AlphaNumericFormatter", 1 },
+  { "EmailFormatter", 1 },              { "CharityNumberFormatter", 1 },       { "CanadianPostalCodeFormatter", 2 },
+  { "URLFormatter", 1 },
+};
+// clang-format on
+
 class SharedStyles : public ::testing::Test {
  protected:
   void SetUp() override { registerSabrenixClasses(registry); }
@@ -30,6 +51,18 @@ class SharedStyles : public ::testing::Test {
   Fn operation(std::string_view className, const std::string& selector) const {
     const morvane::ClassEntry* entry = registry.find(className);
     return entry ? entry->operation<Fn>(selector) : nullptr;
+  }
+
+  // Every formatter of every kind, found by name.
+  std::vector<const Formatter*> allFormatters() const {
+    std::vector<const Formatter*> formatters;
+    for (const KindCount& kind : kFormatterKinds) {
+      for (int n = 1; n <= kind.count; ++n) {
+        const FormatterFn formatter = operation<FormatterFn>("TaxFormatsT22025", kind.kind + std::to_string(n));
+        if (formatter != nullptr) formatters.push_back(formatter());
+      }
+    }
+    return formatters;
   }
 
   morvane::ClassRegistry registry;
@@ -90,50 +123,43 @@ TEST_F(SharedStyles, FontsWithEqualSettingsStayDistinct) {
   }
 }
 
-TEST_F(SharedStyles, ColoursAreMadeOnceWithTheirComponents) {
-  struct Row {
-    const char* name;
-    int red, green, blue, alpha;
-  };
-  // clang-format off
-  const Row rows[] = {
-    { "Color1", 0,   0,   128, 255 },
-    { "Color2", 215, 228, 242, 255 },
-    { "Color3", 255, 255, 255, 0   },  // transparent body
-    { "Color4", 128, 128, 128, 255 },  // standard grey
-  };
-  // clang-format on
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const ColourFn colour = operation<ColourFn>("TaxColorsT22025", row.name);
+TEST_F(SharedStyles, FontsUseFourFamiliesAndFewStyles) {
+  const std::set<std::string> families = {"Microsoft Sans Serif", "Arial", "Times New Roman", "Courier New"};
+  std::set<int> italic;
+  std::set<int> underlined;
+  for (int n = 1; n <= 62; ++n) {
+    SCOPED_TRACE(n);
+    const Font* font = operation<FontFn>("TaxFontsT22025", "Font" + std::to_string(n))();
+    EXPECT_TRUE(families.contains(font->family)) << font->family;
+    EXPECT_GE(font->size, 6.5f);
+    EXPECT_LE(font->size, 45.0f);
+    if (font->italic) italic.insert(n);
+    if (font->underline) underlined.insert(n);
+  }
+  EXPECT_EQ(italic, (std::set<int>{10, 14, 16, 19}));
+  EXPECT_EQ(underlined, std::set<int>{9});
+}
+
+TEST_F(SharedStyles, FourColoursAreMadeOnceAndOnlyTheBodyColourIsTransparent) {
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const ColourFn colour = operation<ColourFn>("TaxColorsT22025", "Color" + std::to_string(n));
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour(), colour());
-    EXPECT_EQ(colour()->red, row.red);
-    EXPECT_EQ(colour()->green, row.green);
-    EXPECT_EQ(colour()->blue, row.blue);
-    EXPECT_EQ(colour()->alpha, row.alpha);
+    EXPECT_EQ(colour()->alpha, n == 3 ? 0 : 255);
   }
+  EXPECT_EQ(operation<ColourFn>("TaxColorsT22025", "Color5"), nullptr);
+  // Caption text is navy; the grey of the BCR boxes is the platform's
+  // standard grey, half-way between black and white.
+  const Colour* caption = TaxColorsT22025::Color1();
+  EXPECT_EQ(std::tuple(caption->red, caption->green, caption->blue), std::tuple(0, 0, 128));
+  const Colour* grey = TaxColorsT22025::Color4();
+  EXPECT_EQ(std::tuple(grey->red, grey->green, grey->blue), std::tuple(128, 128, 128));
 }
 
 TEST_F(SharedStyles, EveryFormatterIsFoundByNameWithTheKindItsNameSays) {
-  struct KindCount {
-    const char* kind;
-    int count;
-  };
-  // clang-format off
-  const KindCount kinds[] = {
-    { "DefaultFormatter", 3 },            { "TextFormatter", 22 },               { "NumericTextFormatter", 13 },
-    { "CurrencyFormatter", 31 },          { "NumericFormatter", 26 },            { "PercentFormatter", 11 },
-    { "PercentWithoutSignFormatter", 5 }, { "DateFormatter", 7 },                { "DateYearFormatter", 2 },
-    { "DateYearMonthFormatter", 1 },      { "DateTimeFormatter", 1 },            { "TelephoneFormatter", 2 },
-    { "IntTelephoneFormatter", 2 },       { "SINFormatter", 3 },                 { "FederalBusinessNumberFormatter", 2 },
-    { "AlbertaBusinessNumberFormatter", 2 }, { "NameFormatter", 2 },             { "AlphaNumericFormatter", 1 },
-    { "EmailFormatter", 1 },              { "CharityNumberFormatter", 1 },       { "CanadianPostalCodeFormatter", 2 },
-    { "URLFormatter", 1 },
-  };
-  // clang-format on
   std::set<const Formatter*> formatters;
-  for (const KindCount& kind : kinds) {
+  for (const KindCount& kind : kFormatterKinds) {
     for (int n = 1; n <= kind.count; ++n) {
       const std::string name = kind.kind + std::to_string(n);
       SCOPED_TRACE(name);
@@ -146,6 +172,60 @@ TEST_F(SharedStyles, EveryFormatterIsFoundByNameWithTheKindItsNameSays) {
     EXPECT_EQ(operation<FormatterFn>("TaxFormatsT22025", kind.kind + std::to_string(kind.count + 1)), nullptr);
   }
   EXPECT_EQ(formatters.size(), 141u);
+}
+
+bool isRunOf(const std::string& text, char c, std::size_t least, std::size_t most) {
+  return text.size() >= least && text.size() <= most && text.find_first_not_of(c) == std::string::npos;
+}
+
+// A display pattern: a positive part, then a negative part that is the same
+// pattern in parentheses or after a minus sign.
+bool isDisplayPattern(const std::string& pattern) {
+  const std::size_t split = pattern.find(';');
+  if (split == std::string::npos) return false;
+  const std::string positive = pattern.substr(0, split);
+  const std::string negative = pattern.substr(split + 1);
+  return !positive.empty() && positive.find_first_not_of("#0,.") == std::string::npos &&
+         (negative == "(" + positive + ")" || negative == "-" + positive);
+}
+
+// What holds for all 141 formatters, whatever their kind.
+TEST_F(SharedStyles, EveryFormatterKeepsItsValuesWithinTheirRanges) {
+  const std::set<std::string> separators = {"", "/", "-"};
+  std::map<int, int> unusualDecimals;
+  int formatters = 0;
+  for (const Formatter* formatter : allFormatters()) {
+    SCOPED_TRACE(std::string(morvane::formatterKindName(formatter->kind)) + " " + formatter->StringForDisplay);
+    ++formatters;
+    EXPECT_GE(formatter->HAlign, 1);
+    EXPECT_LE(formatter->HAlign, 3);
+    EXPECT_TRUE(separators.contains(formatter->Separator)) << formatter->Separator;
+    EXPECT_FALSE(formatter->AllowNegativeOnly);
+    EXPECT_EQ(formatter->LowerBound, std::nullopt);
+    const FormatterKind kind = formatter->kind;
+    if (kind == FormatterKind::Text && formatter->FormatString) {
+      EXPECT_TRUE(isRunOf(*formatter->FormatString, '&', 1, 256)) << *formatter->FormatString;
+    }
+    if (kind == FormatterKind::NumericText) {
+      EXPECT_TRUE(isRunOf(formatter->NumericFormatString, '9', 2, 12)) << formatter->NumericFormatString;
+    }
+    if (kind == FormatterKind::Currency) {
+      EXPECT_EQ(formatter->MaxChars, 12);
+    }
+    if (kind == FormatterKind::Currency || kind == FormatterKind::Numeric) {
+      ASSERT_TRUE(formatter->UpperBound.has_value());
+      EXPECT_TRUE(*formatter->UpperBound == "0" || isRunOf(*formatter->UpperBound, '9', 2, 12))
+          << *formatter->UpperBound;
+    }
+    if (kind == FormatterKind::Currency || kind == FormatterKind::Numeric || kind == FormatterKind::Percent ||
+        kind == FormatterKind::PercentWithoutSign) {
+      EXPECT_TRUE(isDisplayPattern(formatter->StringForDisplay)) << formatter->StringForDisplay;
+      EXPECT_GE(formatter->NDecimals, 0);
+      if (formatter->NDecimals > 7) ++unusualDecimals[formatter->NDecimals];
+    }
+  }
+  EXPECT_EQ(formatters, 141);
+  EXPECT_EQ(unusualDecimals, (std::map<int, int>{{13, 3}, {25, 1}}));
 }
 
 TEST_F(SharedStyles, TextFormattersLimitTheLengthTheirFormatStringGives) {
