@@ -326,6 +326,24 @@ TEST_F(Catalogues, ComposeTheirFormsFromTheFormSets) {
   EXPECT_EQ(provincialWithFederalFlag, 3u);  // ABInstallments, RC59, S570
 }
 
+// The 172 federal forms are those of "Quebec" and S63, by category: return
+// forms, worksheets, miscellaneous forms, forms without a category, and the
+// professional and supplementary forms.
+TEST_F(Catalogues, DivideTheFederalFormsByCategory) {
+  std::map<std::string, std::size_t> perCategory;
+  std::size_t federal = 0;
+  for (const auto& [formId, held] : of("Alberta")) {
+    if (!of("Quebec").contains(formId) && formId != "S63") continue;
+    ++federal;
+    ++perCategory[held->category.value_or("none")];
+  }
+  EXPECT_EQ(federal, 172u);
+  const std::map<std::string, std::size_t> expected = {{"Taxreturn", 40},    {"Worksheets", 49},
+                                                       {"Miscellaneous", 28}, {"none", 41},
+                                                       {"Professional", 11},  {"Supplementary", 3}};
+  EXPECT_EQ(perCategory, expected);
+}
+
 TEST_F(Catalogues, GiveEachEntryItsFlagsPagesCategoryProvinceAndJump) {
   struct Row {
     const char* catalogue;
