@@ -646,6 +646,17 @@ TEST(GenDependentsRules, ElementsOfALoopOverARowTableAreDescribed) {
   EXPECT_EQ(other.problems[0].message.rfind("GetValue reads P.Z, but page P has no element", 0), 0u);
 }
 
+TEST(GenDependentsRules, NamesBuiltAtRunTimeFromALiteralPrefixAreDescribed) {
+  const std::string elements =
+      "for (int i = 1; i < 54; ++i) { const std::string name = \"Row\" + std::to_string(i); g.field({.name = name}); }"
+      " g.field({.name = \"Cell\" + std::to_string(4)});";
+  EXPECT_EQ(generateWithScript("  ctx.GetValue(\"P\", \"Row7\") + ctx.GetValue(\"P\", \"Cell4\");", "", elements).problems,
+            std::vector<Problem>{});
+  const GeneratorResult misspelt = generateWithScript("  ctx.GetValue(\"P\", \"Rw7\");", "", elements);
+  ASSERT_EQ(misspelt.problems.size(), 1u);
+  EXPECT_EQ(misspelt.problems[0].message.rfind("GetValue reads P.Rw7, but page P has no element", 0), 0u);
+}
+
 // Helpers of the same name: in two files' unnamed namespaces, in a named
 // namespace, reached by a qualified call, through a helper of another file,
 // and through a using-declaration.

@@ -173,8 +173,8 @@ TEST(GenDependentsScan, FindsTheElementsBuildersDescribe) {
     bool hasJump;
     Spelling jump;
   };
+  // The page's own description, {.Name = "S6W2", .Title = ...}, is none.
   const Expected expected[] = {
-      {"S6W2", {}, false, {}},
       {"RealDate1a", {}, false, {}},
       {"sanCalc50", {}, true, Spelling::literal("ID.ControlChangeDateAndTime")},
       {"Total", {"S6W2_Total_Script"}, false, {}},
@@ -189,7 +189,7 @@ TEST(GenDependentsScan, FindsTheElementsBuildersDescribe) {
     EXPECT_EQ(scan.elements[i].hasJump, expected[i].hasJump);
     EXPECT_EQ(scan.elements[i].jump, expected[i].jump);
   }
-  EXPECT_EQ(scan.elements[2].jumpLine, 17);
+  EXPECT_EQ(scan.elements[1].jumpLine, 17);
 }
 
 // Scopes, qualified calls and the names brought in by `using`.

@@ -74,6 +74,7 @@ void LibraryIndex::indexElements(const std::string& page, const LocatedFunction&
       const ScannedFunction* function = &scans_[file].functions[described.function];
       if (pageOfClass(described.className) != page && !reachable.contains(function)) continue;
       for (ScannedElement& element : expandRows(described, file)) {
+        if (element.namedAtRunTime && !element.namePrefix.empty()) runTimePrefixes_[page].insert(element.namePrefix);
         if (!element.name.empty()) {
           const std::size_t next = elementOrder_.size();
           elementOrder_.emplace(ElementRef{page, element.name}, next);
@@ -228,6 +229,15 @@ void LibraryIndex::indexScripts() {
 std::size_t LibraryIndex::elementOrder(const std::string& page, const std::string& element) const {
   const auto it = elementOrder_.find(ElementRef{page, element});
   return it == elementOrder_.end() ? std::numeric_limits<std::size_t>::max() : it->second;
+}
+
+bool LibraryIndex::declares(const std::string& page, const std::string& element) const {
+  if (elementOrder_.contains(ElementRef{page, element})) return true;
+  const auto prefixes = runTimePrefixes_.find(page);
+  if (prefixes == runTimePrefixes_.end()) return false;
+  return std::any_of(prefixes->second.begin(), prefixes->second.end(), [&](const std::string& prefix) {
+    return element.size() > prefix.size() && element.starts_with(prefix);
+  });
 }
 
 std::string LibraryIndex::designatedField(const std::string& page) const {

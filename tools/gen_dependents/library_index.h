@@ -55,10 +55,9 @@ class LibraryIndex {
   bool isBuilt(const std::string& page) const { return builtPages_.contains(page); }
   const std::set<std::string>& builtPages() const { return builtPages_; }
   /// Whether the builder of a built page describes an element of that name,
-  /// itself or through the functions it calls.
-  bool declares(const std::string& page, const std::string& element) const {
-    return elementOrder_.contains(ElementRef{page, element});
-  }
+  /// itself or through the functions it calls: by a literal, a row of a
+  /// table, or a name built at run time from a literal prefix it starts with.
+  bool declares(const std::string& page, const std::string& element) const;
   /// The element's place among its page's builder calls; past every element
   /// for a name the builder does not describe.
   std::size_t elementOrder(const std::string& page, const std::string& element) const;
@@ -104,6 +103,7 @@ class LibraryIndex {
   std::multimap<std::string, LocatedFunction> functionsByName_;
   std::set<std::string> builtPages_;
   std::map<ElementRef, std::size_t> elementOrder_;
+  std::map<std::string, std::set<std::string>> runTimePrefixes_;  // by page
   std::vector<LocatedElement> elements_;
   std::map<std::string, std::string> designated_;
   std::vector<BoundScript> scripts_;

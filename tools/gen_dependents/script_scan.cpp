@@ -219,8 +219,10 @@ class BodyReader {
     }
   }
 
-  // `{.name = "Line100", ..., .script = &Page_Line100_Script, .jump = "ID.Line950"}`
+  // `{.name = "Line100", ..., .script = &Page_Line100_Script, .jump = "ID.Line950"}`;
+  // a page's description, `{.Name = "ID", .Title = ...}`, is no element.
   void readElement(std::size_t open) {
+    if (describesPage(open)) return;
     ScannedElement element;
     element.className = function_.className;
     element.function = functionIndex_;
@@ -239,8 +241,9 @@ class BodyReader {
           element.name = name.literals().front();
           element.line = view_.at(item.begin).line;
           named = true;
-        } else {
-          takeMember(element, value, element.nameMember, open);
+        } else if (!takeMember(element, value, element.nameMember, open)) {
+          element.namedAtRunTime = true;
+          element.namePrefix = literalPrefix(value, open);
         }
       } else if (designator == "script" || designator == "Script" || designator == "ScriptSel" ||
                  designator == "FrScriptSel") {
@@ -257,7 +260,37 @@ class BodyReader {
     }
     // A jump target whose element has no literal name is kept too, so that
     // it can be reported rather than lost.
-    if (named || element.hasJump || !element.nameMember.empty()) scan_.elements.push_back(std::move(element));
+    if (named || element.hasJump || !element.nameMember.empty() || element.namedAtRunTime) {
+      scan_.elements.push_back(std::move(element));
+    }
+  }
+
+  // The literal a name built at run time starts with: `"Sched_" + number`,
+  // directly or through a variable initialised so before `at`; "" for none.
+  std::string literalPrefix(TokenRange value, std::size_t at) const {
+    if (value.end - value.begin == 1 && view_.at(value.begin).isIdentifier()) {
+      const std::string& variable = view_.at(value.begin).text;
+      for (std::size_t i = at; i-- > where_.bodyOpen;) {
+        if (view_.at(i).isIdentifier(variable) && view_.at(i + 1).is("=") && i > 0 && !view_.at(i - 1).is(".") &&
+            !view_.at(i - 1).is("->")) {
+          return literalPrefix({i + 2, i + 3}, i);
+        }
+      }
+      return {};
+    }
+    const Token& first = view_.at(value.begin);
+    if (first.kind == Token::Kind::String && view_.at(value.begin + 1).is("+")) return first.text;
+    return {};
+  }
+
+  // Whether the list sets a member only a page's description has.
+  bool describesPage(std::size_t open) const {
+    static const std::set<std::string_view> kPageOnly = {"PrintSelector", "Title",  "FTitle",  "Tooltip",
+                                                          "FTooltip",      "PrnDepth", "SplitPage", "HelpID"};
+    for (const TokenRange& item : view_.arguments(open)) {
+      if (view_.at(item.begin).is(".") && kPageOnly.contains(view_.at(item.begin + 1).text)) return true;
+    }
+    return false;
   }
 
   // The functions a script value names by address: `&S1_X_Script`,

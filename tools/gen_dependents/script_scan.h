@@ -113,6 +113,10 @@ struct ScannedElement {
   std::string rowType;
   bool rowIsParameter = false;  // the variable is a parameter of the describing function
   bool takesRowMembers() const { return !rowVariable.empty(); }
+  /// A name built at run time otherwise, and the literal it starts with
+  /// (`"Sched_" + std::to_string(line)` starts with "Sched_"; "" for none).
+  bool namedAtRunTime = false;
+  std::string namePrefix;
 };
 
 /// A value of a row table: a literal text, script addresses, or neither.
