@@ -254,8 +254,9 @@ class BodyReader {
           if (word == "nullopt" || word == "nullptr") continue;
         }
         element.hasJump = true;
+        takeMember(element, value, element.jumpMember, open);  // `.jump = row.jump`: the rows give the target
+        element.jump = view_.spell(value);
         element.jumpLine = view_.at(item.begin).line;
-        if (!takeMember(element, value, element.jumpMember, open)) element.jump = view_.spell(value);
       }
     }
     // A jump target whose element has no literal name is kept too, so that
