@@ -512,7 +512,8 @@ TEST(GenDependentsRules, AReadOfAFieldABuiltPageLacksStopsTheBuild) {
        "SumAllCondionally reads Q.Lin2"},
       {"a page-function call", {"  ctx.GetFunctionValueDouble(\"Q\", \"Fun\", {});"},
        {"  ctx.GetFunctionValueDouble(\"Q\", \"Fn\", {});"}, "page.cpp", 7, "GetFunctionValueDouble reads Q.Fun"},
-      {"a text a page-function call passes for a field name", {"  ctx.GetFunctionValueString(\"Q\", \"Fn\", \"Line5\");"},
+      {"a text a page-function call passes for a field name",
+       {"  ctx.GetFunctionValueString(\"Q\", \"Fn\", \"Line5\");"},
        {"  ctx.GetFunctionValueString(\"Q\", \"Fn\", \"Line1\");"}, "page.cpp", 7,
        "Q.Line5 is named by a text this call passes to Q.Fn, but page Q has no element"},
       {"a jump target", {"", "", "g.field({.name = \"J\", .jump = \"Q.Line1,Q.Lne2\"});"},
@@ -522,7 +523,8 @@ TEST(GenDependentsRules, AReadOfAFieldABuiltPageLacksStopsTheBuild) {
        {"", "reader P F: Q Line1 Line2 because of a run-time name\n"}, "kept.txt", 1,
        "Q.Line9 is named, but page Q has no element"},
       {"the element a reader entry is for", {"", "reader P E: Q Line1 because of a run-time name\n"},
-       {"", "reader P F: Q Line1 because of a run-time name\n"}, "kept.txt", 1, "P.E is named, but page P has no element"},
+       {"", "reader P F: Q Line1 because of a run-time name\n"}, "kept.txt", 1,
+       "P.E is named, but page P has no element"},
       {"a dependent a kept row adds", {"", "row Q Line1: P G because no script gives it\n"},
        {"", "row Q Line1: P F because no script gives it\n"}, "kept.txt", 1, "P.G is named, but page P has no element"},
       {"an item of a schedule list", {"  ctx.GetSchValue(\"G1599\", 0);", list},
@@ -554,7 +556,8 @@ TEST(GenDependentsRules, AWriteOfAnotherElementThanTheScriptsStopsTheBuild) {
     const char* messageStart;  // "" when the write is the script's own
   };
   const Case cases[] = {
-      {"another field of the page", "  ctx.Assign(\"P\", \"G\", 0, 1);", "Assign writes P.G, but P_F_Script serves P.F"},
+      {"another field of the page", "  ctx.Assign(\"P\", \"G\", 0, 1);",
+       "Assign writes P.G, but P_F_Script serves P.F"},
       {"the field of another page", "  ctx.AssignStr(\"Q\", \"F\", 0, \"\");", "AssignStr writes Q.F"},
       {"a name differing in case", "  ctx.AssignNum(\"P\", \"f\", 0, 1.0);", "AssignNum writes P.f"},
       {"one of the names a condition picks", "  ctx.AssignBool(\"P\", c ? \"F\" : \"E\", 0, true);",
@@ -575,8 +578,9 @@ TEST(GenDependentsRules, AWriteOfAnotherElementThanTheScriptsStopsTheBuild) {
     EXPECT_EQ(result.problems[0].message.rfind(row.messageStart, 0), 0u) << result.problems[0].message;
   }
   // A script bound to two elements writes either.
-  const GeneratorResult shared = generateWithScript("  ctx.Assign(\"P\", \"F\", 0, 1);\n  ctx.Assign(\"P\", \"G\", 0, 1);",
-                                                    "", "g.field({.name = \"G\", .script = &P_F_Script});");
+  const GeneratorResult shared =
+      generateWithScript("  ctx.Assign(\"P\", \"F\", 0, 1);\n  ctx.Assign(\"P\", \"G\", 0, 1);", "",
+                         "g.field({.name = \"G\", .script = &P_F_Script});");
   EXPECT_EQ(shared.problems, std::vector<Problem>{});
 }
 
@@ -650,8 +654,8 @@ TEST(GenDependentsRules, NamesBuiltAtRunTimeFromALiteralPrefixAreDescribed) {
   const std::string elements =
       "for (int i = 1; i < 54; ++i) { const std::string name = \"Row\" + std::to_string(i); g.field({.name = name}); }"
       " g.field({.name = \"Cell\" + std::to_string(4)});";
-  EXPECT_EQ(generateWithScript("  ctx.GetValue(\"P\", \"Row7\") + ctx.GetValue(\"P\", \"Cell4\");", "", elements).problems,
-            std::vector<Problem>{});
+  const std::string reads = "  ctx.GetValue(\"P\", \"Row7\") + ctx.GetValue(\"P\", \"Cell4\");";
+  EXPECT_EQ(generateWithScript(reads, "", elements).problems, std::vector<Problem>{});
   const GeneratorResult misspelt = generateWithScript("  ctx.GetValue(\"P\", \"Rw7\");", "", elements);
   ASSERT_EQ(misspelt.problems.size(), 1u);
   EXPECT_EQ(misspelt.problems[0].message.rfind("GetValue reads P.Rw7, but page P has no element", 0), 0u);

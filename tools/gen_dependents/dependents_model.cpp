@@ -307,7 +307,8 @@ class Generator {
           }
           for (const std::string& page : *pages) {
             for (const std::string& field : *fields) {
-              checkDeclared(page, field, call.where, " by a text this call passes to " + function.page + "." + function.element);
+              checkDeclared(page, field, call.where,
+                            " by a text this call passes to " + function.page + "." + function.element);
               addNamed(page, field, function, pattern.where);
             }
           }

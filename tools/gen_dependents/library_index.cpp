@@ -266,7 +266,8 @@ std::vector<LocatedFunction> LibraryIndex::resolve(const LocatedFunction& caller
   for (std::size_t kept = callerScope.size() + 1; kept-- > 0;) {
     std::vector<std::string> wanted(callerScope.begin(), callerScope.begin() + static_cast<std::ptrdiff_t>(kept));
     wanted.insert(wanted.end(), called.qualifier.begin(), called.qualifier.end());
-    std::vector<LocatedFunction> found = matching([&](const std::vector<std::string>& scope) { return scope == wanted; });
+    std::vector<LocatedFunction> found =
+        matching([&](const std::vector<std::string>& scope) { return scope == wanted; });
     if (!found.empty()) return found;
   }
   // Names brought in by using-declarations and using-directives.

@@ -41,7 +41,9 @@ std::vector<Problem> foreignAssignments(const LibraryIndex& index) {
         for (const std::string& field : assignment.field.literals()) {
           if (std::find(own.begin(), own.end(), ElementRef{page, field}) != own.end()) continue;
           std::string serves;
-          for (const ElementRef& element : own) serves += (serves.empty() ? "" : ", ") + element.page + "." + element.element;
+          for (const ElementRef& element : own) {
+            serves += (serves.empty() ? "" : ", ") + element.page + "." + element.element;
+          }
           problems.push_back({index.path(script.definition.file), assignment.line,
                               assignment.operation + " writes " + page + "." + field + ", but " +
                                   script.definition.function->name + " serves " + serves +

@@ -164,11 +164,16 @@ TEST(GivenDependentsRows, GeneratedTablesLeadWithTheDesignatedFieldAndKeyOnlySou
 
 TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
   const std::pair<std::string_view, std::string_view> declared[] = {
-      {"ID", sabrenix::IDT22025::designatedSourceField},       {"T2_1", sabrenix::T2_1T22025::designatedSourceField},
-      {"T2_2", sabrenix::T2_2T22025::designatedSourceField},   {"T2_3", sabrenix::T2_3T22025::designatedSourceField},
-      {"T2_4", sabrenix::T2_4T22025::designatedSourceField},   {"T2_5", sabrenix::T2_5T22025::designatedSourceField},
-      {"T2_6", sabrenix::T2_6T22025::designatedSourceField},   {"T2_6_2", sabrenix::T2_6_2T22025::designatedSourceField},
-      {"T2_7", sabrenix::T2_7T22025::designatedSourceField},   {"T2_8", sabrenix::T2_8T22025::designatedSourceField},
+      {"ID", sabrenix::IDT22025::designatedSourceField},
+      {"T2_1", sabrenix::T2_1T22025::designatedSourceField},
+      {"T2_2", sabrenix::T2_2T22025::designatedSourceField},
+      {"T2_3", sabrenix::T2_3T22025::designatedSourceField},
+      {"T2_4", sabrenix::T2_4T22025::designatedSourceField},
+      {"T2_5", sabrenix::T2_5T22025::designatedSourceField},
+      {"T2_6", sabrenix::T2_6T22025::designatedSourceField},
+      {"T2_6_2", sabrenix::T2_6_2T22025::designatedSourceField},
+      {"T2_7", sabrenix::T2_7T22025::designatedSourceField},
+      {"T2_8", sabrenix::T2_8T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
