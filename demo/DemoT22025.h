@@ -2,6 +2,8 @@
 // per calculated element.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -12,6 +14,9 @@ namespace demo {
 
 struct DemoT22025 {
   static morvane::Page* Demo_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "Line100";
 
   static void Demo_Line120_Script(morvane::ExecutionContext& ctx);
   static void Demo_Line130_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // tax year and addresses, the status questions and the certification.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,9 @@ namespace sabrenix {
 /// conditions of the page's diagnostics; seven page functions add schedules.
 struct IDT22025 {
   static morvane::Page* ID_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "ClientEmail";
 
   // Internal information: business-number test and hidden flags.
   static void ID_ValidBNFunc_Script(morvane::ExecutionContext& ctx);

@@ -3,6 +3,8 @@
 // return, the page functions that add schedules and the diagnostic conditions.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -16,6 +18,9 @@ namespace sabrenix {
 /// gives 0, "" or NO, so each line is then blank and each flag NO.
 struct T2_1T22025 {
   static morvane::Page* T2_1_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "S8LimitPercent";
 
   // Print flags and constants.
   static void T2_1_PrintT2_Script(morvane::ExecutionContext& ctx);

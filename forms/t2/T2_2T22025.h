@@ -2,6 +2,8 @@
 // to 272, the schedules each answer adds to the return, and the e-file answers.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,9 @@ namespace sabrenix {
 /// to entry. Hidden fields repeat each answer for the e-file.
 struct T2_2T22025 {
   static morvane::Page* T2_2_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "T2_2_1";
 
   // --- Answers, in page order (check box, e-file field, page function).
   static void T2_2_T2_2_1_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // 278, the additional information, taxable income (lines 300 to 360) and footer.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,9 @@ namespace sabrenix {
 /// reads 0, so its question reads NO.
 struct T2_3T22025 {
   static morvane::Page* T2_3_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "Line352";
 
   // --- Attachments (continued), lines 259 to 278.
   static void T2_3_Line259_Script(morvane::ExecutionContext& ctx);

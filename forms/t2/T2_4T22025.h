@@ -2,6 +2,8 @@
 // Canadian-controlled private corporation and the status flags it decides.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -20,6 +22,9 @@ namespace sabrenix {
 /// income, without Schedule 23 the limit is 500,000.
 struct T2_4T22025 {
   static morvane::Page* T2_4_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "substantive";
 
   // --- Status flags.
   static void T2_4_S7EligibleAllYear_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // to other corporations and the two general tax reduction calculations.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,9 @@ namespace sabrenix {
 /// investment and mutual fund corporations in amounts J to P (`GTRLineV`).
 struct T2_5T22025 {
   static morvane::Page* T2_5_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "T2Line515";
 
   // --- Specified corporate income and assignment under subsection 125(3.2).
   static void T2_5_T2Line495rep_1_Script(morvane::ExecutionContext& ctx);

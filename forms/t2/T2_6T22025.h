@@ -2,6 +2,8 @@
 // tax of a CCPC or substantive CCPC (lines 440, 445 and 450).
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -19,6 +21,9 @@ namespace sabrenix {
 /// throughout the year nor a substantive CCPC, except G (`T2_6_10`).
 struct T2_6T22025 {
   static morvane::Page* T2_6_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "T2_6_seeCalc512";
 
   // --- Investment income, amounts A to E.
   static void T2_6_Line440_Script(morvane::ExecutionContext& ctx);

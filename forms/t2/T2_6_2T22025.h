@@ -2,6 +2,8 @@
 // on hand accounts (lines 520 to 575) and the dividend refund (amounts AA to JJ).
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,9 @@ namespace sabrenix {
 /// rounded here; Schedule 3 applies the 38 1/3 % rates.
 struct T2_6_2T22025 {
   static morvane::Page* T2_6_2_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "Line575After";
 
   // --- Balances and refunds of the previous year.
   static void T2_6_2_Line520After_Script(morvane::ExecutionContext& ctx);

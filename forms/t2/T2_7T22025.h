@@ -2,6 +2,8 @@
 // additional taxes, refundable tax on investment income, deductions, credits.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,9 @@ namespace sabrenix {
 /// claim against.
 struct T2_7T22025 {
   static morvane::Page* T2_7_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "Line580";
 
   // --- Taxes, amounts A to E.
   static void T2_7_Line550_Script(morvane::ExecutionContext& ctx);

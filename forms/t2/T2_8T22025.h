@@ -2,6 +2,8 @@
 // the refund or balance owing, and the certification copied from the ID form.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,9 @@ namespace sabrenix {
 /// identification form's answers and is closed to entry.
 struct T2_8T22025 {
   static morvane::Page* T2_8_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "Line726";
 
   // --- Federal tax, lines 700 to 728, and the Schedule 3 amounts kept here.
   static void T2_8_Line700_Script(morvane::ExecutionContext& ctx);

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "DemoCopyT22025.h"
+#include "DemoT22025.h"
 #include "ReferenceDataT22025.h"
 #include "demo_classes.h"
 #include "morvane/recalc/calculator.h"
@@ -26,25 +28,32 @@ std::map<std::string, std::set<std::string>> groupsOf(const morvane::DependentsL
   return groups;
 }
 
+// The rows of a table by key: only the first row's place carries meaning.
+std::map<std::string, std::map<std::string, std::set<std::string>>> rowsOf(const DependentsTable& table) {
+  std::map<std::string, std::map<std::string, std::set<std::string>>> rows;
+  for (const auto& [key, row] : table.rows()) rows[key] = groupsOf(row);
+  return rows;
+}
+
 TEST(GenDependentsDemo, GeneratedTablesEqualTheHandWrittenOnes) {
   morvane::ClassRegistry registry;
   registerDemoDependentsTables(registry);
   struct Case {
     const char* page;
     DependentsTable (*handWritten)();
+    std::string_view designated;
   };
-  const Case cases[] = {{"Demo", &demo::ReferenceDataT22025::Demo_References},
-                        {"DemoCopy", &demo::ReferenceDataT22025::DemoCopy_References}};
+  const Case cases[] = {
+      {"Demo", &demo::ReferenceDataT22025::Demo_References, demo::DemoT22025::designatedSourceField},
+      {"DemoCopy", &demo::ReferenceDataT22025::DemoCopy_References, demo::DemoCopyT22025::designatedSourceField}};
   for (const Case& row : cases) {
     SCOPED_TRACE(row.page);
     const DependentsTable generated = dependents_testing::tableOf(registry, row.page);
     const DependentsTable expected = row.handWritten();
-    ASSERT_EQ(generated.rows().size(), expected.rows().size());
-    for (std::size_t i = 0; i < expected.rows().size(); ++i) {
-      SCOPED_TRACE(expected.rows()[i].first);
-      EXPECT_EQ(generated.rows()[i].first, expected.rows()[i].first);
-      EXPECT_EQ(groupsOf(generated.rows()[i].second), groupsOf(expected.rows()[i].second));
-    }
+    ASSERT_FALSE(generated.rows().empty());
+    EXPECT_EQ(generated.designatedSourceField(), expected.designatedSourceField());
+    EXPECT_EQ(generated.designatedSourceField(), row.designated);
+    EXPECT_EQ(rowsOf(generated), rowsOf(expected));
   }
 }
 

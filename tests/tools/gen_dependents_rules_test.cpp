@@ -1,8 +1,11 @@
 // Tests of the rule of contents on a small library of pages: the rows, the
-// order of a table, and the faults that stop a build at their file and line.
+// designated first row of a table, and the faults that stop a build at their
+// file and line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "dependents_model.h"
 #include "tables_source.h"
@@ -197,11 +200,20 @@ void G100T22025::G100_G100_Total_Script(ExecutionContext& ctx) {
 void S7T22025::S7_Line1_Script(ExecutionContext& ctx) { ctx.Assign("S7", "Line1", 0, ctx.GetValue("S1", "S1_2")); }
 )cpp";
 
+// S1 is switched on by its number under a name no element bears; the page
+// function is the first source field of S3A.
+constexpr const char* kPageClasses = R"cpp(
+struct S1T22025 {
+  static Page* S1_Func(Document& doc);
+  static constexpr std::string_view designatedSourceField = "seeFlexMesh103";
+};
+struct S3AT22025 {
+  static Page* S3A_Func(Document& doc);
+  static constexpr std::string_view designatedSourceField{"CDS3FuncForeignDivRcvd"};
+};
+)cpp";
+
 constexpr const char* kKept = R"(# hand-kept entries of the fixture
-order S1: seeFlexMesh103 NetEarnings S1_4
-  because S1 is switched on by its number under a name no element bears.
-order S3A: CDS3FuncForeignDivRcvd
-  because the page function is the first source field of the page.
 row S1 seeFlexMesh103: S342 S342_32
   because S342 is a page of the page list that the library does not build.
 row S1 NetEarnings: S400 S400_13
@@ -219,7 +231,10 @@ constexpr NumberedPage kNumberedPages[] = {
 
 GeneratorResult generateFixture() {
   GeneratorInputs inputs;
-  inputs.sources = {{"id.cpp", kIdentification}, {"readers.cpp", kReaders}, {"schedules.cpp", kSchedules}};
+  inputs.sources = {{"id.cpp", kIdentification},
+                    {"readers.cpp", kReaders},
+                    {"schedules.cpp", kSchedules},
+                    {"pages.h", kPageClasses}};
   inputs.kept = {{"kept.txt", kKept}};
   inputs.pageNumbers = SourceFile{"page_numbers.cpp", kPageNumbers};
   return generateTables(inputs);
@@ -232,20 +247,41 @@ const DependentsTableText* tableOf(const GeneratorResult& result, std::string_vi
   return nullptr;
 }
 
-// A row in the notation "Page field field; Page field"; "" when there is none.
+// A row in the notation "Page field field; Page field", pages and fields in
+// alphabetical order (the order inside a row carries no meaning); "" when
+// there is none.
 std::string rowOf(const GeneratorResult& result, std::string_view page, std::string_view key) {
   const DependentsTableText* table = tableOf(result, page);
   if (table == nullptr) return "";
   for (const DependentsRow& row : table->rows) {
     if (row.key != key) continue;
+    std::map<std::string, std::set<std::string>> groups;
+    for (const DependentsGroup& group : row.groups) groups[group.page].insert(group.names.begin(), group.names.end());
     std::string text;
-    for (const DependentsGroup& group : row.groups) {
-      text += (text.empty() ? "" : "; ") + group.page;
-      for (const std::string& name : group.names) text += " " + name;
+    for (const auto& [groupPage, names] : groups) {
+      text += (text.empty() ? "" : "; ") + groupPage;
+      for (const std::string& name : names) text += " " + name;
     }
     return text;
   }
   return "";
+}
+
+// The keys of a table: the first apart, the others as a set.
+struct TableKeys {
+  std::string first;
+  std::set<std::string> others;
+};
+TableKeys keysOf(const DependentsTableText& table) {
+  TableKeys keys;
+  for (const DependentsRow& row : table.rows) {
+    if (keys.first.empty()) {
+      keys.first = row.key;
+    } else {
+      keys.others.insert(row.key);
+    }
+  }
+  return keys;
 }
 
 TEST(GenDependentsRules, RowsFollowTheRuleOfContents) {
@@ -302,19 +338,23 @@ TEST(GenDependentsRules, OnlyBuiltPagesWithDependentsHaveATable) {
   EXPECT_EQ(pages, (std::vector<std::string>{"G1599", "G8299", "ID", "S1", "S12", "S3A", "S6W2"}));
 }
 
-TEST(GenDependentsRules, TablesFollowTheKeptOrderThenTheBuilder) {
+TEST(GenDependentsRules, TheDesignatedSourceFieldLeadsItsTable) {
   const GeneratorResult result = generateFixture();
   const DependentsTableText* s1 = tableOf(result, "S1");
   ASSERT_NE(s1, nullptr);
-  std::vector<std::string> keys;
-  for (const DependentsRow& row : s1->rows) keys.push_back(row.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"seeFlexMesh103", "NetEarnings", "S1_2"}));
+  EXPECT_EQ(keysOf(*s1).first, "seeFlexMesh103") << "though it is described after the others, and by no builder";
+  EXPECT_EQ(keysOf(*s1).others, (std::set<std::string>{"NetEarnings", "S1_2"}));
+  const DependentsTableText* s3a = tableOf(result, "S3A");
+  ASSERT_NE(s3a, nullptr);
+  EXPECT_EQ(keysOf(*s3a).first, "CDS3FuncForeignDivRcvd");
+  // A page that declares none has rows in no particular order.
   const DependentsTableText* id = tableOf(result, "ID");
   ASSERT_NE(id, nullptr);
-  keys.clear();
-  for (const DependentsRow& row : id->rows) keys.push_back(row.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"ClientEmail", "Line950", "Line951", "Line957", "Line958", "Certifier",
-                                            "ControlChangeDateAndTime", "ControlChange"}));
+  const TableKeys keys = keysOf(*id);
+  std::set<std::string> all = keys.others;
+  all.insert(keys.first);
+  EXPECT_EQ(all, (std::set<std::string>{"ClientEmail", "Line950", "Line951", "Line957", "Line958", "Certifier",
+                                        "ControlChangeDateAndTime", "ControlChange"}));
 }
 
 TEST(GenDependentsRules, ListsAreReadPositionally) {
@@ -334,17 +374,32 @@ TEST(GenDependentsRules, ListsAreReadPositionally) {
             std::string::npos);
 }
 
-// A one-page library with one script whose body is `body`.
-GeneratorResult generateWithScript(const std::string& body, const std::string& kept = "") {
+// A library of two pages: P, whose element F has a script with body `body`
+// (on line 7 of page.cpp) and whose builder describes `elements` too, and Q,
+// with the fields Line1 and Line2 and the page function Fn reading the field
+// its first text argument names. `header` is a further source, q.h.
+GeneratorResult generateWithScript(const std::string& body, const std::string& kept = "",
+                                   const std::string& elements = "", const std::string& header = "") {
   GeneratorInputs inputs;
   inputs.sources = {{"page.cpp", "Page* PT22025::P_Func(Document& doc) {\n"
                                  "  PageBuilder g(doc, {.Name = \"P\"});\n"
-                                 "  g.field({.name = \"F\", .script = &P_F_Script});\n"
-                                 "  return g.page();\n"
-                                 "}\n"
-                                 "void PT22025::P_F_Script(ExecutionContext& ctx) {\n" +
+                                 "  g.field({.name = \"F\", .script = &P_F_Script}); " +
+                                     elements +
+                                     "\n"
+                                     "  return g.page();\n"
+                                     "}\n"
+                                     "void PT22025::P_F_Script(ExecutionContext& ctx) {\n" +
                                      body + "\n}\n"},
-                    {"q.cpp", "Page* QT22025::Q_Func(Document& doc) { return nullptr; }\n"}};
+                    {"q.cpp", "Page* QT22025::Q_Func(Document& doc) {\n"
+                              "  g.field({.name = \"Line1\"});\n"
+                              "  g.field({.name = \"Line2\"});\n"
+                              "  g.function({.name = \"Fn\", .script = &Q_Fn_Script});\n"
+                              "  return g.page();\n"
+                              "}\n"
+                              "void QT22025::Q_Fn_Script(ExecutionContext& ctx) {\n"
+                              "  ctx.Assign(\"Q\", \"Fn\", 0, ctx.GetValue(\"Q\", ctx.ArgumentStr(0)));\n"
+                              "}\n"}};
+  if (!header.empty()) inputs.sources.push_back({"q.h", header});
   if (!kept.empty()) inputs.kept = {{"kept.txt", kept}};
   inputs.pageNumbers = SourceFile{"numbers.cpp", "{10, \"Q\"}"};
   return generateTables(inputs);
@@ -355,35 +410,41 @@ TEST(GenDependentsRules, WhatTheScanCannotSeeStopsTheBuildAtItsLine) {
     const char* name;
     std::string body;
     std::string kept;
+    std::string header;
     const char* file;
     int line;
     const char* messageStart;
   };
   const Case cases[] = {
-      {"a field named at run time", "  ctx.GetValue(\"Q\", name);", "", "page.cpp", 7,
+      {"a field named at run time", "  ctx.GetValue(\"Q\", name);", "", "", "page.cpp", 7,
        "GetValue of a page or field named at run time (for P.F)"},
-      {"a page number not written out", "  ctx.IncludePage(true, number);", "", "page.cpp", 7,
+      {"a page number not written out", "  ctx.IncludePage(true, number);", "", "", "page.cpp", 7,
        "IncludePage of a page number or name not written as a literal (for P.F)"},
-      {"a number of no page", "  ctx.IncludePage(true, Decimal(11));", "", "page.cpp", 7,
+      {"a number of no page", "  ctx.IncludePage(true, Decimal(11));", "", "", "page.cpp", 7,
        "page number 11 names no page of the page-number table"},
-      {"a tested page without a designated source field", "  ctx.IfForm(\"Q\");", "", "page.cpp", 7,
-       "page Q is tested or switched on here but has no designated source field"},
-      {"a list without items", "  ctx.GetSchValue(\"G1599\", 0);", "", "page.cpp", 7,
+      {"a tested page without a designated source field", "  ctx.IfForm(\"Q\");", "", "", "page.cpp", 7,
+       "page Q is tested or switched on here but has no designated source field: declare `designatedSourceField`"},
+      {"a list without items", "  ctx.GetSchValue(\"G1599\", 0);", "", "", "page.cpp", 7,
        "the GIFI schedule list \"G1599\" has no items"},
-      {"a name that is no field name", "  ctx.GetValue(\"Q\", \"Line 10\");", "", "page.cpp", 7,
-       "\"Q\" and \"Line 10\" are not a page id and a field name"},
-      {"an entry without its reason", "", "row Q K: P F\n", "kept.txt", 1,
+      {"a name that is no field name", "  ctx.GetValue(\"U\", \"Line 10\");", "", "", "page.cpp", 7,
+       "\"U\" and \"Line 10\" are not a page id and a field name"},
+      {"an entry without its reason", "", "row Q K: P F\n", "", "kept.txt", 1,
        "an entry reads \"kind head: body because reason\""},
-      {"an entry of an unknown kind", "", "rows Q K: P F because a reason\n", "kept.txt", 1,
-       "an entry starts with order, row, reader or list"},
-      {"a group without a field", "", "row Q K: P F; S because a reason\n", "kept.txt", 1,
+      {"an entry of an unknown kind, the row order among them", "", "order Q: Line1 because a reason\n", "",
+       "kept.txt", 1, "an entry starts with row, reader or list"},
+      {"a group without a field", "", "row Q K: P F; S because a reason\n", "", "kept.txt", 1,
        "a group needs a page id and at least one name"},
-      {"an order given twice", "", "order Q: A because first\norder Q: B because second\n", "kept.txt", 2,
-       "the order of page Q is given twice"},
+      {"a designated source field declared twice", "", "",
+       "struct QT22025 {\n  static constexpr std::string_view designatedSourceField = \"Line1\";\n};\n"
+       "struct QT22025 {\n  static constexpr std::string_view designatedSourceField = \"Line2\";\n};\n",
+       "q.h", 5, "page Q declares its designated source field twice (first at q.h:2)"},
+      {"a designated source field that is no field name", "", "",
+       "struct QT22025 {\n  static constexpr std::string_view designatedSourceField = \"Line 1\";\n};\n", "q.h", 2,
+       "\"Line 1\" is not a field name"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    const GeneratorResult result = generateWithScript(row.body, row.kept);
+    const GeneratorResult result = generateWithScript(row.body, row.kept, "", row.header);
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].file, row.file);
     EXPECT_EQ(result.problems[0].line, row.line);
@@ -418,6 +479,244 @@ TEST(GenDependentsRules, AnInclusionByNameIsNoPageTest) {
   const GeneratorResult result = generateWithScript("  ctx.IncludePage(true, \"Q\");");
   EXPECT_EQ(result.problems, std::vector<Problem>{});
   EXPECT_TRUE(result.tables.empty());
+}
+
+// Each case once with a misspelt name, which stops the build at the name,
+// and once spelt right, which gives no problem.
+TEST(GenDependentsRules, AReadOfAFieldABuiltPageLacksStopsTheBuild) {
+  struct Spelt {
+    std::string body;
+    std::string kept;
+    std::string elements;
+  };
+  struct Case {
+    const char* name;
+    Spelt wrong;
+    Spelt right;
+    const char* file;
+    int line;
+    const char* messageStart;
+  };
+  const std::string list = "list G1599: Q Line1 Lin2 because the list is kept\n";
+  const Case cases[] = {
+      {"a value read", {"  ctx.GetValue(\"Q\", \"Line3\");"}, {"  ctx.GetValue(\"Q\", \"Line2\");"}, "page.cpp", 7,
+       "GetValue reads Q.Line3, but page Q has no element \"Line3\": write a name its builder describes"},
+      {"a read of a copy", {"  ctx.GetValueStr(\"Q\", 2, \"Lin1\");"}, {"  ctx.GetValueStr(\"Q\", 2, \"Line1\");"},
+       "page.cpp", 7, "GetValueStr reads Q.Lin1, but page Q has no element"},
+      {"a read of the page's own previous value", {"  ctx.GetPreviousBool(\"P\", \"G\");"},
+       {"  ctx.GetPreviousBool(\"P\", \"F\");"}, "page.cpp", 7, "GetPreviousBool reads P.G, but page P has no element"},
+      {"one of the names a condition picks", {"  ctx.GetValue(\"Q\", c ? \"Line1\" : \"Line4\");"},
+       {"  ctx.GetValue(\"Q\", c ? \"Line1\" : \"Line2\");"}, "page.cpp", 7, "GetValue reads Q.Line4"},
+      {"the condition field of a sum over copies", {"  ctx.SumAllCondionally(\"Q\", \"Line1\", \"Lin2\", \"=\", 0);"},
+       {"  ctx.SumAllCondionally(\"Q\", \"Line1\", \"Line2\", \"=\", 0);"}, "page.cpp", 7,
+       "SumAllCondionally reads Q.Lin2"},
+      {"a page-function call", {"  ctx.GetFunctionValueDouble(\"Q\", \"Fun\", {});"},
+       {"  ctx.GetFunctionValueDouble(\"Q\", \"Fn\", {});"}, "page.cpp", 7, "GetFunctionValueDouble reads Q.Fun"},
+      {"a text a page-function call passes for a field name",
+       {"  ctx.GetFunctionValueString(\"Q\", \"Fn\", \"Line5\");"},
+       {"  ctx.GetFunctionValueString(\"Q\", \"Fn\", \"Line1\");"}, "page.cpp", 7,
+       "Q.Line5 is named by a text this call passes to Q.Fn, but page Q has no element"},
+      {"a jump target", {"", "", "g.field({.name = \"J\", .jump = \"Q.Line1,Q.Lne2\"});"},
+       {"", "", "g.field({.name = \"J\", .jump = \"Q.Line1,Q.Line2\"});"}, "page.cpp", 3,
+       "Q.Lne2 is named as a jump target, but page Q has no element"},
+      {"what a reader entry says an element reads", {"", "reader P F: Q Line1 Line9 because of a run-time name\n"},
+       {"", "reader P F: Q Line1 Line2 because of a run-time name\n"}, "kept.txt", 1,
+       "Q.Line9 is named, but page Q has no element"},
+      {"the element a reader entry is for", {"", "reader P E: Q Line1 because of a run-time name\n"},
+       {"", "reader P F: Q Line1 because of a run-time name\n"}, "kept.txt", 1,
+       "P.E is named, but page P has no element"},
+      {"a dependent a kept row adds", {"", "row Q Line1: P G because no script gives it\n"},
+       {"", "row Q Line1: P F because no script gives it\n"}, "kept.txt", 1, "P.G is named, but page P has no element"},
+      {"an item of a schedule list", {"  ctx.GetSchValue(\"G1599\", 0);", list},
+       {"  ctx.GetSchValue(\"G1599\", 0);", "list G1599: Q Line1 Line2 because the list is kept\n"}, "kept.txt", 1,
+       "Q.Lin2 is named, but page Q has no element"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const GeneratorResult wrong = generateWithScript(row.wrong.body, row.wrong.kept, row.wrong.elements);
+    ASSERT_EQ(wrong.problems.size(), 1u);
+    EXPECT_EQ(wrong.problems[0].file, row.file);
+    EXPECT_EQ(wrong.problems[0].line, row.line);
+    EXPECT_EQ(wrong.problems[0].message.rfind(row.messageStart, 0), 0u) << wrong.problems[0].message;
+    EXPECT_EQ(generateWithScript(row.right.body, row.right.kept, row.right.elements).problems, std::vector<Problem>{});
+  }
+}
+
+TEST(GenDependentsRules, ReadsOfPagesTheLibraryDoesNotBuildStayAllowed) {
+  const GeneratorResult result = generateWithScript(
+      "  ctx.GetValue(\"U\", \"AnyName\");\n  ctx.GetFunctionValueDouble(\"U\", \"AnyFunction\", {});", "",
+      "g.field({.name = \"J\", .jump = \"U.AnyTarget\"});");
+  EXPECT_EQ(result.problems, std::vector<Problem>{});
+}
+
+TEST(GenDependentsRules, AWriteOfAnotherElementThanTheScriptsStopsTheBuild) {
+  struct Case {
+    const char* name;
+    const char* body;
+    const char* messageStart;  // "" when the write is the script's own
+  };
+  const Case cases[] = {
+      {"another field of the page", "  ctx.Assign(\"P\", \"G\", 0, 1);",
+       "Assign writes P.G, but P_F_Script serves P.F"},
+      {"the field of another page", "  ctx.AssignStr(\"Q\", \"F\", 0, \"\");", "AssignStr writes Q.F"},
+      {"a name differing in case", "  ctx.AssignNum(\"P\", \"f\", 0, 1.0);", "AssignNum writes P.f"},
+      {"one of the names a condition picks", "  ctx.AssignBool(\"P\", c ? \"F\" : \"E\", 0, true);",
+       "AssignBool writes P.E"},
+      {"the script's own element", "  ctx.AssignBool(\"P\", \"F\", 0, true);", ""},
+      {"a name built at run time is not checked", "  ctx.Assign(\"P\", name, 0, 1);", ""},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const GeneratorResult result = generateWithScript(row.body);
+    if (std::string_view(row.messageStart).empty()) {
+      EXPECT_EQ(result.problems, std::vector<Problem>{});
+      continue;
+    }
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].file, "page.cpp");
+    EXPECT_EQ(result.problems[0].line, 7);
+    EXPECT_EQ(result.problems[0].message.rfind(row.messageStart, 0), 0u) << result.problems[0].message;
+  }
+  // A script bound to two elements writes either.
+  const GeneratorResult shared =
+      generateWithScript("  ctx.Assign(\"P\", \"F\", 0, 1);\n  ctx.Assign(\"P\", \"G\", 0, 1);", "",
+                         "g.field({.name = \"G\", .script = &P_F_Script});");
+  EXPECT_EQ(shared.problems, std::vector<Problem>{});
+}
+
+// A builder that loops over a table of rows itself and through a helper, and
+// calls a helper with each element's initialiser list; another file has a
+// table of the same struct name in its unnamed namespace.
+constexpr const char* kRowBuilder = R"cpp(
+namespace {
+struct Row {
+  std::string_view name;
+  morvane::ScriptFn script = nullptr;
+  std::optional<std::string_view> jump;
+};
+constexpr Row kRows[] = {
+    {"A", &PT22025::P_A_Script, std::nullopt},
+    {"B", nullptr, "Q.Line1"},
+};
+constexpr Row kMore[] = {{.name = "C"}};
+void addMore(PageBuilder& g) {
+  for (const Row& row : kMore) g.field({.name = row.name, .jump = row.jump});
+}
+void calcField(PageBuilder& g, const Row& f) { g.field({.name = f.name, .script = f.script, .jump = f.jump}); }
+}  // namespace
+Page* PT22025::P_Func(Document& doc) {
+  for (const Row& row : kRows) g.field({.name = row.name, .script = row.script, .jump = row.jump});
+  addMore(g);
+  calcField(g, {.name = "D", .jump = "Q.Line2"});
+  return g.page();
+}
+void PT22025::P_A_Script(ExecutionContext& ctx) {
+  ctx.Assign("P", "A", 0, ctx.GetValue("Q", "Line2") + ctx.GetValue("P", "B") + ctx.GetValue("P", "C"));
+}
+)cpp";
+
+constexpr const char* kOtherRows = R"cpp(
+namespace {
+struct Row {
+  std::string_view name;
+};
+constexpr Row kRows[] = {{"Z"}};
+}  // namespace
+)cpp";
+
+constexpr const char* kTargetPage = R"cpp(
+Page* QT22025::Q_Func(Document& doc) {
+  g.field({.name = "Line1"});
+  g.field({.name = "Line2"});
+  g.field({.name = "Line3"});
+  return g.page();
+}
+)cpp";
+
+TEST(GenDependentsRules, ElementsOfALoopOverARowTableAreDescribed) {
+  GeneratorInputs inputs;
+  inputs.sources = {{"p.cpp", kRowBuilder}, {"other.cpp", kOtherRows}, {"q.cpp", kTargetPage}};
+  const GeneratorResult result = generateTables(inputs);
+  EXPECT_EQ(result.problems, std::vector<Problem>{});
+  EXPECT_EQ(rowOf(result, "Q", "Line1"), "P B") << "a row's jump target";
+  EXPECT_EQ(rowOf(result, "Q", "Line2"), "P A D") << "the script a row binds, and a helper's caller's jump";
+  EXPECT_EQ(rowOf(result, "P", "C"), "P A") << "a row of a table a called helper loops over";
+
+  inputs.sources.push_back({"z.cpp", "void PT22025::P_Z_Script(ExecutionContext& ctx) {\n"
+                                     "  ctx.Assign(\"P\", \"Z\", 0, ctx.GetValue(\"P\", \"Z\"));\n}\n"});
+  const GeneratorResult other = generateTables(inputs);
+  ASSERT_EQ(other.problems.size(), 1u) << "another file's rows describe nothing of P";
+  EXPECT_EQ(other.problems[0].file, "z.cpp");
+  EXPECT_EQ(other.problems[0].message.rfind("GetValue reads P.Z, but page P has no element", 0), 0u);
+}
+
+TEST(GenDependentsRules, NamesBuiltAtRunTimeFromALiteralPrefixAreDescribed) {
+  const std::string elements =
+      "for (int i = 1; i < 54; ++i) { const std::string name = \"Row\" + std::to_string(i); g.field({.name = name}); }"
+      " g.field({.name = \"Cell\" + std::to_string(4)});";
+  const std::string reads = "  ctx.GetValue(\"P\", \"Row7\") + ctx.GetValue(\"P\", \"Cell4\");";
+  EXPECT_EQ(generateWithScript(reads, "", elements).problems, std::vector<Problem>{});
+  const GeneratorResult misspelt = generateWithScript("  ctx.GetValue(\"P\", \"Rw7\");", "", elements);
+  ASSERT_EQ(misspelt.problems.size(), 1u);
+  EXPECT_EQ(misspelt.problems[0].message.rfind("GetValue reads P.Rw7, but page P has no element", 0), 0u);
+}
+
+// Helpers of the same name: in two files' unnamed namespaces, in a named
+// namespace, reached by a qualified call, through a helper of another file,
+// and through a using-declaration.
+constexpr const char* kHelpersA = R"cpp(
+namespace sabrenix {
+namespace {
+bool isFiler(ExecutionContext& ctx) { return ctx.GetValueBool("Q", "Line1"); }
+}  // namespace
+Page* PT22025::P_Func(Document& doc) {
+  g.field({.name = "F"});
+  g.field({.name = "G"});
+  g.field({.name = "H"});
+  return g.page();
+}
+void PT22025::P_F_Script(ExecutionContext& ctx) { ctx.AssignBool("P", "F", 0, isFiler(ctx)); }
+void PT22025::P_G_Script(ExecutionContext& ctx) { ctx.AssignBool("P", "G", 0, t2::isFiler(ctx)); }
+void PT22025::P_H_Script(ExecutionContext& ctx) { ctx.AssignBool("P", "H", 0, shared(ctx)); }
+}  // namespace sabrenix
+)cpp";
+
+constexpr const char* kHelpersB = R"cpp(
+namespace sabrenix {
+namespace {
+bool isFiler(ExecutionContext& ctx) { return ctx.GetValueBool("Q", "Line2"); }
+}  // namespace
+namespace t2 {
+bool isFiler(ExecutionContext& ctx) { return ctx.GetValueBool("Q", "Line3"); }
+}  // namespace t2
+bool shared(ExecutionContext& ctx) { return isFiler(ctx); }
+Page* RT22025::R_Func(Document& doc) {
+  g.field({.name = "K"});
+  return g.page();
+}
+void RT22025::R_K_Script(ExecutionContext& ctx) { ctx.AssignBool("R", "K", 0, isFiler(ctx)); }
+}  // namespace sabrenix
+)cpp";
+
+constexpr const char* kHelpersC = R"cpp(
+namespace sabrenix {
+using t2::isFiler;
+Page* ST22025::S_Func(Document& doc) {
+  g.field({.name = "M"});
+  return g.page();
+}
+void ST22025::S_M_Script(ExecutionContext& ctx) { ctx.AssignBool("S", "M", 0, isFiler(ctx)); }
+}  // namespace sabrenix
+)cpp";
+
+TEST(GenDependentsRules, HelpersAreFollowedByTheirQualifiedName) {
+  GeneratorInputs inputs;
+  inputs.sources = {{"a.cpp", kHelpersA}, {"b.cpp", kHelpersB}, {"c.cpp", kHelpersC}, {"q.cpp", kTargetPage}};
+  const GeneratorResult result = generateTables(inputs);
+  EXPECT_EQ(result.problems, std::vector<Problem>{});
+  EXPECT_EQ(rowOf(result, "Q", "Line1"), "P F") << "the unnamed helper of the caller's file only";
+  EXPECT_EQ(rowOf(result, "Q", "Line2"), "P H; R K") << "the other file's, through its own shared helper";
+  EXPECT_EQ(rowOf(result, "Q", "Line3"), "P G; S M") << "the named namespace's, by qualified call or using";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // functions with their reads, builder elements and page-number rows.
 #include <gtest/gtest.h>
 
+#include "row_tables.h"
 #include "script_scan.h"
 #include "source_tokens.h"
 #include "token_range.h"
@@ -153,7 +154,13 @@ TEST(GenDependentsScan, FindsFunctionsWithTheirReads) {
   EXPECT_EQ(script.reads[2].arguments,
             (std::vector<Spelling>{Spelling::literal("RealDate1a"), Spelling::literal("1"), Spelling::unknown()}));
   EXPECT_EQ(script.reads[4].pageNumbers, std::vector<int>{10});
-  EXPECT_NE(std::find(script.callees.begin(), script.callees.end(), "isAlbertaFiler"), script.callees.end());
+  EXPECT_NE(std::find(script.callees.begin(), script.callees.end(), CalledName{{}, "isAlbertaFiler"}),
+            script.callees.end());
+  ASSERT_EQ(script.assignments.size(), 1u);
+  EXPECT_EQ(script.assignments[0].operation, "Assign");
+  EXPECT_EQ(script.assignments[0].line, 31);
+  EXPECT_EQ(script.assignments[0].page, Spelling::literal("S6W2"));
+  EXPECT_EQ(script.assignments[0].field, Spelling::literal("Total"));
   EXPECT_EQ(scan.functions[0].reads.size(), 1u);
   EXPECT_EQ(scan.functions[4].reads.front().operation, "GetPreviousStr");
 }
@@ -166,8 +173,8 @@ TEST(GenDependentsScan, FindsTheElementsBuildersDescribe) {
     bool hasJump;
     Spelling jump;
   };
+  // The page's own description, {.Name = "S6W2", .Title = ...}, is none.
   const Expected expected[] = {
-      {"S6W2", {}, false, {}},
       {"RealDate1a", {}, false, {}},
       {"sanCalc50", {}, true, Spelling::literal("ID.ControlChangeDateAndTime")},
       {"Total", {"S6W2_Total_Script"}, false, {}},
@@ -182,7 +189,123 @@ TEST(GenDependentsScan, FindsTheElementsBuildersDescribe) {
     EXPECT_EQ(scan.elements[i].hasJump, expected[i].hasJump);
     EXPECT_EQ(scan.elements[i].jump, expected[i].jump);
   }
-  EXPECT_EQ(scan.elements[2].jumpLine, 17);
+  EXPECT_EQ(scan.elements[1].jumpLine, 17);
+}
+
+// Scopes, qualified calls and the names brought in by `using`.
+constexpr const char* kScopedSource = R"cpp(
+using namespace top;
+namespace sabrenix {
+using shared::isFiler;
+namespace {
+bool isLarge(ExecutionContext& ctx) { return true; }
+}  // namespace
+namespace t2::detail {
+int rate() { return 1; }
+}  // namespace t2::detail
+struct PageT22025 {
+  static constexpr std::string_view designatedSourceField = "Line100";
+  static void Page_A_Script(ExecutionContext& ctx) { isLarge(ctx); }
+};
+void PageT22025::Page_B_Script(ExecutionContext& ctx) {
+  t2::detail::rate();
+  ::global(ctx);
+  PageT22025::Page_A_Script(ctx);
+  ctx.AssignBool("Page", flag ? "B" : "C", 0, true);
+}
+}  // namespace sabrenix
+)cpp";
+
+TEST(GenDependentsScan, FindsScopesQualifiedCallsAndUsings) {
+  const FileScan scan = scanSource(kScopedSource);
+  ASSERT_EQ(scan.functions.size(), 4u);
+  const std::string anonymous(kAnonymousNamespace);
+  EXPECT_EQ(scan.functions[0].scope, (std::vector<std::string>{"sabrenix", anonymous}));
+  EXPECT_EQ(scan.functions[1].scope, (std::vector<std::string>{"sabrenix", "t2", "detail"}));
+  EXPECT_EQ(scan.functions[2].scope, (std::vector<std::string>{"sabrenix", "PageT22025"}));
+  const ScannedFunction& script = scan.functions[3];
+  EXPECT_EQ(script.className, "PageT22025");
+  EXPECT_EQ(script.scope, (std::vector<std::string>{"sabrenix", "PageT22025"}));
+  EXPECT_EQ(script.callees, (std::vector<CalledName>{{{"t2", "detail"}, "rate", false},
+                                                     {{}, "global", true},
+                                                     {{"PageT22025"}, "Page_A_Script", false}}));
+  EXPECT_EQ(script.usingNames, (std::vector<std::vector<std::string>>{{"shared", "isFiler"}}));
+  EXPECT_EQ(script.usingNamespaces, (std::vector<std::vector<std::string>>{{"top"}}));
+  ASSERT_EQ(script.assignments.size(), 1u);
+  EXPECT_EQ(script.assignments[0].field, (Spelling{true, {{{"B", -1}}, {{"C", -1}}}}));
+  ASSERT_EQ(scan.designated.size(), 1u);
+  EXPECT_EQ(scan.designated[0].className, "PageT22025");
+  EXPECT_EQ(scan.designated[0].field, "Line100");
+  EXPECT_EQ(scan.designated[0].line, 12);
+}
+
+// A builder's loop over a table of rows, and a helper describing the element
+// its caller passes.
+constexpr const char* kRowSource = R"cpp(
+namespace {
+struct Row {
+  static constexpr int kWidth = 30;
+  int y;
+  std::string_view name, frName;
+  std::map<std::string, int> unused = {{"a", 1}};
+  morvane::ScriptFn script = nullptr;
+  std::optional<std::string_view> jump;
+  int width() const { return kWidth; }
+  At at{};
+};
+constexpr Row kRows[] = {
+    {10, "A", "FA", {}, &PT22025::P_A_Script, std::nullopt},
+    {26, "B", "FB", {}, nullptr, "Q.X"},
+};
+void field(PageBuilder& g, const Field& f) { g.field({.name = f.name, .jump = f.jump}); }
+}  // namespace
+Page* PT22025::P_Func(Document& doc) {
+  constexpr Cell kCells[] = {{.name = "C", .y = 4}};
+  for (const Row& row : kRows) g.field({.name = row.name, .script = row.script, .jump = row.jump});
+  for (auto& cell : kCells) g.label({.name = cell.name});
+  return g.page();
+}
+)cpp";
+
+TEST(GenDependentsScan, ReadsRowTablesAndTheElementsTheirLoopsDescribe) {
+  const FileScan scan = scanSource(kRowSource);
+  ASSERT_EQ(scan.structs.size(), 1u);
+  EXPECT_EQ(scan.structs[0].name, "Row");
+  EXPECT_TRUE(scan.structs[0].local);
+  EXPECT_EQ(scan.structs[0].members,
+            (std::vector<std::string>{"y", "name", "frName", "unused", "script", "jump", "at"}));
+
+  ASSERT_EQ(scan.tables.size(), 2u);
+  const RowTable& rows = scan.tables[0];
+  EXPECT_EQ(rows.type, "Row");
+  EXPECT_EQ(rows.name, "kRows");
+  ASSERT_EQ(rows.rows.size(), 2u);
+  EXPECT_EQ(rows.rows[1].line, 15);
+  EXPECT_EQ(rowValue(rows.rows[0], scan.structs[0].members, "name")->text, "A");
+  EXPECT_EQ(rowValue(rows.rows[0], scan.structs[0].members, "script")->scripts, std::vector<std::string>{"P_A_Script"});
+  EXPECT_FALSE(rowValue(rows.rows[0], scan.structs[0].members, "jump")->text.has_value());
+  EXPECT_EQ(rowValue(rows.rows[1], scan.structs[0].members, "jump")->text, "Q.X");
+  EXPECT_FALSE(rowValue(rows.rows[1], scan.structs[0].members, "at").has_value()) << "a value the row leaves out";
+  const RowTable& cells = scan.tables[1];
+  EXPECT_TRUE(cells.local);
+  EXPECT_EQ(rowValue(cells.rows[0], {}, "name")->text, "C");
+
+  ASSERT_EQ(scan.elements.size(), 3u);
+  const ScannedElement& helper = scan.elements[0];
+  EXPECT_EQ(helper.nameMember, "name");
+  EXPECT_EQ(helper.jumpMember, "jump");
+  EXPECT_EQ(helper.rowType, "Field");
+  EXPECT_TRUE(helper.rowIsParameter);
+  const ScannedElement& loop = scan.elements[1];
+  EXPECT_EQ(loop.className, "PT22025");
+  EXPECT_EQ(loop.function, 2u) << "after Row::width and the helper";
+  EXPECT_EQ(loop.rowVariable, "row");
+  EXPECT_EQ(loop.rowType, "Row");
+  EXPECT_FALSE(loop.rowIsParameter);
+  EXPECT_EQ(loop.nameMember, "name");
+  EXPECT_EQ(loop.scriptMember, "script");
+  EXPECT_EQ(loop.jumpMember, "jump");
+  EXPECT_EQ(scan.elements[2].rowType, "") << "auto";
 }
 
 TEST(GenDependentsScan, ReadsTheRowsOfAPageNumberTable) {

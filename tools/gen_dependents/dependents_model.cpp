@@ -7,6 +7,7 @@
 #include <set>
 
 #include "library_index.h"
+#include "name_checks.h"
 #include "table_order.h"
 #include "morvane/registry/registry.h"
 
@@ -60,6 +61,10 @@ class Generator {
       : inputs_(inputs), index_(inputs.sources, std::string(morvane::kClassSuffix)) {}
 
   GeneratorResult run() {
+    problems_ = index_.problems();
+    for (std::vector<Problem> found : {undeclaredReads(index_), foreignAssignments(index_)}) {
+      problems_.insert(problems_.end(), found.begin(), found.end());
+    }
     readKeptEntries();
     readPageNumbers();
     for (const BoundScript& script : index_.scripts()) {
@@ -73,7 +78,7 @@ class Generator {
     resolvePatternReads();
     applyKeptEntries();
     reportUnseen();
-    return {orderTables(rows_.rows(), orders_, index_), sortedProblems()};
+    return {orderTables(rows_.rows(), index_), sortedProblems()};
   }
 
  private:
@@ -88,10 +93,8 @@ class Generator {
       for (KeptEntry& entry : parseKeptEntries(file, problems_)) {
         const Location where{entry.file, entry.line};
         const std::string& name = entry.head.front();
+        checkKeptNames(entry, where);
         switch (entry.kind) {
-          case KeptEntry::Kind::Order:
-            keepOrder(entry, where);
-            break;
           case KeptEntry::Kind::List:
             if (!lists_.emplace(name, entry.groups).second) problem(where, "the list " + name + " is given twice");
             break;
@@ -106,21 +109,21 @@ class Generator {
     }
   }
 
-  void keepOrder(const KeptEntry& entry, const Location& where) {
-    const std::string& page = entry.head.front();
-    const std::vector<std::string>& fields = entry.groups.front().names;
-    if (orders_.contains(page)) {
-      problem(where, "the order of page " + page + " is given twice");
-      return;
+  // The elements a kept entry reads or makes dependents name elements of
+  // built pages as a script's would. A row's key is left alone: the
+  // reference tables key some rows on names no element bears.
+  void checkKeptNames(const KeptEntry& entry, const Location& where) {
+    if (entry.kind == KeptEntry::Kind::Reader) checkDeclared(entry.head[0], entry.head[1], where);
+    for (const NamedGroup& group : entry.groups) {
+      for (const std::string& name : group.names) checkDeclared(group.page, name, where);
     }
-    std::map<std::string, std::size_t> positions;
-    for (const std::string& field : fields) {
-      if (!positions.emplace(field, positions.size()).second) {
-        problem(where, "the order of page " + page + " names " + field + " twice");
-      }
+  }
+
+  void checkDeclared(const std::string& page, const std::string& field, const Location& where,
+                     const std::string& how = "") {
+    if (const std::optional<std::string> fault = undeclaredName(index_, page, field)) {
+      problem(where, page + "." + field + " is named" + how + ", but " + *fault);
     }
-    orders_[page] = positions;
-    designated_[page] = fields.front();
   }
 
   void readPageNumbers() {
@@ -212,18 +215,17 @@ class Generator {
       return;
     }
     if (!index_.isBuilt(page)) return;
-    const auto designated = designated_.find(page);
-    if (designated == designated_.end()) {
-      problem(where, "page " + page +
-                         " is tested or switched on here but has no designated source field: give the order of "
-                         "its source fields in an `order` entry");
+    const std::string designated = index_.designatedField(page);
+    if (designated.empty()) {
+      problem(where, "page " + page + " is tested or switched on here but has no designated source field: declare `" +
+                         std::string(kDesignatedSourceMember) + "` in its page class, beside its builder");
       return;
     }
-    rows_.add(page, designated->second, reader);
+    rows_.add(page, designated, reader);
   }
 
   void applyJump(const LocatedElement& located) {
-    const ScannedElement& element = *located.element;
+    const ScannedElement& element = located.element;
     if (!element.hasJump) return;
     const ElementRef reader{located.page, element.name};
     const Location where{*located.file, element.jumpLine};
@@ -237,7 +239,10 @@ class Generator {
       return;
     }
     for (const std::string& text : element.jump.literals()) {
-      for (const auto& [page, field] : jumpTargets(text, where)) addNamed(page, field, reader, where);
+      for (const auto& [page, field] : jumpTargets(text, where)) {
+        checkDeclared(page, field, where, " as a jump target");
+        addNamed(page, field, reader, where);
+      }
     }
   }
 
@@ -301,7 +306,11 @@ class Generator {
             continue;
           }
           for (const std::string& page : *pages) {
-            for (const std::string& field : *fields) addNamed(page, field, function, pattern.where);
+            for (const std::string& field : *fields) {
+              checkDeclared(page, field, call.where,
+                            " by a text this call passes to " + function.page + "." + function.element);
+              addNamed(page, field, function, pattern.where);
+            }
           }
         }
       }
@@ -381,8 +390,6 @@ class Generator {
   LibraryIndex index_;
   RowCollector rows_;
   std::vector<Problem> problems_;
-  KeptOrders orders_;
-  std::map<std::string, std::string> designated_;
   std::map<std::string, std::vector<NamedGroup>> lists_;
   std::map<ElementRef, std::vector<KeptEntry>> readers_;
   std::vector<KeptEntry> keptRows_;

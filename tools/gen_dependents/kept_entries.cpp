@@ -82,7 +82,6 @@ bool readGroups(const std::vector<std::string>& body, std::vector<NamedGroup>& g
 }
 
 std::optional<KeptEntry::Kind> kindOf(std::string_view word) {
-  if (word == "order") return KeptEntry::Kind::Order;
   if (word == "row") return KeptEntry::Kind::Row;
   if (word == "reader") return KeptEntry::Kind::Reader;
   if (word == "list") return KeptEntry::Kind::List;
@@ -104,7 +103,7 @@ std::optional<KeptEntry> readEntry(const RawEntry& raw, const std::string& file,
   std::vector<std::string> head = words(raw.text.substr(0, colon));
   const std::optional<KeptEntry::Kind> kind = head.empty() ? std::nullopt : kindOf(head.front());
   if (!kind) {
-    fault = "an entry starts with order, row, reader or list";
+    fault = "an entry starts with row, reader or list";
     return std::nullopt;
   }
   head.erase(head.begin());
@@ -121,21 +120,7 @@ std::optional<KeptEntry> readEntry(const RawEntry& raw, const std::string& file,
   }
   entry.reason = reason;
   const std::vector<std::string> body = words(raw.text.substr(colon + 1, because - colon - 1));
-  if (*kind == KeptEntry::Kind::Order) {
-    NamedGroup fields{head.front(), {}};
-    for (const std::string& word : body) {
-      if (word == ";") {
-        fault = "an order lists names only";
-        return std::nullopt;
-      }
-      fields.names.push_back(word);
-    }
-    if (fields.names.empty()) {
-      fault = "an order lists at least one name";
-      return std::nullopt;
-    }
-    entry.groups.push_back(std::move(fields));
-  } else if (!readGroups(body, entry.groups, fault)) {
+  if (!readGroups(body, entry.groups, fault)) {
     return std::nullopt;
   }
   for (const std::string& name : entry.head) {

@@ -10,8 +10,6 @@
 
 // The kinds of entry:
 //
-//   order  PAGE: FIELD FIELD ...            rows in this order; the first is the
-//                                           page's designated source field
 //   row    PAGE KEY: PAGE FIELD ...; ...     dependents added to a row (no script
 //                                           stands behind them)
 //   reader PAGE ELEMENT: PAGE FIELD ...; ... what an element reads or jumps to by
@@ -31,11 +29,10 @@ struct NamedGroup {
 };
 
 struct KeptEntry {
-  enum class Kind { Order, Row, Reader, List };
-  Kind kind = Kind::Order;
-  /// order: the page; row: page and key; reader: page and element; list: the name.
+  enum class Kind { Row, Reader, List };
+  Kind kind = Kind::Row;
+  /// row: page and key; reader: page and element; list: the name.
   std::vector<std::string> head;
-  /// order: one group holding the fields; otherwise the groups given.
   std::vector<NamedGroup> groups;
   std::string reason;
   std::string file;

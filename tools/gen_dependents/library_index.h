@@ -1,5 +1,6 @@
-// The scanned sources of the forms library, indexed: built pages, element
-// order, the elements each script serves and the reads through helpers.
+// The scanned sources of the forms library, indexed: built pages, the
+// elements their builders describe, the elements each script serves, the
+// designated source fields, and the reads through helpers.
 #pragma once
 
 #include <map>
@@ -37,9 +38,10 @@ struct BoundScript {
   std::vector<ElementRef> elements;
 };
 
-/// An element a builder describes, with the file it stands in.
+/// An element a builder describes (a loop over a row table gives one per
+/// row), with its page and the file it stands in.
 struct LocatedElement {
-  const ScannedElement* element = nullptr;
+  ScannedElement element;
   std::string page;
   const std::string* file = nullptr;
 };
@@ -52,28 +54,47 @@ class LibraryIndex {
 
   bool isBuilt(const std::string& page) const { return builtPages_.contains(page); }
   const std::set<std::string>& builtPages() const { return builtPages_; }
+  /// Whether the builder of a built page describes an element of that name,
+  /// itself or through the functions it calls: by a literal, a row of a
+  /// table, or a name built at run time from a literal prefix it starts with.
+  bool declares(const std::string& page, const std::string& element) const;
   /// The element's place among its page's builder calls; past every element
   /// for a name the builder does not describe.
   std::size_t elementOrder(const std::string& page, const std::string& element) const;
+  /// The designated source field the page's class declares; "" for none.
+  std::string designatedField(const std::string& page) const;
 
   /// The scripts of built pages, each with its elements: those a builder
   /// binds it to, else the element its name gives ("<page>_<element>_Script").
   const std::vector<BoundScript>& scripts() const { return scripts_; }
+  /// The elements of built pages.
   const std::vector<LocatedElement>& elements() const { return elements_; }
   /// Every function definition of the library.
   const std::vector<LocatedFunction>& functions() const { return functions_; }
   const std::string& path(std::size_t file) const { return sources_[file].path; }
+  /// Faults of the page classes' declarations.
+  const std::vector<Problem>& problems() const { return problems_; }
 
-  /// The reads of a function and of every function it calls by name,
-  /// transitively (a call resolves to the definitions of that name in the
-  /// same file, else to those in other files).
+  /// The definitions a call in `caller` names, looked up as the compiler
+  /// does: by qualified name from the caller's scope outwards, then through
+  /// the using-declarations and directives in force. A function of an
+  /// unnamed namespace is seen only from its own file.
+  std::vector<LocatedFunction> resolve(const LocatedFunction& caller, const CalledName& called) const;
+  /// The reads of a function and of every function it calls, transitively.
   std::vector<LocatedRead> readsOf(const LocatedFunction& function) const;
 
  private:
   /// The page of a page class; "" for another class.
   std::string pageOfClass(const std::string& className) const;
   void indexPages();
+  void indexElements(const std::string& page, const LocatedFunction& builder);
+  /// The elements a described element stands for: one per row of the
+  /// tables it loops over, none for a helper's parameter, else itself.
+  std::vector<ScannedElement> expandRows(const ScannedElement& element, std::size_t file) const;
+  void indexDesignated();
   void indexScripts();
+  /// The functions a builder's elements may stand in: the builder and what it calls.
+  std::set<const ScannedFunction*> reachableFrom(const LocatedFunction& start) const;
 
   const std::vector<SourceFile>& sources_;
   std::string suffix_;
@@ -82,8 +103,11 @@ class LibraryIndex {
   std::multimap<std::string, LocatedFunction> functionsByName_;
   std::set<std::string> builtPages_;
   std::map<ElementRef, std::size_t> elementOrder_;
+  std::map<std::string, std::set<std::string>> runTimePrefixes_;  // by page
   std::vector<LocatedElement> elements_;
+  std::map<std::string, std::string> designated_;
   std::vector<BoundScript> scripts_;
+  std::vector<Problem> problems_;
 };
 
 }  // namespace gen_dependents

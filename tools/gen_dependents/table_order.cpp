@@ -3,7 +3,6 @@
 #include "table_order.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 namespace gen_dependents {
@@ -24,22 +23,16 @@ std::vector<DependentsGroup> groupsOf(std::vector<ElementRef> dependents, const 
 
 }  // namespace
 
-std::vector<DependentsTableText> orderTables(const FoundRows& rows, const KeptOrders& orders,
-                                             const LibraryIndex& index) {
+std::vector<DependentsTableText> orderTables(const FoundRows& rows, const LibraryIndex& index) {
   std::map<std::string, std::vector<const FoundRows::value_type*>> byPage;
   for (const auto& row : rows) {
     if (index.isBuilt(row.first.page)) byPage[row.first.page].push_back(&row);
   }
   std::vector<DependentsTableText> tables;
   for (auto& [page, pageRows] : byPage) {
-    const auto order = orders.find(page);
+    const std::string designated = index.designatedField(page);
     auto rank = [&](const std::string& key) {
-      std::size_t kept = std::numeric_limits<std::size_t>::max();
-      if (order != orders.end()) {
-        const auto place = order->second.find(key);
-        if (place != order->second.end()) kept = place->second;
-      }
-      return std::make_tuple(kept, index.elementOrder(page, key), key);
+      return std::make_tuple(key != designated, index.elementOrder(page, key), key);
     };
     std::sort(pageRows.begin(), pageRows.end(),
               [&](const auto* a, const auto* b) { return rank(a->first.element) < rank(b->first.element); });

@@ -1,5 +1,6 @@
-// The order of the generated tables: rows by the kept order, then by the
-// page builder's; groups by page id, fields by their page builder's order.
+// The order of the generated tables: the designated source field's row
+// first, then the page builder's order; groups by page id, fields by their
+// page builder's order.
 #pragma once
 
 #include <map>
@@ -14,14 +15,11 @@ namespace gen_dependents {
 /// The dependents found for each source field (page and key), in the order
 /// they were found.
 using FoundRows = std::map<ElementRef, std::vector<ElementRef>>;
-/// Per page, each kept source field's place in the page's kept order.
-using KeptOrders = std::map<std::string, std::map<std::string, std::size_t>>;
-
-/// One table per built page with a row: rows in the kept order, then in the
-/// order the page's builder describes the fields, then by name; groups by
-/// page id, fields in their builder's order (fields no builder describes
-/// keep the order they were found in).
-std::vector<DependentsTableText> orderTables(const FoundRows& rows, const KeptOrders& orders,
-                                             const LibraryIndex& index);
+/// One table per built page with a row: the row of the page's designated
+/// source field first (the engine reads only that row's place), then the
+/// rows in the order the page's builder describes the fields, then by name;
+/// groups by page id, fields in their builder's order (fields no builder
+/// describes keep the order they were found in).
+std::vector<DependentsTableText> orderTables(const FoundRows& rows, const LibraryIndex& index);
 
 }  // namespace gen_dependents

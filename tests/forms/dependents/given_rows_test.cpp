@@ -1,5 +1,6 @@
 // The generated tables against the reference rows, source fields and sizes of
-// the forms, on the pages the library builds so far.
+// the forms, on the pages the library builds so far. A table is read as a
+// map: only its first row, the designated source field's, has its place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,16 @@
 #include <set>
 
 #include "library_tables.h"
+#include "t2/IDT22025.h"
+#include "t2/T2_1T22025.h"
+#include "t2/T2_2T22025.h"
+#include "t2/T2_3T22025.h"
+#include "t2/T2_4T22025.h"
+#include "t2/T2_5T22025.h"
+#include "t2/T2_6T22025.h"
+#include "t2/T2_6_2T22025.h"
+#include "t2/T2_7T22025.h"
+#include "t2/T2_8T22025.h"
 
 namespace dependents_testing {
 namespace {
@@ -58,16 +69,18 @@ TEST(GivenDependentsRows, TheGivenDataAddsUp) {
     EXPECT_EQ(sources.size(), static_cast<std::size_t>(table.sourceFields));
     std::size_t groups = 0;
     std::size_t dependents = 0;
-    std::vector<std::string> keys;
+    std::set<std::string> keys;
     for (const GivenRow& row : table.rows) {
       EXPECT_NE(std::find(sources.begin(), sources.end(), row.key), sources.end()) << row.key;
       const Groups parsed = groupsOf(row.dependents);
       groups += parsed.size();
       dependents += dependentCount(parsed);
-      keys.emplace_back(row.key);
+      EXPECT_TRUE(keys.emplace(row.key).second) << row.key << " is given twice";
     }
     if (table.everyRowGiven) {
-      EXPECT_EQ(keys, sources);
+      ASSERT_FALSE(table.rows.empty());
+      EXPECT_EQ(table.rows.front().key, sources.front()) << "the designated source field's row comes first";
+      EXPECT_EQ(keys, std::set<std::string>(sources.begin(), sources.end()));
       EXPECT_EQ(groups, static_cast<std::size_t>(table.groups));
       EXPECT_EQ(dependents, static_cast<std::size_t>(table.dependents));
     }
@@ -120,26 +133,25 @@ TEST(GivenDependentsRows, GeneratedRowsEqualTheGivenOnesOnBuiltPages) {
   }
 }
 
-TEST(GivenDependentsRows, GeneratedTablesKeepTheListedSourceFieldsInOrder) {
+TEST(GivenDependentsRows, GeneratedTablesLeadWithTheDesignatedFieldAndKeyOnlySourceFields) {
   const LibraryTables library;
   for (const GivenTable& table : allGivenTables()) {
     const auto found = library.tables.find(std::string(table.page));
     if (found == library.tables.end()) continue;
     SCOPED_TRACE(table.page);
     const std::vector<std::string> sources = splitNames(table.sourceOrder);
-    std::size_t last = 0;
+    const std::string& designated = sources.front();
+    if (found->second.find(designated) != nullptr) {
+      EXPECT_EQ(found->second.designatedSourceField(), designated);
+    }
     std::size_t rows = 0;
     std::size_t groups = 0;
     std::size_t dependents = 0;
     for (const auto& [key, list] : found->second.rows()) {
-      const auto at = std::find(sources.begin(), sources.end(), key);
-      if (at == sources.end()) {
+      if (std::find(sources.begin(), sources.end(), key) == sources.end()) {
         EXPECT_TRUE(isAddedRow(table.page, key)) << key << " is no source field of the table";
         continue;
       }
-      const std::size_t position = static_cast<std::size_t>(at - sources.begin());
-      EXPECT_GE(position, last) << key << " comes before a field listed ahead of it";
-      last = position;
       ++rows;
       groups += list.size();
       for (const morvane::DependentsGroup& group : list) dependents += group.fields.size();
@@ -150,9 +162,31 @@ TEST(GivenDependentsRows, GeneratedTablesKeepTheListedSourceFieldsInOrder) {
   }
 }
 
-TEST(GivenDependentsRows, RowsGivenGroupByGroupKeepTheirOrder) {
+TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
+  const std::pair<std::string_view, std::string_view> declared[] = {
+      {"ID", sabrenix::IDT22025::designatedSourceField},
+      {"T2_1", sabrenix::T2_1T22025::designatedSourceField},
+      {"T2_2", sabrenix::T2_2T22025::designatedSourceField},
+      {"T2_3", sabrenix::T2_3T22025::designatedSourceField},
+      {"T2_4", sabrenix::T2_4T22025::designatedSourceField},
+      {"T2_5", sabrenix::T2_5T22025::designatedSourceField},
+      {"T2_6", sabrenix::T2_6T22025::designatedSourceField},
+      {"T2_6_2", sabrenix::T2_6_2T22025::designatedSourceField},
+      {"T2_7", sabrenix::T2_7T22025::designatedSourceField},
+      {"T2_8", sabrenix::T2_8T22025::designatedSourceField},
+  };
+  const std::vector<GivenTable> given = allGivenTables();
+  for (const auto& [page, field] : declared) {
+    SCOPED_TRACE(page);
+    const auto table = std::find_if(given.begin(), given.end(), [&](const GivenTable& t) { return t.page == page; });
+    ASSERT_NE(table, given.end());
+    EXPECT_EQ(field, splitNames(table->sourceOrder).front());
+  }
+}
+
+TEST(GivenDependentsRows, RowsGivenGroupByGroupHoldTheirPages) {
   // Reference rows given as a list read by position; checked once
-  // every page of the row exists.
+  // every page of the row exists. The groups' order carries no meaning.
   struct Case {
     const char* page;
     const char* key;
@@ -176,9 +210,9 @@ TEST(GivenDependentsRows, RowsGivenGroupByGroupKeepTheirOrder) {
     const morvane::DependentsTable table = tableOf(library.registry, row.page);
     const morvane::DependentsList* list = table.find(row.key);
     ASSERT_NE(list, nullptr);
-    std::vector<std::string> pages;
-    for (const morvane::DependentsGroup& group : *list) pages.push_back(group.pageId);
-    EXPECT_EQ(pages, std::vector<std::string>(row.groupPages.begin(), row.groupPages.end()));
+    std::set<std::string> pages;
+    for (const morvane::DependentsGroup& group : *list) pages.insert(group.pageId);
+    EXPECT_EQ(pages, std::set<std::string>(row.groupPages.begin(), row.groupPages.end()));
   }
 }
 

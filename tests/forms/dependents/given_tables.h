@@ -18,7 +18,7 @@ struct GivenTable {
   int groups = 0;
   int dependents = 0;
   bool everyRowGiven = false;   // the rows below are the whole table
-  std::string_view sourceOrder;  // the source fields in the table's order
+  std::string_view sourceOrder;  // the source fields, the designated one first
   std::vector<GivenRow> rows;
 };
 
