@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QFile>
 
+#include "common/tax_localization.h"
 #include "kelsira/option_keys.h"
 #include "morvane/io/file_structure.h"
+#include "shell/tax_return_view_controller.h"
 #include "shell_fixture.h"
-#include "tax_localization.h"
-#include "tax_return_view_controller.h"
 
 namespace orvanta::testing {
 namespace {
