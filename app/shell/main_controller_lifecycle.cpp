@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStackedWidget>
 #include <algorithm>
+#include <exception>
 
 #include "brassik/file_names.h"
 #include "common/event_manager.h"
@@ -26,6 +27,25 @@ namespace {
 QString startFolderCreated(const QString& folder) {
   if (!QDir().mkpath(folder)) qWarning() << "Cannot create the folder of return files:" << folder;
   return folder;
+}
+
+/// What opening a file has to say: its log lines and skipped entries to the
+/// log, its messages to the user in the order they arose.
+void showOpenResult(const OpenResult& result) {
+  for (const std::string& line : result.logLines) qWarning().noquote() << QString::fromStdString(line);
+  for (const OpenedReturn& loaded : result.returns) {
+    for (const morvane::LoadIssue& issue : loaded.report.skipped) {
+      qInfo().noquote() << "Skipped while opening:" << QString::fromStdString(describe(issue));
+    }
+  }
+  for (const OpenMessage& message : result.messages) {
+    const QString text = QString::fromStdString(message.idOrText);
+    if (message.kind == OpenMessage::Kind::Notice) {
+      TaxMessageBox::showMessage(text);
+    } else {
+      TaxMessageBox::showError(text);
+    }
+  }
 }
 
 }  // namespace
@@ -92,23 +112,10 @@ void MainController::showOpenPanel(const OpenPanelRequest& request, bool rollFor
 
 void MainController::openFile(const QString& path, bool rollForward) {
   std::vector<morvane::Document*> opened;
-  {
+  try {
     LoadingBracket bracket;
     const OpenResult result = openReturnFile(documents_, path.toStdString(), rollForward);
-    for (const std::string& line : result.logLines) qWarning().noquote() << QString::fromStdString(line);
-    for (const OpenedReturn& loaded : result.returns) {
-      for (const morvane::LoadIssue& issue : loaded.report.skipped) {
-        qInfo().noquote() << "Skipped while opening:" << QString::fromStdString(describe(issue));
-      }
-    }
-    for (const OpenMessage& message : result.messages) {
-      const QString text = QString::fromStdString(message.idOrText);
-      if (message.kind == OpenMessage::Kind::Notice) {
-        TaxMessageBox::showMessage(text);
-      } else {
-        TaxMessageBox::showError(text);
-      }
-    }
+    showOpenResult(result);
     if (!result.alreadyOpenId.empty()) selectReturn(QString::fromStdString(result.alreadyOpenId));
     for (const OpenedReturn& loaded : result.returns) {
       TaxReturnViewController* workspace = addWorkspace(*loaded.document);
@@ -117,7 +124,7 @@ void MainController::openFile(const QString& path, bool rollForward) {
       opened.push_back(loaded.document);
     }
     if (opened.empty()) return;
-    morvane::Document& shown = *opened.back();
+    const morvane::Document& shown = *opened.back();
     selectReturn(QString::fromStdString(shown.id()));
     const std::string lastSelected = shown.systemValue("LastSelectedForm").asText();
     if (!lastSelected.empty()) {
@@ -125,9 +132,11 @@ void MainController::openFile(const QString& path, bool rollForward) {
           ->selectFormInTabs(QString::fromStdString(lastSelected));
     }
     if (!rollForward) RecentFiles::add(path);
+  } catch (const std::exception& error) {
+    qWarning() << "Opening a return file stopped:" << error.what();
   }
   for (morvane::Document* document : opened) EventManager::raiseUpdateEvent(document);
-  updateCurrentActiveForm();
+  if (!opened.empty()) updateCurrentActiveForm();
 }
 
 // --- Save ----------------------------------------------------------------------
