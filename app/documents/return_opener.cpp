@@ -98,7 +98,8 @@ class Opening {
                                                                        documents_.registry());
       }
     } catch (const std::exception& error) {
-      refuse(OpenRefusal::Unreadable, "InvalidFile", std::string("Cannot roll the return file forward: ") + error.what());
+      refuse(OpenRefusal::Unreadable, "InvalidFile",
+             std::string("Cannot roll the return file forward: ") + error.what());
       return std::nullopt;
     }
     return source;
@@ -114,7 +115,8 @@ class Opening {
   /// stops here because that return is already open.
   bool loadReturn(Source& source) {
     const morvane::StoredReturn* stored = source.storedReturn();
-    const std::string documentId = stored && !stored->documentId.empty() ? stored->documentId : TaxDocuments::newDocumentId();
+    const std::string documentId =
+        stored && !stored->documentId.empty() ? stored->documentId : TaxDocuments::newDocumentId();
     auto document = std::make_unique<morvane::Document>(documentId);
     for (const auto& [key, value] : source.returns().environmentValues()) document->setSystemValue(key, value);
     applyEmailAuthorization(*document);
@@ -132,12 +134,12 @@ class Opening {
       documents_.discard(*document);  // its calculator refers to it
       throw;
     }
+    // Held from here on, so listed at once: whatever follows, it gets a workspace.
     const morvane::Document* storedWith = result_.returns.empty() ? nullptr : result_.returns.front().document;
-    morvane::Document& held = documents_.addNewReturn(std::move(document), storedWith);
-    opened.document = &held;
-    opened.tabbedForms = tabbedForms(held, loadedForms, source.returns().formNames(true));
-    keepFileItems(held, stored);
-    result_.returns.push_back(std::move(opened));
+    opened.document = &documents_.addNewReturn(std::move(document), storedWith);
+    OpenedReturn& listed = result_.returns.emplace_back(std::move(opened));
+    listed.tabbedForms = tabbedForms(*listed.document, loadedForms, source.returns().formNames(true));
+    keepFileItems(*listed.document, stored);
     return true;
   }
 
