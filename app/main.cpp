@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "documents/tax_documents.h"
+#include "kelsira/kelsira.h"
 #include "morvane/registry/service_container.h"
 #include "sabrenix.h"
-#include "kelsira/kelsira.h"
-#include "shell/main_controller.h"
 #include "shell/file_chooser.h"
+#include "shell/main_controller.h"
 #include "shell/main_window.h"
-#include "shell/tax_documents.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // System values are stored as texts; the update event lets every view of
 // the return show the change.
-#include "document_system_values.h"
+#include "authorization/document_system_values.h"
 
-#include "event_manager.h"
+#include "common/event_manager.h"
 #include "morvane/document/document.h"
 
 namespace orvanta {

@@ -1,7 +1,7 @@
 // The system values of one return document, written with an update event.
 #pragma once
 
-#include "system_value_store.h"
+#include "authorization/system_value_store.h"
 
 namespace morvane {
 class Document;

@@ -1,6 +1,6 @@
 // The agreement dialog's labels come from page "ID" of the string tables,
 // except the two fixed English agreement texts.
-#include "email_auth_dialog_t2.h"
+#include "authorization/email_auth_dialog_t2.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,8 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "online_mail_terms.h"
-#include "tax_localization.h"
+#include "authorization/online_mail_terms.h"
+#include "common/tax_localization.h"
 
 namespace orvanta {
 namespace {

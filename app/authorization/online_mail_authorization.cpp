@@ -1,12 +1,12 @@
 // The authorized address always follows "CorpEmail" while the authorization
 // is on, and is emptied whenever it is off or there is no address.
-#include "online_mail_authorization.h"
+#include "authorization/online_mail_authorization.h"
 
+#include "authorization/email_auth_dialog_t2.h"
+#include "authorization/system_value_store.h"
 #include "brassik/email_validation.h"
-#include "email_auth_dialog_t2.h"
 #include "kelsira/identification_keys.h"
 #include "kelsira/option_keys.h"
-#include "system_value_store.h"
 
 namespace orvanta {
 namespace {

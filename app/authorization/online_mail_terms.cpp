@@ -1,6 +1,6 @@
 // The agency's online-mail terms as the application shows them, word for
 // word (words that run together in the stored text are kept so).
-#include "online_mail_terms.h"
+#include "authorization/online_mail_terms.h"
 
 namespace orvanta {
 

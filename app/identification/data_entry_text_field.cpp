@@ -1,5 +1,5 @@
 // The data-entry shade of text fields.
-#include "data_entry_text_field.h"
+#include "identification/data_entry_text_field.h"
 
 #include <QLineEdit>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // The line edit's own placeholder also shows while the field has the focus;
 // this field draws its own instead, after the normal painting.
-#include "date_field.h"
+#include "identification/date_field.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Fiscal-period dates are exchanged as date values (year plus day/1000) and
 // as year/month/day texts; both conversions come from the utilities library.
-#include "fiscal_dates.h"
+#include "identification/fiscal_dates.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // All markers draw one image, read from the application's resources the
 // first time a marker paints.
-#include "id_error_view.h"
+#include "identification/id_error_view.h"
 
 #include <QDebug>
 #include <QImage>

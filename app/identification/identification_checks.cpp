@@ -1,8 +1,8 @@
 // The checks only judge presence and shape; nothing here refuses a value.
-#include "identification_checks.h"
+#include "identification/identification_checks.h"
 
 #include "brassik/sin_validation.h"
-#include "fiscal_dates.h"
+#include "identification/fiscal_dates.h"
 #include "kelsira/province_code_mapping.h"
 
 namespace orvanta {

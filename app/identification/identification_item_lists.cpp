@@ -1,7 +1,7 @@
 // Provinces and countries are shown by name in order; provinces and states
 // keep their code order so that "none" (code 0) comes first; types of
 // corporation keep the order of their definition.
-#include "identification_item_lists.h"
+#include "identification/identification_item_lists.h"
 
 #include <QDebug>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // System values are stored as texts; raised changes are recalculated once
 // the outermost edit ends, so a multi-key edit costs one calculation.
-#include "identification_values.h"
+#include "identification/identification_values.h"
 
 #include "morvane/document/document.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "system_value_store.h"
+#include "authorization/system_value_store.h"
 
 namespace morvane {
 class Document;

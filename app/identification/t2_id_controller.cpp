@@ -1,18 +1,18 @@
 // Every getter reads the return's system values again and every setter
 // writes them straight back, so the tab never shows a stale copy. The keys
 // are the options library's constants, whose texts are what the forms read.
-#include "t2_id_controller.h"
+#include "identification/t2_id_controller.h"
 
-#include "execution_state.h"
-#include "fiscal_dates.h"
-#include "identification_checks.h"
+#include "authorization/online_mail_authorization.h"
+#include "common/execution_state.h"
+#include "common/tax_message_box.h"
+#include "identification/fiscal_dates.h"
+#include "identification/identification_checks.h"
 #include "kelsira/company_type_mapping.h"
 #include "kelsira/identification_keys.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/option_keys.h"
 #include "kelsira/province_code_mapping.h"
-#include "online_mail_authorization.h"
-#include "tax_message_box.h"
 
 namespace orvanta {
 namespace {

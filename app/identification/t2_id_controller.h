@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "identification_flags.h"
-#include "identification_item_lists.h"
-#include "identification_values.h"
+#include "identification/identification_flags.h"
+#include "identification/identification_item_lists.h"
+#include "identification/identification_values.h"
 
 namespace morvane {
 class Document;

@@ -1,5 +1,5 @@
 // Stable sorts, so that items the ordering finds equal keep the definition's order.
-#include "combo_item_ordering.h"
+#include "lookup_combo/combo_item_ordering.h"
 
 #include <algorithm>
 

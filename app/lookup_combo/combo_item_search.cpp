@@ -1,6 +1,6 @@
 // Words narrow the list one after another: each word keeps only the items
 // that the words before it kept. The list's first item is never dropped.
-#include "combo_item_search.h"
+#include "lookup_combo/combo_item_search.h"
 
 #include <QRegularExpression>
 #include <algorithm>

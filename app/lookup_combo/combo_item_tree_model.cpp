@@ -1,6 +1,6 @@
 // A group whose only child is an untitled group shows that child's entries
 // directly, so definitions that wrap their entries once more read flat.
-#include "combo_item_tree_model.h"
+#include "lookup_combo/combo_item_tree_model.h"
 
 namespace orvanta {
 

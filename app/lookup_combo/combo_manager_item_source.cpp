@@ -1,5 +1,5 @@
 // Combo box items from the combo manager, flattened for the page views.
-#include "combo_manager_item_source.h"
+#include "lookup_combo/combo_manager_item_source.h"
 
 #include "morvane/registry/service_container.h"
 

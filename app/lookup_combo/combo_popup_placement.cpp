@@ -1,5 +1,5 @@
 // The pop-up hangs from the control's bottom-right corner.
-#include "combo_popup_placement.h"
+#include "lookup_combo/combo_popup_placement.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 // A page's combo box as a lookup combo's field.
-#include "engine_combo_field.h"
+#include "lookup_combo/engine_combo_field.h"
 
-#include "combo_manager_item_source.h"
+#include "lookup_combo/combo_manager_item_source.h"
 #include "morvane/document/document.h"
 #include "morvane/recalc/calculator.h"
 #include "morvane/views/combo_item_source.h"

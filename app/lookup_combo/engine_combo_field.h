@@ -2,7 +2,7 @@
 // combo shows and edits.
 #pragma once
 
-#include "combo_field.h"
+#include "lookup_combo/combo_field.h"
 
 namespace morvane {
 class Calculator;

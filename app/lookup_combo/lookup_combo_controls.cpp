@@ -1,14 +1,14 @@
 // Lookup combos for the page views' combo boxes.
-#include "lookup_combo_controls.h"
+#include "lookup_combo/lookup_combo_controls.h"
 
-#include "combo_manager_item_source.h"
-#include "engine_combo_field.h"
-#include "main_ui.h"
+#include "common/main_ui.h"
+#include "common/shell_services.h"
+#include "lookup_combo/combo_manager_item_source.h"
+#include "lookup_combo/engine_combo_field.h"
+#include "lookup_combo/tax_combo_view.h"
+#include "lookup_combo/tax_combo_view_controller.h"
 #include "morvane/document/document.h"
 #include "morvane/views/page_view.h"
-#include "shell_services.h"
-#include "tax_combo_view.h"
-#include "tax_combo_view_controller.h"
 
 namespace orvanta {
 

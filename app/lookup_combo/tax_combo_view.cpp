@@ -1,5 +1,5 @@
 // The lookup combo's view: showing, storing and printing the field's value.
-#include "tax_combo_view.h"
+#include "lookup_combo/tax_combo_view.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -7,11 +7,11 @@
 #include <QToolButton>
 #include <QtDebug>
 
-#include "combo_field.h"
-#include "event_manager.h"
+#include "common/event_manager.h"
+#include "lookup_combo/combo_field.h"
+#include "lookup_combo/tax_combo_view_controller.h"
+#include "lookup_combo/tax_page_printing_proxy.h"
 #include "morvane/io/combo_item.h"
-#include "tax_combo_view_controller.h"
-#include "tax_page_printing_proxy.h"
 
 namespace orvanta {
 

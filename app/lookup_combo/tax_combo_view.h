@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "combo_field.h"
+#include "lookup_combo/combo_field.h"
+#include "lookup_combo/tax_combo_view_controller.h"
 #include "morvane/views/combo_control.h"
-#include "tax_combo_view_controller.h"
 
 class QLineEdit;
 class QPainter;

@@ -1,19 +1,19 @@
 // The lookup combo's controller: lays out the control once, follows the
 // language preference with the view's frame only, and opens the pop-up.
-#include "tax_combo_view_controller.h"
+#include "lookup_combo/tax_combo_view_controller.h"
 
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
 
-#include "combo_field.h"
-#include "combo_popup_placement.h"
-#include "data_entry_text_field.h"
+#include "identification/data_entry_text_field.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_notifier.h"
-#include "tax_combo_view.h"
-#include "tax_combo_window.h"
-#include "tax_combo_window_controller.h"
+#include "lookup_combo/combo_field.h"
+#include "lookup_combo/combo_popup_placement.h"
+#include "lookup_combo/tax_combo_view.h"
+#include "lookup_combo/tax_combo_window.h"
+#include "lookup_combo/tax_combo_window_controller.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 // The pop-up takes the keyboard for its search field and list; Escape and
 // Tab close it from either of them.
-#include "tax_combo_window.h"
+#include "lookup_combo/tax_combo_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

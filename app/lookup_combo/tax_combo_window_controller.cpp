@@ -1,21 +1,21 @@
 // The pop-up's items come from the combo definition of the control that
 // opened it; the same window serves every control of every open return.
-#include "tax_combo_window_controller.h"
+#include "lookup_combo/tax_combo_window_controller.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeView>
 #include <QtDebug>
 
-#include "combo_item_ordering.h"
-#include "combo_item_search.h"
-#include "combo_item_tree_model.h"
 #include "kelsira/kelsira.h"
+#include "lookup_combo/combo_item_ordering.h"
+#include "lookup_combo/combo_item_search.h"
+#include "lookup_combo/combo_item_tree_model.h"
+#include "lookup_combo/tax_combo_view.h"
+#include "lookup_combo/tax_combo_view_controller.h"
+#include "lookup_combo/tax_combo_window.h"
 #include "morvane/io/combo_manager.h"
 #include "morvane/registry/service_container.h"
-#include "tax_combo_view.h"
-#include "tax_combo_view_controller.h"
-#include "tax_combo_window.h"
 
 namespace orvanta {
 namespace {

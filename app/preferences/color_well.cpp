@@ -1,5 +1,5 @@
 // The swatch is painted as the button's icon; a click opens the colour dialog.
-#include "color_well.h"
+#include "preferences/color_well.h"
 
 #include <QColorDialog>
 #include <QPixmap>

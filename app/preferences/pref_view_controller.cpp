@@ -1,14 +1,14 @@
 // Texts are looked up afresh on every read, so the window follows the
 // interface language.
-#include "pref_view_controller.h"
+#include "preferences/pref_view_controller.h"
 
 #include <QtDebug>
 
-#include "folder_chooser.h"
+#include "common/tax_localization.h"
 #include "kelsira/preference_options.h"
-#include "preference_text_table.h"
-#include "preferences_controller.h"
-#include "tax_localization.h"
+#include "preferences/folder_chooser.h"
+#include "preferences/preference_text_table.h"
+#include "preferences/preferences_controller.h"
 
 namespace orvanta {
 

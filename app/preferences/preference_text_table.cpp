@@ -1,6 +1,6 @@
 // The text properties of the preferences window: each names the text id it
 // reads from page "PreferencesController", or the fixed text it answers.
-#include "preference_text_table.h"
+#include "preferences/preference_text_table.h"
 
 namespace orvanta {
 namespace {

@@ -1,5 +1,5 @@
 // Panel heights by identifier; the window grows or shrinks downwards.
-#include "preference_window_frames.h"
+#include "preferences/preference_window_frames.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 // The preferences window on three panels (general, files, print). Nothing is
 // written while it is open except the filer's password; closing it saves.
-#include "preferences_controller.h"
+#include "preferences/preferences_controller.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,17 +19,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "color_well.h"
-#include "folder_chooser.h"
+#include "common/main_ui.h"
+#include "common/tax_localization.h"
+#include "common/tax_message_box.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_notifier.h"
 #include "kelsira/preference_options.h"
 #include "kelsira/type_of_organization_mapping.h"
-#include "main_ui.h"
-#include "pref_view_controller.h"
-#include "preference_window_frames.h"
-#include "tax_localization.h"
-#include "tax_message_box.h"
+#include "preferences/color_well.h"
+#include "preferences/folder_chooser.h"
+#include "preferences/pref_view_controller.h"
+#include "preferences/preference_window_frames.h"
 
 namespace orvanta {
 namespace {

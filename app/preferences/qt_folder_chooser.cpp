@@ -1,5 +1,5 @@
 // A window-modal Qt folder dialog over the preferences window.
-#include "qt_folder_chooser.h"
+#include "preferences/qt_folder_chooser.h"
 
 #include <QFileDialog>
 

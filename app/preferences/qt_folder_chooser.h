@@ -2,7 +2,7 @@
 // allowed, with the prompt "Choose Directory".
 #pragma once
 
-#include "folder_chooser.h"
+#include "preferences/folder_chooser.h"
 
 namespace orvanta {
 

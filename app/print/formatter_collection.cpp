@@ -1,13 +1,13 @@
 // Loading, saving and editing the print formats. A damaged archive falls back
 // to the default copy with a message, never to a half-read collection.
-#include "formatter_collection.h"
+#include "print/formatter_collection.h"
 
 #include <QFileInfo>
 
-#include "print_choice.h"
-#include "print_format_archive.h"
-#include "tax_localization.h"
-#include "tax_message_box.h"
+#include "common/tax_localization.h"
+#include "common/tax_message_box.h"
+#include "print/print_choice.h"
+#include "print/print_format_archive.h"
 
 namespace orvanta {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "print_format.h"
-#include "print_format_files.h"
+#include "print/print_format.h"
+#include "print/print_format_files.h"
 
 namespace orvanta {
 

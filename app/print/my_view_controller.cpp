@@ -1,6 +1,6 @@
 // The print format editor's content. Changes stay in the collection until
 // the save button writes it; refused operations change nothing.
-#include "my_view_controller.h"
+#include "print/my_view_controller.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "print_choice.h"
-#include "tax_localization.h"
+#include "common/tax_localization.h"
+#include "print/print_choice.h"
 
 namespace orvanta {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "formatter_collection.h"
+#include "print/formatter_collection.h"
 
 class QLineEdit;
 class QPushButton;

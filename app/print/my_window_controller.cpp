@@ -1,10 +1,10 @@
 // The print format editor's window.
-#include "my_window_controller.h"
+#include "print/my_window_controller.h"
 
 #include <QVBoxLayout>
 
-#include "my_view_controller.h"
-#include "tax_localization.h"
+#include "common/tax_localization.h"
+#include "print/my_view_controller.h"
 
 namespace orvanta {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "formatter_collection.h"
+#include "print/formatter_collection.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 // Writing print jobs to PDF files or to a printer; a refused name or a failed
 // write is shown.
-#include "pdf_print_job.h"
+#include "print/pdf_print_job.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,10 +9,10 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "common/tax_localization.h"
+#include "common/tax_message_box.h"
 #include "morvane/views/pdf_printer.h"
-#include "print_file_names.h"
-#include "tax_localization.h"
-#include "tax_message_box.h"
+#include "print/print_file_names.h"
 
 namespace orvanta {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "morvane/views/page_language.h"
-#include "tax_return_view_for_printing.h"
+#include "print/tax_return_view_for_printing.h"
 
 class QPrinter;
 

@@ -1,5 +1,5 @@
 // The print dialog: a checkable list of formats, remembered between prints.
-#include "print_dialog_ctrl.h"
+#include "print/print_dialog_ctrl.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "formatter_collection.h"
+#include "common/tax_localization.h"
 #include "ostrel/tx_settings.h"
-#include "return_printing.h"
-#include "tax_localization.h"
+#include "print/formatter_collection.h"
+#include "print/return_printing.h"
 
 namespace orvanta {
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "pdf_print_job.h"
-#include "print_format.h"
-#include "print_format_files.h"
-#include "print_options.h"
-#include "remembered_print_choice.h"
+#include "print/pdf_print_job.h"
+#include "print/print_format.h"
+#include "print/print_format_files.h"
+#include "print/print_options.h"
+#include "print/remembered_print_choice.h"
 
 class QListWidget;
 

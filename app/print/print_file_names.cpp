@@ -1,5 +1,5 @@
 // Building and sanitising the PDF file names of printed returns and forms.
-#include "print_file_names.h"
+#include "print/print_file_names.h"
 
 #include "brassik/file_names.h"
 

@@ -1,10 +1,10 @@
 // Print formats: copying, bringing the items in line with the printable
 // forms, and the print options that printing reads.
-#include "print_format.h"
+#include "print/print_format.h"
 
 #include <algorithm>
 
-#include "print_choice.h"
+#include "print/print_choice.h"
 
 namespace orvanta {
 
@@ -33,7 +33,7 @@ void PrintFormat::verifyItems(const std::set<QString>& printableForms) {
   sortItems();
 }
 
-void PrintFormat::sortItems() { std::stable_sort(items_.begin(), items_.end()); }
+void PrintFormat::sortItems() { std::ranges::stable_sort(items_, {}, &PrintFormatItem::formName); }
 
 std::map<QString, PrintChoiceInf> PrintFormat::printableFormsWithPrintOption() const {
   std::map<QString, PrintChoiceInf> options;

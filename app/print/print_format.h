@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "print_choice_inf.h"
-#include "print_format_item.h"
+#include "print/print_choice_inf.h"
+#include "print/print_format_item.h"
 
 namespace orvanta {
 

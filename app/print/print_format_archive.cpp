@@ -1,6 +1,6 @@
 // Reading and writing the print formats archive. Every field is checked on
 // reading, so a damaged or foreign file never half-loads.
-#include "print_format_archive.h"
+#include "print/print_format_archive.h"
 
 #include <QDir>
 #include <QFile>

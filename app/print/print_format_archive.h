@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "print_format.h"
+#include "print/print_format.h"
 
 namespace orvanta {
 

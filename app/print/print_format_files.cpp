@@ -1,5 +1,5 @@
 // The standard places of the print formats archive.
-#include "print_format_files.h"
+#include "print/print_format_files.h"
 
 #include <QStandardPaths>
 

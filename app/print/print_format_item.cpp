@@ -1,9 +1,9 @@
 // Print format items, with the copy-count rule applied wherever one is made.
-#include "print_format_item.h"
+#include "print/print_format_item.h"
 
 #include <limits>
 
-#include "print_choice.h"
+#include "print/print_choice.h"
 
 namespace orvanta {
 

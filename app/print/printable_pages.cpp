@@ -1,10 +1,10 @@
 // Selecting the pages of a return that a print format prints.
-#include "printable_pages.h"
+#include "print/printable_pages.h"
 
-#include "combo_manager_item_source.h"
+#include "lookup_combo/combo_manager_item_source.h"
 #include "morvane/document/document.h"
 #include "morvane/views/printable_sheets.h"
-#include "print_choice.h"
+#include "print/print_choice.h"
 
 namespace orvanta {
 

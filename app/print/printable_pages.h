@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "morvane/views/page_document.h"
-#include "print_format.h"
-#include "tax_return_view_for_printing.h"
+#include "print/print_format.h"
+#include "print/tax_return_view_for_printing.h"
 
 namespace morvane {
 class Document;

@@ -1,5 +1,5 @@
 // Reading and writing the remembered choice of print formats.
-#include "remembered_print_choice.h"
+#include "print/remembered_print_choice.h"
 
 #include <QStringList>
 

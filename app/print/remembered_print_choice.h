@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "print_format.h"
+#include "print/print_format.h"
 
 namespace orvanta {
 

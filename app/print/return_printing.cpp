@@ -1,11 +1,11 @@
 // The print road of a return: remembered choice, one PDF per format, and the
 // Quebec switch set only while a Quebec format prints.
-#include "return_printing.h"
+#include "print/return_printing.h"
 
 #include "kelsira/option_keys.h"
 #include "morvane/document/document.h"
-#include "print_file_names.h"
-#include "printable_pages.h"
+#include "print/print_file_names.h"
+#include "print/printable_pages.h"
 
 namespace orvanta {
 namespace {

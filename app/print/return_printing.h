@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "pdf_print_job.h"
-#include "print_format.h"
-#include "print_options.h"
-#include "remembered_print_choice.h"
+#include "print/pdf_print_job.h"
+#include "print/print_format.h"
+#include "print/print_options.h"
+#include "print/remembered_print_choice.h"
 
 namespace morvane {
 class Document;

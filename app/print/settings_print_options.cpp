@@ -1,6 +1,6 @@
 // Print settings in the options store's file, beside the options it already
 // keeps; the PDF folder comes from the options store itself.
-#include "settings_print_options.h"
+#include "print/settings_print_options.h"
 
 #include <QSettings>
 

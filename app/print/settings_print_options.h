@@ -1,7 +1,7 @@
 // The print settings kept with the user's other options.
 #pragma once
 
-#include "print_options.h"
+#include "print/print_options.h"
 
 namespace orvanta {
 

@@ -1,5 +1,5 @@
 // Collecting page documents for one print job.
-#include "tax_return_view_for_printing.h"
+#include "print/tax_return_view_for_printing.h"
 
 namespace orvanta {
 

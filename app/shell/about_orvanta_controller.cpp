@@ -1,5 +1,5 @@
 // The About window's texts from the edition switches and the build stamps.
-#include "about_orvanta_controller.h"
+#include "shell/about_orvanta_controller.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // The progress window: application-modal, shown without blocking, its calls
 // re-sent to the main thread when they come from elsewhere.
-#include "activity_indicator_controller.h"
+#include "shell/activity_indicator_controller.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "open_panel_context.h"
+#include "shell/open_panel_context.h"
 
 namespace orvanta {
 

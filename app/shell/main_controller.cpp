@@ -1,30 +1,30 @@
 // The main controller's start-up, its list of open returns and the services
 // it gives the engine as "MainUI".
-#include "main_controller.h"
+#include "shell/main_controller.h"
 
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "event_manager.h"
-#include "execution_state.h"
-#include "file_chooser.h"
+#include "common/event_manager.h"
+#include "common/execution_state.h"
+#include "common/shell_services.h"
+#include "common/tax_localization.h"
+#include "common/tax_message_box.h"
+#include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/option_keys.h"
 #include "kelsira/preference_notifier.h"
-#include "main_menus.h"
-#include "rtb_controller.h"
-#include "shell_services.h"
-#include "startup_view_controller.h"
-#include "tax_documents.h"
-#include "tax_localization.h"
-#include "tax_combo_view.h"
-#include "tax_combo_view_controller.h"
-#include "tax_message_box.h"
-#include "tax_return_view_controller.h"
-#include "pref_view_controller.h"
-#include "preferences_controller.h"
-#include "qt_folder_chooser.h"
+#include "lookup_combo/tax_combo_view.h"
+#include "lookup_combo/tax_combo_view_controller.h"
+#include "preferences/pref_view_controller.h"
+#include "preferences/preferences_controller.h"
+#include "preferences/qt_folder_chooser.h"
+#include "shell/file_chooser.h"
+#include "shell/main_menus.h"
+#include "shell/rtb_controller.h"
+#include "shell/startup_view_controller.h"
+#include "shell/tax_return_view_controller.h"
 
 namespace orvanta {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "file_chooser.h"
-#include "main_ui.h"
-#include "open_panel_context.h"
-#include "update_event_observer.h"
+#include "common/main_ui.h"
+#include "common/update_event_observer.h"
+#include "shell/file_chooser.h"
+#include "shell/open_panel_context.h"
 
 class QComboBox;
 class QStackedWidget;
@@ -129,7 +129,6 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   void dropWorkspace(TaxReturnViewController* workspace);
   std::optional<std::filesystem::path> chooseSaveFile(const morvane::Document& document);
   bool saveCurrent(bool saveAs);
-  void applyEmailAuthorization(morvane::Document& document);
   void setZoomSteps(int steps);
 
   TaxDocuments& documents_;

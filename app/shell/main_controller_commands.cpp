@@ -4,15 +4,15 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "about_orvanta_controller.h"
-#include "event_manager.h"
+#include "common/event_manager.h"
+#include "common/tax_message_box.h"
+#include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
-#include "main_controller.h"
-#include "main_menus.h"
 #include "ostrel/tx_settings.h"
-#include "tax_documents.h"
-#include "tax_message_box.h"
-#include "tax_return_view_controller.h"
+#include "shell/about_orvanta_controller.h"
+#include "shell/main_controller.h"
+#include "shell/main_menus.h"
+#include "shell/tax_return_view_controller.h"
 
 namespace orvanta {
 namespace {

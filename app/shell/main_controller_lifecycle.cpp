@@ -1,38 +1,51 @@
-// The return lifecycle of the main controller: new, open (with the roll
-// forward of older forms versions), roll forward of last year's file, save,
-// save as, close and close all.
+// The return lifecycle of the main controller: new, open and roll forward
+// (the return opener loads; here the outcome is shown and the workspaces
+// made), save, save as, close and close all.
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QStackedWidget>
-#include <QUuid>
 #include <algorithm>
+#include <exception>
 
 #include "brassik/file_names.h"
-#include "event_manager.h"
-#include "execution_state.h"
-#include "file_chooser.h"
-#include "forms_version_rule.h"
+#include "common/event_manager.h"
+#include "common/execution_state.h"
+#include "common/tax_message_box.h"
+#include "documents/return_opener.h"
+#include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
-#include "kelsira/option_keys.h"
-#include "main_controller.h"
-#include "main_menus.h"
-#include "morvane/io/file_structure.h"
-#include "morvane/io/roll_forward_manager.h"
-#include "ostrel/tx_settings.h"
-#include "recent_files.h"
-#include "tax_documents.h"
-#include "tax_message_box.h"
-#include "tax_return_view_controller.h"
+#include "shell/file_chooser.h"
+#include "shell/main_controller.h"
+#include "shell/main_menus.h"
+#include "shell/recent_files.h"
+#include "shell/tax_return_view_controller.h"
 
 namespace orvanta {
 namespace {
 
-std::string newDocumentId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
-
 QString startFolderCreated(const QString& folder) {
   if (!QDir().mkpath(folder)) qWarning() << "Cannot create the folder of return files:" << folder;
   return folder;
+}
+
+/// What opening a file has to say: its log lines and skipped entries to the
+/// log, its messages to the user in the order they arose.
+void showOpenResult(const OpenResult& result) {
+  for (const std::string& line : result.logLines) qWarning().noquote() << QString::fromStdString(line);
+  for (const OpenedReturn& loaded : result.returns) {
+    for (const morvane::LoadIssue& issue : loaded.report.skipped) {
+      qInfo().noquote() << "Skipped while opening:" << QString::fromStdString(describe(issue));
+    }
+  }
+  for (const OpenMessage& message : result.messages) {
+    const QString text = QString::fromStdString(message.idOrText);
+    if (message.kind == OpenMessage::Kind::Notice) {
+      TaxMessageBox::showMessage(text);
+    } else {
+      TaxMessageBox::showError(text);
+    }
+  }
 }
 
 }  // namespace
@@ -67,7 +80,7 @@ void MainController::endFieldEditing() {
 // --- New -----------------------------------------------------------------------
 
 void MainController::newTaxDocument() {
-  auto document = std::make_unique<morvane::Document>(newDocumentId());
+  auto document = std::make_unique<morvane::Document>(TaxDocuments::newDocumentId());
   morvane::Document& held = documents_.addNewReturn(std::move(document));
   addWorkspace(held);
   selectReturn(QString::fromStdString(held.id()));
@@ -97,138 +110,33 @@ void MainController::showOpenPanel(const OpenPanelRequest& request, bool rollFor
   rollForward_ = false;
 }
 
-/// The e-mail authorization values a return carries when it is opened.
-void MainController::applyEmailAuthorization(morvane::Document& document) {
-  namespace keys = kelsira::keys;
-  const std::string authorized = document.systemValue(keys::AuthorizedEmailId).asText();
-  if (ostrel::TXSettings::isCERT()) {
-    document.setSystemValue(keys::EmailAlreadyReported, morvane::Value(""));
-    document.setSystemValue(keys::IsEmailAlreadyReported, morvane::Value("0"));
-  } else if (!authorized.empty()) {
-    document.setSystemValue(keys::EmailAlreadyReported, morvane::Value(authorized));
-    document.setSystemValue(keys::Email, morvane::Value(authorized));
-    document.setSystemValue(keys::IsEmailAlreadyReported, morvane::Value("1"));
-    document.setSystemValue(keys::IsEmailAuthorized, morvane::Value("1"));
-  } else {
-    document.setSystemValue(keys::EmailAlreadyReported, morvane::Value(""));
-    document.setSystemValue(keys::IsEmailAlreadyReported, morvane::Value("0"));
-  }
-}
-
 void MainController::openFile(const QString& path, bool rollForward) {
-  const std::filesystem::path filePath = path.toStdString();
-  morvane::Document* loaded = nullptr;
+  std::vector<morvane::Document*> opened;
   try {
-    std::unique_ptr<durneth::LoadedFile> file;
-    try {
-      file = durneth::FileStructure::open(filePath, !rollForward);
-    } catch (const std::exception& error) {
-      qWarning() << "Cannot read the return file:" << error.what();
-      TaxMessageBox::showError("InvalidFile");
-      return;
-    }
-    std::unique_ptr<morvane::RollForwardManager> manager;
-    morvane::ReturnSource* source = file.get();
-    if (file && rollForward) {
-      manager = std::make_unique<morvane::RollForwardManager>(*file, false, documents_.registry());
-      source = manager.get();
-    } else if (file && rollsForwardOnOpen(QString::fromStdString(morvane::RollForwardManager::fileVersion(*file)),
-                                          kelsira::Kelsira::formsVersion())) {
-      manager = std::make_unique<morvane::RollForwardManager>(*file, true, documents_.registry());
-      source = manager.get();
-    }
-    if (source == nullptr) {
-      TaxMessageBox::showError("NotAValidFileLong");
-      return;
-    }
-    // Opening (even through the version roll) keeps the file's returns and
-    // their document ids; the roll-forward command makes new returns.
-    const bool keepsStoredReturns = !rollForward;
     LoadingBracket bracket;
-    while (source->startNextReturn()) {
-      if (manager && keepsStoredReturns) file->startNextReturn();
-      const morvane::StoredReturn* stored = keepsStoredReturns ? file->currentReturn() : nullptr;
-      const std::string documentId = stored && !stored->documentId.empty() ? stored->documentId : newDocumentId();
-      auto document = std::make_unique<morvane::Document>(documentId);
-      for (const auto& [key, value] : source->environmentValues()) document->setSystemValue(key, value);
-      applyEmailAuthorization(*document);
-      if (documents_.collection().documentAllreadyOpen(*document)) {
-        TaxMessageBox::showMessage("AlreadyOpenFile");
-        selectReturn(QString::fromStdString(documentId));
-        documents_.discard(*document);
-        break;
-      }
-
-      morvane::Calculator& calculator = documents_.calculatorFor(*document);
-      morvane::LoadReport report;
-      std::vector<std::string> storedForms = source->formNames(false);
-      std::vector<std::string> loadedForms;
-      const std::vector<std::string> required = documents_.requiredFormIds(*document);
-      std::vector<morvane::Form*> forms = documents_.loadForms(*document, required);
-      for (morvane::Form* form : forms) {
-        loadedForms.push_back(form->id());
-        if (documents_.formCat(*document, form->id()) == nullptr) continue;
-        try {
-          source->loadForm(calculator, *form, report);
-        } catch (const std::exception& error) {
-          TaxMessageBox::showError(QString::fromUtf8(error.what()));
-        }
-        std::erase(storedForms, form->id());
-      }
-      std::vector<std::string> others;
-      for (const std::string& name : storedForms) {
-        if (documents_.formCat(*document, name) != nullptr) others.push_back(name);
-      }
-      for (morvane::Form* form : documents_.loadForms(*document, others)) {
-        loadedForms.push_back(form->id());
-        try {
-          source->loadForm(calculator, *form, report);
-        } catch (const std::exception& error) {
-          qWarning() << "A stored form could not be read:" << error.what();
-        }
-      }
-
-      morvane::Document& held = documents_.addNewReturn(std::move(document));
-      TaxReturnViewController* workspace = addWorkspace(held);
-      const std::vector<std::string> tabbed = source->formNames(true);
-      for (const std::string& formId : loadedForms) {
-        const morvane::FormCatalogueEntry* entry = documents_.formCat(held, formId);
-        const bool visible = entry == nullptr || entry->visible;
-        if (visible && std::find(tabbed.begin(), tabbed.end(), formId) != tabbed.end()) workspace->addForm(QString::fromStdString(formId));
-      }
-      documents_.collection().setShownForms(held, workspace->tabbedForms());
-      if (stored != nullptr) {
-        for (const auto& [key, value] : stored->header) documents_.collection().setHeaderValue(held, key, value);
-      }
-      documents_.collection().setFileName(held.id(), rollForward ? std::nullopt : std::optional(filePath));
-      loaded = &held;
+    const OpenResult result = openReturnFile(documents_, path.toStdString(), rollForward);
+    showOpenResult(result);
+    if (!result.alreadyOpenId.empty()) selectReturn(QString::fromStdString(result.alreadyOpenId));
+    for (const OpenedReturn& loaded : result.returns) {
+      TaxReturnViewController* workspace = addWorkspace(*loaded.document);
+      for (const std::string& formId : loaded.tabbedForms) workspace->addForm(QString::fromStdString(formId));
+      documents_.collection().setShownForms(*loaded.document, workspace->tabbedForms());
+      opened.push_back(loaded.document);
     }
-    if (loaded != nullptr) {
-      selectReturn(QString::fromStdString(loaded->id()));
-      if (rollForward) {
-        documents_.collection().setHeaderValue(*loaded, durneth::thEFileStatus,
-                                               std::string(durneth::EFileStatus_NotEligible));
-        documents_.collection().setHeaderValue(*loaded, durneth::thT1013Status,
-                                               std::string(durneth::T1013Status_NotEligible));
-      }
-      documents_.forceExecution(*loaded);
-      const std::string lastSelected = loaded->systemValue("LastSelectedForm").asText();
-      if (!lastSelected.empty()) {
-        taxReturnViewForDocumentID(QString::fromStdString(loaded->id()))
-            ->selectFormInTabs(QString::fromStdString(lastSelected));
-      }
-      if (!rollForward) RecentFiles::add(path);
+    if (opened.empty()) return;
+    const morvane::Document& shown = *opened.back();
+    selectReturn(QString::fromStdString(shown.id()));
+    const std::string lastSelected = shown.systemValue("LastSelectedForm").asText();
+    if (!lastSelected.empty()) {
+      taxReturnViewForDocumentID(QString::fromStdString(shown.id()))
+          ->selectFormInTabs(QString::fromStdString(lastSelected));
     }
+    if (!rollForward) RecentFiles::add(path);
   } catch (const std::exception& error) {
-    qWarning() << "Loading a return file stopped:" << error.what();
+    qWarning() << "Opening a return file stopped:" << error.what();
   }
-  if (loaded == nullptr) return;
-  documents_.executePageFunctions(*loaded);
-  // Loading computed values but changed nothing the user keyed; a return
-  // rolled forward has no file yet and counts as changed.
-  documents_.collection().setDirty(*loaded, rollForward);
-  EventManager::raiseUpdateEvent(loaded);
-  updateCurrentActiveForm();
+  for (morvane::Document* document : opened) EventManager::raiseUpdateEvent(document);
+  if (!opened.empty()) updateCurrentActiveForm();
 }
 
 // --- Save ----------------------------------------------------------------------

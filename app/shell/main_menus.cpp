@@ -1,6 +1,6 @@
 // Menus built in code, one item per command, each remembered by its title id
 // so that a language change re-titles all of them.
-#include "main_menus.h"
+#include "shell/main_menus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,14 +11,14 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
-#include "main_controller.h"
-#include "pdf_print_job.h"
-#include "print_commands.h"
-#include "print_dialog_ctrl.h"
-#include "recent_files.h"
-#include "settings_print_options.h"
-#include "tax_localization.h"
-#include "tax_return_view_controller.h"
+#include "common/tax_localization.h"
+#include "print/pdf_print_job.h"
+#include "print/print_dialog_ctrl.h"
+#include "print/settings_print_options.h"
+#include "shell/main_controller.h"
+#include "shell/print_commands.h"
+#include "shell/recent_files.h"
+#include "shell/tax_return_view_controller.h"
 
 namespace orvanta {
 namespace {

@@ -1,5 +1,5 @@
 // The main window's layout and its remembered frame.
-#include "main_window.h"
+#include "shell/main_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,10 +7,10 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
-#include "main_controller.h"
-#include "main_menus.h"
-#include "qt_file_chooser.h"
-#include "tax_return_view_controller.h"
+#include "shell/main_controller.h"
+#include "shell/main_menus.h"
+#include "shell/qt_file_chooser.h"
+#include "shell/tax_return_view_controller.h"
 
 namespace orvanta {
 

@@ -1,5 +1,5 @@
 // The open panel's file filter.
-#include "open_panel_context.h"
+#include "shell/open_panel_context.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // Qt's own file dialog (not the desktop's) so that a proxy model can apply
 // the open panel's filter.
-#include "qt_file_chooser.h"
+#include "shell/qt_file_chooser.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>

@@ -1,7 +1,7 @@
 // File panels as Qt file dialogs, filtered like the open panel asks.
 #pragma once
 
-#include "file_chooser.h"
+#include "shell/file_chooser.h"
 
 class QWidget;
 

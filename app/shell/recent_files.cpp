@@ -1,5 +1,5 @@
 // Recent files in QSettings under "recentFiles".
-#include "recent_files.h"
+#include "shell/recent_files.h"
 
 #include <QSettings>
 

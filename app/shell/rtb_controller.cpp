@@ -1,6 +1,6 @@
 // The rich-text dialog; its buttons default to "Cancel", "No" and "Yes" in
 // the language of the moment it was made, and links open only over https.
-#include "rtb_controller.h"
+#include "shell/rtb_controller.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

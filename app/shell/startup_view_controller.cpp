@@ -1,14 +1,14 @@
 // The start page: three command buttons titled from the "MainController"
 // string table, re-titled when the language changes.
-#include "startup_view_controller.h"
+#include "shell/startup_view_controller.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/tax_localization.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_notifier.h"
-#include "tax_localization.h"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 // The return workspace: builds its panes, keeps the form tabs in step with
 // the engine, runs the form list and turns focus requests into a field.
-#include "tax_return_view_controller.h"
+#include "shell/tax_return_view_controller.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -13,15 +13,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "event_manager.h"
-#include "execution_state.h"
+#include "common/event_manager.h"
+#include "common/execution_state.h"
+#include "common/tax_localization.h"
+#include "common/tax_message_box.h"
+#include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/option_keys.h"
 #include "kelsira/preference_notifier.h"
 #include "morvane/views/page_view.h"
-#include "tax_documents.h"
-#include "tax_localization.h"
-#include "tax_message_box.h"
 #include "workspace/diagnostics_pane.h"
 #include "workspace/form_change_observer.h"
 #include "workspace/form_groups.h"

@@ -6,9 +6,9 @@
 
 #include <QCheckBox>
 
-#include "email_auth_dialog_t2.h"
-#include "online_mail_authorization.h"
-#include "system_value_store.h"
+#include "authorization/email_auth_dialog_t2.h"
+#include "authorization/online_mail_authorization.h"
+#include "authorization/system_value_store.h"
 
 namespace {
 

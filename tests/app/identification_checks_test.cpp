@@ -2,8 +2,8 @@
 // tab's red-arrow markers show which field fails.
 #include <functional>
 
-#include "id_error_view.h"
-#include "identification_error_messages.h"
+#include "identification/id_error_view.h"
+#include "identification/identification_error_messages.h"
 #include "identification_fixture.h"
 
 namespace orvanta::testing {

@@ -2,7 +2,7 @@
 // the date test and the window of accepted dates.
 #include <QApplication>
 
-#include "date_field.h"
+#include "identification/date_field.h"
 #include "identification_fixture.h"
 
 namespace orvanta::testing {

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-#include "identification_item_lists.h"
-#include "t2_id_controller.h"
+#include "identification/identification_item_lists.h"
+#include "identification/t2_id_controller.h"
 #include "workspace_fixture.h"
 
 namespace orvanta::testing {

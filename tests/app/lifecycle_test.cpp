@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QFile>
 
+#include "common/tax_localization.h"
 #include "kelsira/option_keys.h"
 #include "morvane/io/file_structure.h"
+#include "shell/tax_return_view_controller.h"
 #include "shell_fixture.h"
-#include "tax_localization.h"
-#include "tax_return_view_controller.h"
 
 namespace orvanta::testing {
 namespace {
@@ -109,6 +109,24 @@ TEST_F(ShellTest, OpeningAnOpenReturnAgainSelectsItAndAddsNothing) {
   EXPECT_EQ(controller().taxReturnsViewControllers().size(), 2u);
   ASSERT_NE(controller().currentActiveDocument(), nullptr);
   EXPECT_EQ(controller().currentActiveDocument()->id(), firstId);
+}
+
+TEST_F(ShellTest, AFileOfTwoReturnsOpensAWorkspaceForEachAndTheyCloseTogether) {
+  std::vector<morvane::StoredReturn> pair;
+  for (const char* id : {"first-of-two", "second-of-two"}) {
+    morvane::StoredReturn stored{.documentId = id};
+    stored.systemValues[std::string(kelsira::keys::ProvinceText)] = morvane::Value("Ontario");
+    pair.push_back(stored);
+  }
+  durneth::FileStructure::save(path("pair.t225").toStdString(), "2025_1", pair);
+
+  controller().openFile(path("pair.t225"), false);
+  EXPECT_TRUE(messages->shown.empty());
+  ASSERT_EQ(controller().taxReturnsViewControllers().size(), 2u);
+  ASSERT_NE(controller().currentActiveDocument(), nullptr);
+  EXPECT_EQ(controller().currentActiveDocument()->id(), "second-of-two") << "the file's last return is shown";
+  EXPECT_TRUE(controller().closeTaxDocument());
+  EXPECT_TRUE(controller().taxReturnsViewControllers().empty()) << "the returns of one file are stored together";
 }
 
 TEST_F(ShellTest, ClosingAChangedReturnAsksAndEachAnswerDoesWhatItSays) {

@@ -5,11 +5,11 @@
 
 #include <QLineEdit>
 
-#include "combo_manager_item_source.h"
-#include "engine_combo_field.h"
+#include "lookup_combo/combo_manager_item_source.h"
+#include "lookup_combo/engine_combo_field.h"
+#include "lookup_combo/tax_combo_view.h"
 #include "morvane/io/combo_item.h"
 #include "morvane/views/page_view.h"
-#include "tax_combo_view.h"
 #include "workspace/page_viewer_window_controller.h"
 #include "workspace_fixture.h"
 

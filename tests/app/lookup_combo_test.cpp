@@ -7,15 +7,15 @@
 #include <QTreeView>
 #include <memory>
 
-#include "combo_field.h"
-#include "combo_item_tree_model.h"
-#include "combo_popup_placement.h"
 #include "kelsira/kelsira.h"
+#include "lookup_combo/combo_field.h"
+#include "lookup_combo/combo_item_tree_model.h"
+#include "lookup_combo/combo_popup_placement.h"
+#include "lookup_combo/tax_combo_view.h"
+#include "lookup_combo/tax_combo_view_controller.h"
+#include "lookup_combo/tax_combo_window.h"
+#include "lookup_combo/tax_combo_window_controller.h"
 #include "morvane/io/combo_item.h"
-#include "tax_combo_view.h"
-#include "tax_combo_view_controller.h"
-#include "tax_combo_window.h"
-#include "tax_combo_window_controller.h"
 
 namespace {
 

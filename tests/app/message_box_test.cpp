@@ -1,7 +1,7 @@
 // The message box's texts, buttons and answer codes in both languages, and
 // the "%@" substitution of message formats.
+#include "common/tax_localization.h"
 #include "shell_fixture.h"
-#include "tax_localization.h"
 
 namespace orvanta::testing {
 namespace {

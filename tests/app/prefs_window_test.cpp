@@ -13,14 +13,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "color_well.h"
-#include "folder_chooser.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_options.h"
 #include "kelsira/type_of_organization_mapping.h"
-#include "pref_view_controller.h"
-#include "preference_window_frames.h"
-#include "preferences_controller.h"
+#include "preferences/color_well.h"
+#include "preferences/folder_chooser.h"
+#include "preferences/pref_view_controller.h"
+#include "preferences/preference_window_frames.h"
+#include "preferences/preferences_controller.h"
 #include "shell_fixture.h"
 
 namespace {

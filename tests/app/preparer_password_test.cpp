@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QSettings>
 
-#include "folder_chooser.h"
 #include "kelsira/kelsira.h"
 #include "kelsira/preference_options.h"
 #include "memory_secret_store.h"
-#include "pref_view_controller.h"
-#include "preferences_controller.h"
+#include "preferences/folder_chooser.h"
+#include "preferences/pref_view_controller.h"
+#include "preferences/preferences_controller.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "my_view_controller.h"
-#include "print_choice.h"
-#include "print_format_archive.h"
+#include "print/my_view_controller.h"
+#include "print/print_choice.h"
+#include "print/print_format_archive.h"
 #include "shell_fixture.h"
 
 namespace orvanta::testing {

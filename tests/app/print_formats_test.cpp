@@ -9,9 +9,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "formatter_collection.h"
-#include "print_choice.h"
-#include "print_format_archive.h"
+#include "print/formatter_collection.h"
+#include "print/print_choice.h"
+#include "print/print_format_archive.h"
 #include "shell_fixture.h"
 
 namespace orvanta::testing {

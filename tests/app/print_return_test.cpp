@@ -9,14 +9,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "documents/tax_documents.h"
 #include "kelsira/option_keys.h"
 #include "morvane/registry/service_container.h"
-#include "print_choice.h"
-#include "print_file_names.h"
-#include "printable_pages.h"
-#include "return_printing.h"
+#include "print/print_choice.h"
+#include "print/print_file_names.h"
+#include "print/printable_pages.h"
+#include "print/return_printing.h"
 #include "shell_fixture.h"
-#include "tax_documents.h"
 
 namespace orvanta::testing {
 namespace {

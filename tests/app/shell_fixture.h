@@ -9,15 +9,15 @@
 #include <memory>
 #include <optional>
 
-#include "file_chooser.h"
+#include "common/message_presenter.h"
+#include "common/tax_message_box.h"
+#include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
-#include "main_controller.h"
-#include "main_window.h"
-#include "message_presenter.h"
 #include "morvane/registry/service_container.h"
-#include "recent_files.h"
-#include "tax_documents.h"
-#include "tax_message_box.h"
+#include "shell/file_chooser.h"
+#include "shell/main_controller.h"
+#include "shell/main_window.h"
+#include "shell/recent_files.h"
 
 namespace orvanta::testing {
 

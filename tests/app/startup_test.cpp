@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 
-#include "main_menus.h"
+#include "common/shell_services.h"
+#include "shell/main_menus.h"
 #include "shell_fixture.h"
-#include "shell_services.h"
 
 namespace orvanta::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QTabWidget>
 
-#include "execution_state.h"
+#include "common/execution_state.h"
+#include "shell/tax_return_view_controller.h"
 #include "shell_fixture.h"
-#include "tax_return_view_controller.h"
 #include "workspace/form_view_controller.h"
 #include "workspace/identification_tab.h"
 

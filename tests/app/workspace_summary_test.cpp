@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <cmath>
 
-#include "event_manager.h"
+#include "common/event_manager.h"
 #include "morvane/views/page_view.h"
 
 #include "workspace/page_viewer_window_controller.h"

@@ -1,0 +1,286 @@
+// The identification tab binds its fields to the return's identification:
+// each finished edit goes to the controller, then every field is shown again
+// from the return, so a refused or normalized value shows as stored.
+#include "workspace/identification_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "authorization/online_mail_authorization.h"
+#include "common/tax_localization.h"
+#include "identification/data_entry_text_field.h"
+#include "identification/date_field.h"
+#include "identification/id_error_view.h"
+#include "identification/identification_error_messages.h"
+#include "identification/t2_id_controller.h"
+#include "kelsira/kelsira.h"
+#include "kelsira/preference_notifier.h"
+#include "kelsira/province_code_mapping.h"
+
+namespace orvanta {
+namespace {
+
+namespace messages = identification_messages;
+using Items = IdentificationItemLists::Items;
+
+IDErrorView* marker(const char* name, const char* message) {
+  auto* view = new IDErrorView;
+  view->setObjectName(name);
+  view->setToolTip(message);
+  view->setVisible(false);
+  return view;
+}
+
+/// A field with its marker to the right, as one row of the form.
+QWidget* withMarker(QWidget* field, IDErrorView* errorView) {
+  if (errorView == nullptr) return field;
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(field, 1);
+  layout->addWidget(errorView);
+  return row;
+}
+
+void fill(QComboBox* combo, const Items& items, const std::string& (morvane::ComboItem::*column)() const) {
+  const QSignalBlocker blocker(combo);
+  combo->clear();
+  for (const morvane::ComboItem& item : items) combo->addItem(QString::fromStdString((item.*column)()));
+  combo->setCurrentIndex(-1);
+}
+
+void showText(QLineEdit* field, const QString& value) {
+  const QSignalBlocker blocker(field);
+  if (field->text() != value) field->setText(value);
+}
+
+/// Index of the selected item in its list; -1 for none.
+int indexOf(const Items& items, const std::optional<morvane::ComboItem>& selected) {
+  if (!selected) return -1;
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (items[index].values == selected->values) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+void select(QComboBox* combo, int index) {
+  const QSignalBlocker blocker(combo);
+  combo->setCurrentIndex(index);
+}
+
+}  // namespace
+
+IdentificationTab::IdentificationTab(QWidget* parent)
+    : QWidget(parent),
+      controller_(new T2IDController(IdentificationItemLists(), this)),
+      layout_(new QFormLayout(this)),
+      name_(new QLabel),
+      errName_(marker("errName", messages::idErrorCorpName)),
+      errAddressLine1_(marker("errAddressLine1", messages::idErrorAddress)),
+      errCity_(marker("errCity", messages::idErrorCity)),
+      errPostalCode_(marker("errPostalCode", messages::idErrorPostalCode)),
+      errBussinessNo_(marker("errBussinessNo", messages::idErrorFedBusNo)),
+      errFiscalYear_(marker("errFiscalYear", messages::idErrorFiscalYear)),
+      errCorpType_(marker("errCorpType", messages::idErrorCorpType)),
+      errProvOfAddress_(marker("errProvOfAddress", messages::idErrorProvOfAddress)),
+      errProvOfRet_(marker("errProvOfRet", messages::idErrorProvOfRet)),
+      errAlbertaBusNo_(marker("errAlbertaBusNo", messages::idErrorAlbertaBusNo)) {
+  using C = T2IDController;
+  layout_->addRow(name_);
+  corpName_ = addLineEdit("corpName", text("idCorpName"), &C::setCorpName, errName_);
+  corpNameChanged_ = addCheckBox("isCorpNameChanged", text("idCorpNameChanged"), &C::setIsCorpNameChanged);
+  addressLine1_ = addLineEdit("addressLine1", text("idAddressLine1"), &C::setAddressLine1, errAddressLine1_);
+  addressLine2_ = addLineEdit("addressLine2", text("idAddressLine2"), &C::setAddressLine2);
+  city_ = addLineEdit("city", text("idCity"), &C::setCity, errCity_);
+  provinceAddress_ = addCombo("provinceAddress", text("idProvinceAddress"), errProvOfAddress_);
+  country_ = addCombo("country", text("idCountry"));
+  postalCode_ = addLineEdit("postalCode", text("idPostalCode"), &C::setPostalCode, errPostalCode_);
+  zipCode_ = addLineEdit("zipCode", text("idZipCode"), &C::setZipCode);
+  phone_ = addLineEdit("phone", text("idPhone"), &C::setPhone);
+  fax_ = addLineEdit("fax", text("idFax"), &C::setFax);
+  email_ = addLineEdit("email", text("idEmail"), &C::setEmail);
+  emailAuthorized_ = new QCheckBox(text("idEmailAuthorized"));
+  emailAuthorized_->setObjectName("isEmailAuthorized");
+  layout_->addRow(QString(), emailAuthorized_);
+  companyType_ = addCombo("companyType", text("idCompanyType"), errCorpType_);
+  jurisdiction_ = addCombo("provinceOfReturn", TaxLocalization::textForId("titleJurisdiction", "TaxReturnViewController"),
+                           errProvOfRet_);
+  federalBusNoMain_ = addLineEdit("federalBusNoMain", text("idFederalBusNo"), &C::setFederalBusNoMain, errBussinessNo_);
+  federalBusNoRC_ = addLineEdit("federalBusNoRC", text("idFederalBusNoRC"), &C::setFederalBusNoRC);
+  albertaCAN_ = addLineEdit("albertaCAN", text("idAlbertaCAN"), &C::setAlbertaCAN, errAlbertaBusNo_);
+  ontarioCTN_ = addLineEdit("ontarioCTN", text("idOntarioCTN"), &C::setOntarioCTN);
+  quebecNEQ_ = addLineEdit("quebecNEQ", text("idQuebecNEQ"), &C::setQuebecNEQ);
+  fromFiscal_ = addLineEdit("fromFiscal", text("idFromFiscal"), &C::setFromFiscal, errFiscalYear_, new DateField("YYYYMMDD"));
+  fromTo_ = addLineEdit("fromTo", text("idFromTo"), &C::setFromTo, nullptr, new DateField("YYYYMMDD"));
+  language_ = addCombo("languageOfReturn", text("idLanguageOfReturn"));
+  language_->addItems({text("idEnglish"), text("idFrench")});
+  corpAmended_ = addCheckBox("isCorpAmended", text("idCorpAmended"), &C::setIsCorpAmended);
+  taxPlanner_ = addCheckBox("isItTaxPlanner", text("idTaxPlanner"), &C::setIsItTaxPlanner);
+  fillCombos();
+  connectChoices();
+  connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this, [this] {
+    for (QLineEdit* field : findChildren<QLineEdit*>()) showAsDataEntry(*field);
+  });
+}
+
+QString IdentificationTab::text(const char* id) { return TaxLocalization::textForId(id, "ID"); }
+
+QLineEdit* IdentificationTab::addLineEdit(const char* name, const QString& label,
+                                          void (T2IDController::*setter)(const QString&), IDErrorView* errorView,
+                                          QLineEdit* field) {
+  if (field == nullptr) field = new QLineEdit;
+  field->setObjectName(name);
+  showAsDataEntry(*field);
+  layout_->addRow(label, withMarker(field, errorView));
+  connect(field, &QLineEdit::editingFinished, this, [this, field, setter] {
+    if (!controller_->hasDocument()) return;
+    (controller_->*setter)(field->text());
+    refresh();
+  });
+  return field;
+}
+
+QCheckBox* IdentificationTab::addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool)) {
+  auto* box = new QCheckBox(label);
+  box->setObjectName(name);
+  layout_->addRow(QString(), box);
+  connect(box, &QCheckBox::toggled, this, [this, setter](bool on) {
+    (controller_->*setter)(on);
+    refresh();
+  });
+  return box;
+}
+
+QComboBox* IdentificationTab::addCombo(const char* name, const QString& label, IDErrorView* errorView) {
+  auto* combo = new QComboBox;
+  combo->setObjectName(name);
+  layout_->addRow(label, withMarker(combo, errorView));
+  return combo;
+}
+
+void IdentificationTab::fillCombos() {
+  const IdentificationItemLists& lists = controller_->lists();
+  fill(provinceAddress_, lists.provinceAndStatesItems(), &morvane::ComboItem::col3);
+  fill(country_, lists.countryItems(), &morvane::ComboItem::col3);
+  fill(companyType_, lists.companyTypeItems(), &morvane::ComboItem::col2);
+  fill(jurisdiction_, lists.provinceItems(), &morvane::ComboItem::col3);
+}
+
+void IdentificationTab::connectChoices() {
+  const IdentificationItemLists& lists = controller_->lists();
+  auto chosen = [](const Items& items, int index) {
+    return index >= 0 && index < static_cast<int>(items.size()) ? &items[static_cast<std::size_t>(index)] : nullptr;
+  };
+  connect(provinceAddress_, &QComboBox::activated, this, [this, &lists, chosen](int index) {
+    controller_->setProvinceSelectedItem(chosen(lists.provinceAndStatesItems(), index));
+    refresh();
+  });
+  connect(companyType_, &QComboBox::activated, this, [this, &lists, chosen](int index) {
+    controller_->setCorpTypeRetSelectedItem(chosen(lists.companyTypeItems(), index));
+    refresh();
+  });
+  connect(jurisdiction_, &QComboBox::activated, this, [this, &lists, chosen](int index) {
+    controller_->setProvinceOfRetSelectedItem(chosen(lists.provinceItems(), index));
+    refresh();
+  });
+  connect(country_, &QComboBox::activated, this, [this](int index) {
+    controller_->setCountrySelectedItem(index < 0 ? std::nullopt : std::optional<QString>(country_->itemText(index)));
+    refresh();
+  });
+  connect(language_, &QComboBox::activated, this, [this](int index) {
+    controller_->setIsLangOfRetEnglish(index == 0);
+    refresh();
+  });
+  connect(emailAuthorized_, &QCheckBox::clicked, this, [this](bool on) {
+    controller_->setIsEmailAuthorized(on);
+    refresh();
+  });
+  connect(controller_, &T2IDController::jurisdictionChosen, this, &IdentificationTab::jurisdictionChosen);
+  connect(controller_, &T2IDController::flagsChanged, this, &IdentificationTab::refreshMarkers);
+}
+
+void IdentificationTab::setTaxDocument(morvane::Document* document, IdentificationValues::Recalculation recalculate) {
+  controller_->setTaxDocument(document, std::move(recalculate));
+  refresh();
+}
+
+void IdentificationTab::setDisplayText(const QString& text) { name_->setText(text); }
+
+void IdentificationTab::setJurisdiction(const QString& jurisdiction) {
+  const QString neutral = kelsira::ProvinceCodeMapping::getNeutralProvinceName(jurisdiction);
+  const Items& items = controller_->lists().provinceItems();
+  int found = -1;
+  for (std::size_t index = 0; index < items.size() && found < 0; ++index) {
+    const QString name = QString::fromStdString(items[index].col3());
+    if (kelsira::ProvinceCodeMapping::getNeutralProvinceName(name) == neutral) found = static_cast<int>(index);
+  }
+  select(jurisdiction_, found);
+}
+
+QString IdentificationTab::jurisdiction() const { return jurisdiction_->currentText(); }
+
+void IdentificationTab::refresh() {
+  const T2IDController& c = *controller_;
+  showText(corpName_, c.corpName());
+  showText(addressLine1_, c.addressLine1());
+  showText(addressLine2_, c.addressLine2());
+  showText(city_, c.city());
+  showText(postalCode_, c.postalCode());
+  showText(zipCode_, c.zipCode());
+  showText(phone_, c.phone());
+  showText(fax_, c.fax());
+  showText(email_, c.email());
+  showText(federalBusNoMain_, c.federalBusNoMain());
+  showText(federalBusNoRC_, c.federalBusNoRC());
+  showText(albertaCAN_, c.albertaCAN());
+  showText(ontarioCTN_, c.ontarioCTN());
+  showText(quebecNEQ_, c.quebecNEQ());
+  showText(fromFiscal_, c.fromFiscal());
+  showText(fromTo_, c.fromTo());
+  postalCode_->setEnabled(c.isPostalCodeEnabled());
+  zipCode_->setEnabled(!c.isPostalCodeEnabled());
+  // A field with a marker sits in a row widget of its own.
+  auto rowOf = [this](QWidget* field) { return field->parentWidget() != this ? field->parentWidget() : field; };
+  layout_->setRowVisible(rowOf(albertaCAN_), !c.hideAlbertaNumber());
+  layout_->setRowVisible(rowOf(ontarioCTN_), !c.hideOntarioNumber());
+  const IdentificationItemLists& lists = c.lists();
+  select(provinceAddress_, indexOf(lists.provinceAndStatesItems(), c.provinceSelectedItem()));
+  select(companyType_, indexOf(lists.companyTypeItems(), c.corpTypeRetSelectedItem()));
+  select(jurisdiction_, indexOf(lists.provinceItems(), c.provinceOfRetSelectedItem()));
+  select(country_, c.countrySelectedItem() ? country_->findText(*c.countrySelectedItem()) : -1);
+  if (c.hasDocument()) select(language_, controller_->isLangOfRetEnglish() ? 0 : 1);
+  for (auto [box, on] : {std::pair{corpNameChanged_, c.isCorpNameChanged()}, std::pair{corpAmended_, c.isCorpAmended()},
+                         std::pair{taxPlanner_, c.isItTaxPlanner()}}) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(on);
+  }
+  {
+    const QSignalBlocker blocker(emailAuthorized_);
+    emailAuthorized_->setChecked(c.mailAuthorization() != nullptr && c.mailAuthorization()->isEmailAuthorized());
+  }
+  refreshMarkers();
+}
+
+void IdentificationTab::refreshMarkers() {
+  const IdentificationFlags& flags = controller_->flags();
+  const bool shown = controller_->hasDocument();
+  errName_->setVisible(shown && !flags.isNameValid);
+  errAddressLine1_->setVisible(shown && !flags.isAddressValid);
+  errCity_->setVisible(shown && !flags.isCityValid);
+  errPostalCode_->setVisible(shown && !(flags.isPostalCodeVaild && flags.isZipCodeVaild));
+  errBussinessNo_->setVisible(shown && !(flags.isFedBusNoValid && flags.isFedBusNoExtValid));
+  const bool onlySuffixFails = flags.isFedBusNoValid && !flags.isFedBusNoExtValid;
+  errBussinessNo_->setToolTip(onlySuffixFails ? messages::idErrorFedBusNoExt : messages::idErrorFedBusNo);
+  errFiscalYear_->setVisible(shown && !flags.isFinancialYearValid);
+  errCorpType_->setVisible(shown && !flags.isCorpTypeVaild);
+  errProvOfAddress_->setVisible(shown && !flags.isProvOfAddressValid);
+  errProvOfRet_->setVisible(shown && !flags.isProvOfRetValid);
+  errAlbertaBusNo_->setVisible(shown && !flags.isAlbertaBusNoValid);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,100 @@
+// The identification tab of a return: the corporation's name, address,
+// numbers, fiscal period, type and jurisdiction, edited straight into the
+// return's system values, with a red-arrow marker beside each failing field.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "identification/identification_values.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+
+namespace morvane {
+class Document;
+}
+
+namespace orvanta {
+
+class IDErrorView;
+class T2IDController;
+
+class IdentificationTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit IdentificationTab(QWidget* parent = nullptr);
+
+  /// Gives the return whose identification the tab edits; `recalculate`
+  /// runs after each edit (full calculation and page functions).
+  void setTaxDocument(morvane::Document* document, IdentificationValues::Recalculation recalculate);
+  T2IDController* controller() const { return controller_; }
+
+  void setDisplayText(const QString& text);
+  /// Shows the jurisdiction the return holds, without reloading its forms.
+  void setJurisdiction(const QString& jurisdiction);
+  QString jurisdiction() const;
+  QComboBox* jurisdictionChoice() const { return jurisdiction_; }
+
+  /// Shows what the return holds now.
+  void refresh();
+
+ signals:
+  /// The user chose a jurisdiction: the return's forms follow it.
+  void jurisdictionChosen(const QString& jurisdiction);
+
+ private:
+  QLineEdit* addLineEdit(const char* name, const QString& label, void (T2IDController::*setter)(const QString&),
+                         IDErrorView* marker = nullptr, QLineEdit* field = nullptr);
+  QCheckBox* addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool));
+  QComboBox* addCombo(const char* name, const QString& label, IDErrorView* marker = nullptr);
+  void fillCombos();
+  void refreshMarkers();
+  void connectChoices();
+  static QString text(const char* id);
+
+  T2IDController* controller_;
+  QFormLayout* layout_;
+  QLabel* name_;
+  IDErrorView* errName_;
+  IDErrorView* errAddressLine1_;
+  IDErrorView* errCity_;
+  IDErrorView* errPostalCode_;
+  IDErrorView* errBussinessNo_;
+  IDErrorView* errFiscalYear_;
+  IDErrorView* errCorpType_;
+  IDErrorView* errProvOfAddress_;
+  IDErrorView* errProvOfRet_;
+  IDErrorView* errAlbertaBusNo_;
+  QLineEdit* corpName_;
+  QLineEdit* addressLine1_;
+  QLineEdit* addressLine2_;
+  QLineEdit* city_;
+  QComboBox* provinceAddress_;
+  QComboBox* country_;
+  QLineEdit* postalCode_;
+  QLineEdit* zipCode_;
+  QLineEdit* phone_;
+  QLineEdit* fax_;
+  QLineEdit* email_;
+  QCheckBox* emailAuthorized_;
+  QComboBox* companyType_;
+  QComboBox* jurisdiction_;
+  QLineEdit* federalBusNoMain_;
+  QLineEdit* federalBusNoRC_;
+  QLineEdit* albertaCAN_;
+  QLineEdit* ontarioCTN_;
+  QLineEdit* quebecNEQ_;
+  QLineEdit* fromFiscal_;
+  QLineEdit* fromTo_;
+  QComboBox* language_;
+  QCheckBox* corpNameChanged_;
+  QCheckBox* corpAmended_;
+  QCheckBox* taxPlanner_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,4 @@
+// A higher layer that uses the lower one.
+#pragma once
+
+#include "low/low.h"
