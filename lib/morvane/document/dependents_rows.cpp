@@ -43,7 +43,7 @@ DependentsList readDependentsText(std::string_view text) {
 
 DependentsTable dependentsTableOf(std::span<const DependentsRowText> rows) {
   DependentsTable table;
-  for (const DependentsRowText& row : rows) table.add(std::string(row.sourceField), readDependentsText(row.dependents));
+  for (const DependentsRowText& row : rows) table.add(row.sourceField, readDependentsText(row.dependents));
   return table;
 }
 

@@ -11,10 +11,12 @@ namespace morvane {
 
 /// One row of a dependents table: a source field and its dependents as one
 /// text, a page id followed by its fields, "; " before the next page:
-/// `{"Line100", "T2_1 Line200 Line300; ID Line950"}`.
+/// `{"Line100", "T2_1 Line200 Line300; ID Line950"}`. Plain C strings: a
+/// table of thousands of rows then costs the compiler no constant evaluation
+/// of their lengths.
 struct DependentsRowText {
-  std::string_view sourceField;
-  std::string_view dependents;
+  const char* sourceField;
+  const char* dependents;
 };
 
 /// The dependents of one row's text, groups in the text's order. Names are

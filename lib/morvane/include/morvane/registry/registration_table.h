@@ -3,24 +3,26 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "morvane/registry/registry.h"
 
 namespace morvane {
 
+// Names are plain C strings: a table of thousands of rows then costs the
+// compiler no constant evaluation of their lengths.
+
 /// The page builder of a page class; the compiler checks its type.
 struct BuilderRow {
-  std::string_view className;
-  std::string_view selector;
+  const char* className;
+  const char* selector;
   PageBuilderFn fn;
 };
 
 /// An operation of any function type, found again by
 /// `ClassEntry::operation<Fn>` only with that very type.
 struct OperationRow {
-  std::string_view className;
-  std::string_view selector;
+  const char* className;
+  const char* selector;
   OperationRef operation;
 };
 
@@ -29,7 +31,7 @@ struct OperationRow {
 /// `operationRow("TaxFontsT22025", "Font1", kFont1)`. Evaluated while
 /// compiling; it emits no code.
 template <FunctionPointer Fn>
-consteval OperationRow operationRow(std::string_view className, std::string_view selector, const Fn& slot) {
+consteval OperationRow operationRow(const char* className, const char* selector, const Fn& slot) {
   return OperationRow{className, selector, OperationRef{&typeid(Fn), &slot}};
 }
 
