@@ -55,7 +55,8 @@ TEST(GenDependentsTables, EveryPageLandsInOneShardWhateverTheOtherPages) {
     const std::size_t shard = shardOf(table.page, kShards);
     ASSERT_LT(shard, kShards);
     EXPECT_EQ(shardOf(table.page, kShards), shard);
-    const std::string operation = "morvane::operationRow(\"ReferenceDataT22025\", \"" + table.page + "_References\"";
+    const std::string operation = "{\"ReferenceDataT22025\", \"" + table.page + "_References\", {&typeid(k" +
+                                  table.page + "), &k" + table.page + "}}";
     for (std::size_t other = 0; other < kShards; ++other) {
       EXPECT_EQ(files[other].text.find(operation) != std::string::npos, other == shard) << "shard " << other;
     }

@@ -120,8 +120,8 @@ TEST(GenRegistrySource, PageClassesGiveTheirBuilderAndOtherClassesEveryFunction)
            "{\"DemoT22025\", \"Demo_Func:\", &demo::DemoT22025::Demo_Func},\n",
            "constexpr auto kOperation0 = &ConstantsT22025::ScrConstIsLeapYear;\n",
            "constexpr auto kOperation1 = &ConstantsT22025::pathForResource;\n",
-           "morvane::operationRow(\"ConstantsT22025\", \"ScrConstIsLeapYear:\", kOperation0),\n",
-           "morvane::operationRow(\"ConstantsT22025\", \"pathForResource::\", kOperation1),\n",
+           "{\"ConstantsT22025\", \"ScrConstIsLeapYear:\", {&typeid(kOperation0), &kOperation0}},\n",
+           "{\"ConstantsT22025\", \"pathForResource::\", {&typeid(kOperation1), &kOperation1}},\n",
            "extern constexpr morvane::RegistrationTable registerAll_top{kBuilders, kOperations};\n",
        }) {
     EXPECT_NE(source.find(expected), std::string::npos) << expected;

@@ -72,8 +72,9 @@ std::string shardSource(std::string_view functionName, std::size_t shard, std::s
   }
   out += "\nconstexpr morvane::OperationRow kOperations[] = {\n";
   for (const DependentsTableText* page : tables) {
-    out += "    morvane::operationRow(\"ReferenceDataT22025\", " + literalOf(page->page + "_References") + ", k" +
-           page->page + "),\n";
+    const std::string slot = "k" + page->page;
+    out += "    {\"ReferenceDataT22025\", " + literalOf(page->page + "_References") + ", {&typeid(" + slot + "), &" +
+           slot + "}},\n";
   }
   out += "};\n\n";
   out += "}  // namespace\n\n";

@@ -39,8 +39,8 @@ std::string tableSource(std::string_view tableName, const std::vector<ScannedHea
       for (const ScannedFunction& function : scanned.functions) {
         const std::string slot = "kOperation" + std::to_string(slotCount++);
         slots += "constexpr auto " + slot + " = &" + scanned.qualifiedName + "::" + function.name + ";\n";
-        operations += "    morvane::operationRow(" + literalOf(scanned.name) + ", " + literalOf(selectorOf(function)) +
-                      ", " + slot + "),\n";
+        operations += "    {" + literalOf(scanned.name) + ", " + literalOf(selectorOf(function)) + ", {&typeid(" +
+                      slot + "), &" + slot + "}},\n";
       }
     }
   }

@@ -4,7 +4,6 @@
 
 #include <cassert>
 
-#include "morvane/registry/registration_table.h"
 #include "morvane/registry/service_container.h"
 
 namespace morvane {

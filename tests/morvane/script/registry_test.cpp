@@ -96,8 +96,8 @@ constexpr BuilderRow kBuilders[] = {{"ProbeT22025", "Probe_Func:", &buildNothing
 constexpr auto kScriptA = &scriptA;
 constexpr auto kAnswer = &answer;
 constexpr OperationRow kOperations[] = {
-    operationRow("ConstantsT22025", "ScrA:", kScriptA),
-    operationRow("ConstantsT22025", "answer", kAnswer),
+    {"ConstantsT22025", "ScrA:", {&typeid(kScriptA), &kScriptA}},
+    {"ConstantsT22025", "answer", {&typeid(kAnswer), &kAnswer}},
 };
 constexpr RegistrationTable kTable{kBuilders, kOperations};
 

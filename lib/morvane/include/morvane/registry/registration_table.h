@@ -1,12 +1,25 @@
 // Rows of a generated class registration: constant tables of (class,
-// selector, function) that `ClassRegistry::addTable` reads in a loop.
+// selector, function) that `ClassRegistry::addTable` reads in a loop. Light
+// on purpose: every generated table file includes it.
 #pragma once
 
 #include <span>
-
-#include "morvane/registry/registry.h"
+#include <typeinfo>
 
 namespace morvane {
+
+class Document;
+class Page;
+using PageBuilderFn = Page* (*)(Document&);
+
+/// A function pointer of any type: the type, and the address of a constant
+/// of static storage that holds the pointer. A generated table writes
+/// `constexpr auto kOperation1 = &TaxFontsT22025::Font1;` and then
+/// `{&typeid(kOperation1), &kOperation1}`, evaluated while compiling.
+struct OperationRef {
+  const std::type_info* type = nullptr;
+  const void* slot = nullptr;
+};
 
 // Names are plain C strings: a table of thousands of rows then costs the
 // compiler no constant evaluation of their lengths.
@@ -25,15 +38,6 @@ struct OperationRow {
   const char* selector;
   OperationRef operation;
 };
-
-/// The row of an operation held in the constant `slot`, which must have
-/// static storage: `constexpr auto kFont1 = &TaxFontsT22025::Font1;` then
-/// `operationRow("TaxFontsT22025", "Font1", kFont1)`. Evaluated while
-/// compiling; it emits no code.
-template <FunctionPointer Fn>
-consteval OperationRow operationRow(const char* className, const char* selector, const Fn& slot) {
-  return OperationRow{className, selector, OperationRef{&typeid(Fn), &slot}};
-}
 
 /// The rows of one generated registration file.
 struct RegistrationTable {

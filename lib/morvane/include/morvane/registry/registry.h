@@ -11,24 +11,12 @@
 #include <typeinfo>
 
 #include "morvane/document/selector.h"
+#include "morvane/registry/registration_table.h"
 
 namespace morvane {
 
-class Document;
-class Page;
-using PageBuilderFn = Page* (*)(Document&);
-
-struct RegistrationTable;
-
 template <class Fn>
 concept FunctionPointer = std::is_pointer_v<Fn> && std::is_function_v<std::remove_pointer_t<Fn>>;
-
-/// A function pointer of any type: the type, and the address of a constant
-/// that holds the pointer. Generated tables build these at compile time.
-struct OperationRef {
-  const std::type_info* type = nullptr;
-  const void* slot = nullptr;
-};
 
 /// One class of the forms library: its operations by selector text
 /// ("S1_Func:", "ScrConstIsLeapYear:", "S1_References").
