@@ -13,7 +13,6 @@ namespace generators {
 struct GeneratedFile {
   std::string name;
   std::string text;
-  friend bool operator==(const GeneratedFile&, const GeneratedFile&) = default;
 };
 
 /// The whole file; throws when it cannot be read.
