@@ -6,6 +6,7 @@ namespace morvane {
 class ClassRegistry;
 }
 
-/// Adds the classes DemoT22025, DemoCopyT22025 and ReferenceDataT22025 with
-/// every operation under its selector. Adding them twice changes nothing.
+/// Adds the page classes DemoT22025 and DemoCopyT22025 with their builders
+/// (their scripts are bound by pointer when a page is built) and the class
+/// ReferenceDataT22025 with its tables. Adding them twice changes nothing.
 void registerDemoClasses(morvane::ClassRegistry& registry);

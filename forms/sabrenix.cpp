@@ -4,7 +4,8 @@
 
 #include "dependents/dependents_tables.h"
 
-// Generated from the headers of the library (every class ending in "T22025").
+// Generated from the headers of the library (every class ending in "T22025"):
+// page classes with their builders, other classes with every operation.
 void registerSabrenixPageClasses(morvane::ClassRegistry& registry);
 
 void registerSabrenixClasses(morvane::ClassRegistry& registry) {

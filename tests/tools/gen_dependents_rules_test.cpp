@@ -365,13 +365,6 @@ TEST(GenDependentsRules, ListsAreReadPositionally) {
                            {"T2_4", {"substantive"}}}};
   EXPECT_EQ(listTexts(row), (std::vector<std::string>{"Diags", "SCCPCNotCdn", "SCCPCNotprivate", "Diags_8", "",
                                                       "ID", "T2Line290No", "", "T2_4", "substantive"}));
-  const std::string source = tablesSource("registerTables", {{"ID", {row}}});
-  EXPECT_NE(source.find("table.add(\"T2Line290Yes\", GenHelper::makeList({\"Diags\", \"SCCPCNotCdn\", "
-                        "\"SCCPCNotprivate\", \"Diags_8\", \"\", \"ID\", \"T2Line290No\", \"\", \"T2_4\", "
-                        "\"substantive\"}));"),
-            std::string::npos);
-  EXPECT_NE(source.find("entry.addOperation(\"ID_References\", &ReferenceDataT22025::ID_References);"),
-            std::string::npos);
 }
 
 // A library of two pages: P, whose element F has a script with body `body`

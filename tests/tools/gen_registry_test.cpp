@@ -1,8 +1,10 @@
 // Tests of the registration generator: which classes and functions it finds
-// in header text, their selectors, and the source it writes.
+// in header text, their selectors, which are page classes, and the tables and
+// index it writes.
 #include <gtest/gtest.h>
 
 #include "class_scanner.h"
+#include "registration_index.h"
 #include "registration_source.h"
 
 namespace gen_registry {
@@ -82,25 +84,75 @@ TEST(GenRegistryScan, SelectorHasOneColonPerParameter) {
   EXPECT_EQ(selectorOf({"Lookup", 3}), "Lookup:::");
 }
 
-TEST(GenRegistrySource, RegistersEveryFunctionUnderItsSelector) {
-  const std::vector<ScannedClass> classes = {
-      {"DemoT22025", "demo::DemoT22025", {{"Demo_Func", 1}, {"Demo_References", 0}}}};
-  const std::string source = registrationSource("registerAll", {"/src/DemoT22025.h"}, classes);
-  EXPECT_NE(source.find("#include \"/src/DemoT22025.h\""), std::string::npos);
-  EXPECT_NE(source.find("void registerAll([[maybe_unused]] morvane::ClassRegistry& registry) {"),
-            std::string::npos);
-  EXPECT_NE(source.find("registry.add(\"DemoT22025\").addOperation(\"Demo_Func:\", "
-                        "&demo::DemoT22025::Demo_Func);"),
-            std::string::npos);
-  EXPECT_NE(source.find("registry.add(\"DemoT22025\").addOperation(\"Demo_References\", "
-                        "&demo::DemoT22025::Demo_References);"),
-            std::string::npos);
+TEST(GenRegistryScan, APageClassDeclaresTheBuilderOfItsPage) {
+  struct Case {
+    const char* name;
+    ScannedClass scanned;
+    std::string builder;  // "": not a page class
+  };
+  const Case cases[] = {
+      {"builder named after the class", {"S1T22025", "S1T22025", {{"S1_S1Line101_Script", 1}, {"S1_Func", 1}}},
+       "S1_Func"},
+      {"page id with underscores", {"T2_6_2T22025", "f::T2_6_2T22025", {{"T2_6_2_Func", 1}}}, "T2_6_2_Func"},
+      {"a table class", {"TaxFontsT22025", "TaxFontsT22025", {{"Font1", 0}}}, ""},
+      {"the builder of another page", {"S1T22025", "S1T22025", {{"S2_Func", 1}}}, ""},
+      {"a builder without its document", {"S1T22025", "S1T22025", {{"S1_Func", 0}}}, ""},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const ScannedFunction* builder = pageBuilderOf(row.scanned, kSuffix);
+    EXPECT_EQ(builder ? builder->name : "", row.builder);
+  }
 }
 
-TEST(GenRegistrySource, NoClassesGiveAnEmptyFunction) {
-  const std::string source = registrationSource("registerNone", {}, {});
-  EXPECT_NE(source.find("void registerNone([[maybe_unused]] morvane::ClassRegistry& registry) {\n}\n"),
+TEST(GenRegistrySource, PageClassesGiveTheirBuilderAndOtherClassesEveryFunction) {
+  const std::vector<ScannedHeader> headers = {
+      {"/src/DemoT22025.h",
+       {{"DemoT22025", "demo::DemoT22025", {{"Demo_Func", 1}, {"Demo_Line120_Script", 1}}}}},
+      {"/src/helpers.h", {}},
+      {"/src/ConstantsT22025.h",
+       {{"ConstantsT22025", "ConstantsT22025", {{"ScrConstIsLeapYear", 1}, {"pathForResource", 2}}}}},
+  };
+  const std::string source = tableSource("registerAll_top", headers, kSuffix);
+  for (const char* expected : {
+           "#include \"/src/DemoT22025.h\"\n",
+           "#include \"/src/ConstantsT22025.h\"\n",
+           "{\"DemoT22025\", \"Demo_Func:\", &demo::DemoT22025::Demo_Func},\n",
+           "constexpr auto kOperation0 = &ConstantsT22025::ScrConstIsLeapYear;\n",
+           "constexpr auto kOperation1 = &ConstantsT22025::pathForResource;\n",
+           "{\"ConstantsT22025\", \"ScrConstIsLeapYear:\", {&typeid(kOperation0), &kOperation0}},\n",
+           "{\"ConstantsT22025\", \"pathForResource::\", {&typeid(kOperation1), &kOperation1}},\n",
+           "extern constexpr morvane::RegistrationTable registerAll_top{kBuilders, kOperations};\n",
+       }) {
+    EXPECT_NE(source.find(expected), std::string::npos) << expected;
+  }
+  // The page's scripts stay out, and so does a header that declares no class.
+  EXPECT_EQ(source.find("Demo_Line120_Script"), std::string::npos);
+  EXPECT_EQ(source.find("helpers.h"), std::string::npos);
+}
+
+TEST(GenRegistrySource, NoClassesGiveAnEmptyTable) {
+  const std::string source = tableSource("registerNone_top", {{"/src/helpers.h", {}}}, kSuffix);
+  EXPECT_NE(source.find("extern constexpr morvane::RegistrationTable registerNone_top{{}, {}};\n"),
             std::string::npos);
+  EXPECT_EQ(source.find("#include \"/src/helpers.h\""), std::string::npos);
+  EXPECT_THROW(tableSource("not a name", {}, kSuffix), std::runtime_error);
+}
+
+TEST(GenRegistrySource, TheIndexAddsEveryTableInALoop) {
+  const std::string source = generators::registrationIndexSource("gen_registry", "registerAll", {"registerAll_t2", "registerAll_top"});
+  for (const char* expected : {
+           "extern const morvane::RegistrationTable registerAll_t2;\n",
+           "extern const morvane::RegistrationTable registerAll_top;\n",
+           "void registerAll(morvane::ClassRegistry& registry) {\n",
+           "      &registerAll_t2,\n      &registerAll_top,\n",
+           "for (const morvane::RegistrationTable* table : kTables) registry.addTable(*table);",
+       }) {
+    EXPECT_NE(source.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_THROW(generators::registrationIndexSource("gen_registry", "registerAll", {}), std::runtime_error);
+  EXPECT_THROW(generators::registrationIndexSource("gen_registry", "register-all", {"t"}), std::runtime_error);
+  EXPECT_THROW(generators::registrationIndexSource("gen_registry", "registerAll", {"frame/pages"}), std::runtime_error);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // gen_dependents: writes the field-dependents tables of the forms library.
-// Usage: gen_dependents --function F --output FILE [--page-numbers FILE] [--kept FILE]... SOURCE...
+// Usage: gen_dependents --function F --output-dir DIR --shards N [--page-numbers FILE] [--kept FILE]... SOURCE...
+// Writes DIR/F_shard0.cpp ... DIR/F_shard<N-1>.cpp and the index DIR/F.cpp.
+#include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,21 +18,34 @@ using generators::writeIfChanged;
 
 struct Options {
   std::string functionName;
-  std::string output;
+  std::string outputDir;
+  std::size_t shards = 0;
   std::string pageNumbers;
   std::vector<std::string> kept;
   std::vector<std::string> sources;
 };
 
+// A count of files from 1 to 1000.
+std::size_t shardCount(const std::string& text) {
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count == 0 || count > 1000) {
+    throw std::runtime_error("--shards needs a count from 1 to 1000, not \"" + text + "\"");
+  }
+  return count;
+}
+
 Options parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool takesValue = arg == "--function" || arg == "--output" || arg == "--page-numbers" || arg == "--kept";
+    const bool takesValue = arg == "--function" || arg == "--output-dir" || arg == "--shards" ||
+                            arg == "--page-numbers" || arg == "--kept";
     if (takesValue && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--function") options.functionName = value;
-      if (arg == "--output") options.output = value;
+      if (arg == "--output-dir") options.outputDir = value;
+      if (arg == "--shards") options.shards = shardCount(value);
       if (arg == "--page-numbers") options.pageNumbers = value;
       if (arg == "--kept") options.kept.push_back(value);
     } else if (arg.starts_with("--")) {
@@ -41,9 +54,10 @@ Options parseOptions(int argc, char** argv) {
       options.sources.push_back(arg);
     }
   }
-  if (options.functionName.empty() || options.output.empty()) {
+  if (options.functionName.empty() || options.outputDir.empty() || options.shards == 0) {
     throw std::runtime_error(
-        "usage: gen_dependents --function NAME --output FILE [--page-numbers FILE] [--kept FILE]... SOURCE...");
+        "usage: gen_dependents --function NAME --output-dir DIR --shards N [--page-numbers FILE] [--kept FILE]... "
+        "SOURCE...");
   }
   return options;
 }
@@ -63,7 +77,10 @@ int main(int argc, char** argv) {
     const gen_dependents::GeneratorResult result = gen_dependents::generateTables(inputs);
     for (const gen_dependents::Problem& problem : result.problems) std::cerr << problem.text() << "\n";
     if (!result.problems.empty()) return 1;
-    writeIfChanged(options.output, gen_dependents::tablesSource(options.functionName, result.tables));
+    for (const generators::GeneratedFile& file :
+         gen_dependents::tablesSources(options.functionName, result.tables, options.shards)) {
+      writeIfChanged((std::filesystem::path(options.outputDir) / file.name).string(), file.text);
+    }
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "gen_dependents: " << error.what() << "\n";

@@ -1,20 +1,39 @@
-// Writes the C++ source of the field-dependents tables: one table operation
-// per page and the function that registers them.
+// Writes the C++ sources of the field-dependents tables: constant rows per
+// page, grouped into a fixed number of files, and the index that registers
+// them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dependents_model.h"
+#include "generated_files.h"
 
 namespace gen_dependents {
 
-/// The text of a .cpp defining the class ReferenceDataT22025 with one
-/// operation "<page>_References" per table, each building its table from
-/// literal dependents lists, and `void <functionName>(morvane::ClassRegistry&)`
-/// adding every operation to the registry's class "ReferenceDataT22025".
-std::string tablesSource(std::string_view functionName, const std::vector<DependentsTableText>& tables);
+/// The files of the tables: "<functionName>_shard<i>.cpp" for every i below
+/// `shardCount`, each defining the class ReferenceDataT22025 with one
+/// operation "<page>_References" per table of its pages (a constant row
+/// table read by `morvane::dependentsTableOf`) and the registration table
+/// `<functionName>_shard<i>` of those operations; then "<functionName>.cpp",
+/// defining `void <functionName>(morvane::ClassRegistry&)` that adds every
+/// shard's table. Throws for a page id that is not an identifier, for a name
+/// a row text cannot hold (see dependentsText) or for no shard at all.
+std::vector<generators::GeneratedFile> tablesSources(std::string_view functionName,
+                                                     const std::vector<DependentsTableText>& tables,
+                                                     std::size_t shardCount);
+
+/// The shard of a page's table: a hash of its id alone, so that a page keeps
+/// its file when other pages come and go.
+std::size_t shardOf(std::string_view page, std::size_t shardCount);
+
+/// A dependents list as one row text: a page id followed by its fields,
+/// separated by spaces, "; " before the next page id
+/// ("Diags Diags_8 SCCPCNotCdn; ID T2Line290No"). Throws for an empty name
+/// or one holding a space, ";", a quote or a backslash.
+std::string dependentsText(const DependentsRow& row);
 
 /// A dependents list as its literal texts: a page id, its fields, "" before
 /// the next page id.

@@ -356,6 +356,15 @@ std::vector<ScannedClass> scanClasses(std::string_view source, std::string_view 
   return Scanner(Tokenizer(source).tokens(), suffix).run();
 }
 
+const ScannedFunction* pageBuilderOf(const ScannedClass& scanned, std::string_view suffix) {
+  if (!endsWith(scanned.name, suffix)) return nullptr;
+  const std::string builderName = scanned.name.substr(0, scanned.name.size() - suffix.size()) + "_Func";
+  for (const ScannedFunction& function : scanned.functions) {
+    if (function.name == builderName && function.parameterCount == 1) return &function;
+  }
+  return nullptr;
+}
+
 std::string selectorOf(const ScannedFunction& function) {
   return function.name + std::string(static_cast<std::size_t>(function.parameterCount), ':');
 }

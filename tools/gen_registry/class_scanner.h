@@ -36,6 +36,11 @@ class ScanError : public std::runtime_error {
 /// selector must name one function.
 std::vector<ScannedClass> scanClasses(std::string_view source, std::string_view suffix);
 
+/// The page builder of a page class: the class `<Id>` + suffix declares
+/// `<Id>_Func` taking one parameter (the document). nullptr for any other
+/// class.
+const ScannedFunction* pageBuilderOf(const ScannedClass& scanned, std::string_view suffix);
+
 /// The selector text of a function: its name followed by one ":" per
 /// parameter ("S1_Func:" for one parameter, "S1_References" for none).
 std::string selectorOf(const ScannedFunction& function);

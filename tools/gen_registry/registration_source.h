@@ -1,4 +1,5 @@
-// Writes the C++ source of a registration function from scanned classes.
+// Writes the C++ source of a generated registration table from the classes
+// scanned in a set of headers.
 #pragma once
 
 #include <string>
@@ -9,11 +10,19 @@
 
 namespace gen_registry {
 
-/// The text of a .cpp that includes `headers` and defines
-/// `void <functionName>(morvane::ClassRegistry& registry)` adding every
-/// class with every function under its selector. No classes give a function
-/// with an empty body.
-std::string registrationSource(std::string_view functionName, const std::vector<std::string>& headers,
-                               const std::vector<ScannedClass>& classes);
+/// A header and the classes found in it.
+struct ScannedHeader {
+  std::string path;
+  std::vector<ScannedClass> classes;
+};
+
+/// The text of a .cpp that includes the headers declaring classes and
+/// defines `extern constexpr morvane::RegistrationTable <tableName>`: a page
+/// class (one declaring its page builder, see pageBuilderOf) gives its
+/// builder's row only, its scripts being bound by pointer when its page is
+/// built; every other class gives one row per function. No classes give an
+/// empty table. Throws for a table name that is not an identifier.
+std::string tableSource(std::string_view tableName, const std::vector<ScannedHeader>& headers,
+                        std::string_view classSuffix);
 
 }  // namespace gen_registry

@@ -2,18 +2,22 @@
 // found by name.
 #include "morvane/registry/registry.h"
 
+#include <cassert>
+
 #include "morvane/registry/service_container.h"
 
 namespace morvane {
 
-ScriptFn ClassEntry::script(std::string_view selector) const {
-  auto it = scripts_.find(selector);
-  return it == scripts_.end() ? nullptr : it->second;
+const OperationRef* ClassEntry::find(std::string_view selector) const {
+  auto it = operations_.find(selector);
+  return it == operations_.end() ? nullptr : &it->second.operation;
 }
 
-PageBuilderFn ClassEntry::builder(std::string_view selector) const {
-  auto it = builders_.find(selector);
-  return it == builders_.end() ? nullptr : it->second;
+void ClassEntry::put(std::string_view selector, OperationRef operation, std::shared_ptr<const void> owned) {
+  assert(operation.type != nullptr && operation.slot != nullptr && "an operation needs its type and its pointer");
+  auto it = operations_.find(selector);
+  if (it == operations_.end()) it = operations_.emplace(std::string(selector), Stored{}).first;
+  it->second = Stored{operation, std::move(owned)};
 }
 
 ClassEntry& ClassRegistry::add(std::string_view className) {
@@ -22,6 +26,13 @@ ClassEntry& ClassRegistry::add(std::string_view className) {
     it = classes_.emplace(std::string(className), ClassEntry(std::string(className))).first;
   }
   return it->second;
+}
+
+void ClassRegistry::addTable(const RegistrationTable& table) {
+  for (const BuilderRow& row : table.builders) {
+    add(row.className).addOperation(row.selector, OperationRef{&typeid(PageBuilderFn), &row.fn});
+  }
+  for (const OperationRow& row : table.operations) add(row.className).addOperation(row.selector, row.operation);
 }
 
 const ClassEntry* ClassRegistry::find(std::string_view className) const {

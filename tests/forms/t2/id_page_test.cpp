@@ -246,15 +246,6 @@ TEST_F(IdentificationPage, FormattersOfValuesOtherPagesTakeAsTheyStand) {
 
 TEST_F(IdentificationPage, EveryScriptIsFoundByItsSelector) {
   EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(r.registry, r.idPage()), 84u);
-  // No script of the class is left without its element.
-  const morvane::ClassEntry* entry = r.registry.find("IDT22025");
-  ASSERT_NE(entry, nullptr);
-  for (const auto& [selector, fn] : entry->scripts()) {
-    const std::string name = morvane::nameFromSelector("ID", selector);
-    const morvane::Element* bound = r.idPage().find(name);
-    EXPECT_TRUE(bound != nullptr && bound->script().name == selector) << selector;
-  }
-  EXPECT_NE(r.registry.pageBuilder("ID"), nullptr);
 }
 
 TEST_F(IdentificationPage, PageFunctionsRunInThePassExceptTheBusinessNumberTest) {

@@ -65,7 +65,7 @@ TEST(GenHelperDemoPage, BuilderFoundByNameDescribesEveryElementWithItsScript) {
   EXPECT_FALSE(page->find("FuncDouble")->argsAs<PageFunctionArgs>()->Register);
 }
 
-TEST(GenHelperDemoPage, EveryScriptTheBuilderBindsIsRegisteredUnderItsSelector) {
+TEST(GenHelperDemoPage, EveryScriptTheBuilderBindsIsNamedFromItsPageAndElement) {
   ClassRegistry registry;
   registerDemoClasses(registry);
   for (const char* pageId : {"Demo", "DemoCopy"}) {
@@ -74,9 +74,11 @@ TEST(GenHelperDemoPage, EveryScriptTheBuilderBindsIsRegisteredUnderItsSelector) 
     const Page* page = registry.pageBuilder(pageId)(doc);
     ASSERT_FALSE(page->scriptedElements().empty());
     for (int index : page->scriptedElements()) {
-      const Selector& script = page->elements()[static_cast<std::size_t>(index)].script();
+      const Element& element = page->elements()[static_cast<std::size_t>(index)];
+      const Selector& script = element.script();
       SCOPED_TRACE(script.name);
-      EXPECT_EQ(registry.script(ServiceContainer::formatClassNameForYear(pageId), script.name), script.fn);
+      EXPECT_EQ(script.name, std::string(pageId) + "_" + element.name() + "_Script:");
+      EXPECT_NE(script.fn, nullptr);
     }
   }
 }

@@ -1,5 +1,6 @@
-// Tests of the class registry: lookups by name and selector, the generated
-// demo registration, and the demo dependents tables against their pages.
+// Tests of the class registry: lookups by name, selector and type, tables of
+// rows, the generated demo registration, and the demo dependents tables
+// against their pages.
 #include "morvane/registry/registry.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "demo_classes.h"
 #include "morvane/recalc/calculator.h"
+#include "morvane/registry/registration_table.h"
 #include "morvane/registry/service_container.h"
 #include "morvane/script/genhelper.h"
 
@@ -39,8 +41,8 @@ TEST_F(RegistryLookups, FindsOnlyWhatIsRegistered) {
       {"page builder of an unknown page", registry.pageBuilder("S1") != nullptr, false},
       {"builder by selector", demo->builder("Demo_Func:") != nullptr, true},
       {"builder selector without its colon", demo->builder("Demo_Func") != nullptr, false},
-      {"script by selector", registry.script("DemoT22025", "Demo_Line120_Script:") != nullptr, true},
-      {"unknown selector", registry.script("DemoT22025", "Demo_Line999_Script:") != nullptr, false},
+      {"a page class's scripts are bound by pointer, not registered",
+       registry.script("DemoT22025", "Demo_Line120_Script:") != nullptr, false},
       {"script of an unknown class", registry.script("NoSuchT22025", "Demo_Line120_Script:") != nullptr, false},
       {"a builder is not a script", demo->script("Demo_Func:") != nullptr, false},
       {"table operation with its type", tables->operation<DependentsTableFn>("Demo_References") != nullptr, true},
@@ -53,28 +55,22 @@ TEST_F(RegistryLookups, FindsOnlyWhatIsRegistered) {
   }
 }
 
-TEST_F(RegistryLookups, GeneratedRegistrationHoldsEveryStaticFunctionOfTheHeaders) {
+TEST_F(RegistryLookups, PageClassesHoldTheirBuilderAndOtherClassesEveryFunction) {
   EXPECT_EQ(registry.size(), 3u);
   struct Row {
     const char* className;
-    std::set<std::string> scripts;
+    std::size_t operations;
   };
   const Row rows[] = {
-      {"DemoT22025",
-       {"Demo_Line120_Script:", "Demo_Line130_Script:", "Demo_Summary_Script:",
-        "Demo_seeFlexDoNotPrintLine1_Script:", "Demo_Line140_Script:", "Demo_Line160_Script:",
-        "Demo_Line150_Script:", "Demo_FuncDouble_Script:", "Demo_PrintDemo_Script:"}},
-      {"DemoCopyT22025",
-       {"DemoCopy_RunningTotal_Script:", "DemoCopy_CountPositive_Script:", "DemoCopy_Instances_Script:"}},
-      {"ReferenceDataT22025", {}},
+      {"DemoT22025", 1},           // Demo_Func: of its builder and nine scripts
+      {"DemoCopyT22025", 1},       // DemoCopy_Func: of its builder and three scripts
+      {"ReferenceDataT22025", 2},  // Demo_References and DemoCopy_References
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.className);
     const ClassEntry* entry = registry.find(row.className);
     ASSERT_NE(entry, nullptr);
-    std::set<std::string> scripts;
-    for (const auto& [selector, fn] : entry->scripts()) scripts.insert(selector);
-    EXPECT_EQ(scripts, row.scripts);
+    EXPECT_EQ(entry->size(), row.operations);
   }
   EXPECT_NE(registry.pageBuilder("DemoCopy"), nullptr);
   EXPECT_NE(registry.find("ReferenceDataT22025")->operation<DependentsTableFn>("DemoCopy_References"), nullptr);
@@ -85,7 +81,67 @@ TEST_F(RegistryLookups, RegisteringTwiceKeepsOneEntryPerClass) {
   registerDemoClasses(registry);
   EXPECT_EQ(registry.size(), 3u);
   EXPECT_EQ(registry.find("DemoT22025"), before);
-  EXPECT_EQ(before->scripts().size(), 9u);
+  EXPECT_EQ(before->size(), 1u);
+}
+
+// --- Tables of rows, as the generators write them, and operations added one
+// by one.
+
+Page* buildNothing(Document&) { return nullptr; }
+void scriptA(ExecutionContext&) {}
+void scriptB(ExecutionContext&) {}
+int answer() { return 42; }
+
+constexpr BuilderRow kBuilders[] = {{"ProbeT22025", "Probe_Func:", &buildNothing}};
+constexpr auto kScriptA = &scriptA;
+constexpr auto kAnswer = &answer;
+constexpr OperationRow kOperations[] = {
+    {"ConstantsT22025", "ScrA:", {&typeid(kScriptA), &kScriptA}},
+    {"ConstantsT22025", "answer", {&typeid(kAnswer), &kAnswer}},
+};
+constexpr RegistrationTable kTable{kBuilders, kOperations};
+
+TEST(RegistrationTables, RowsAreFoundOnlyUnderTheirClassSelectorAndType) {
+  ClassRegistry registry;
+  registry.addTable(kTable);
+  registry.addTable(RegistrationTable{});  // an empty table adds nothing
+  ASSERT_EQ(registry.size(), 2u);
+  const ClassEntry* constants = registry.find("ConstantsT22025");
+  ASSERT_NE(constants, nullptr);
+  using AnswerFn = int (*)();
+  EXPECT_EQ(registry.pageBuilder("Probe"), &buildNothing);
+  EXPECT_EQ(registry.script("ConstantsT22025", "ScrA:"), &scriptA);
+  EXPECT_EQ(constants->operation<AnswerFn>("answer")(), 42);
+  struct Row {
+    const char* name;
+    bool found;
+  };
+  const Row absent[] = {
+      {"a script fetched as another type", constants->operation<AnswerFn>("ScrA:") != nullptr},
+      {"an operation fetched as a script", constants->script("answer") != nullptr},
+      {"an operation fetched as a builder", constants->builder("answer") != nullptr},
+      {"a selector of another class", registry.script("ProbeT22025", "ScrA:") != nullptr},
+      {"an unknown selector", constants->operation<AnswerFn>("question") != nullptr},
+      {"an unknown class", registry.script("NoSuchT22025", "ScrA:") != nullptr},
+  };
+  for (const Row& row : absent) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(row.found);
+  }
+}
+
+TEST(RegistrationTables, ALaterOperationReplacesOneOfTheSameSelector) {
+  ClassRegistry registry;
+  registry.addTable(kTable);
+  ClassEntry& constants = registry.add("ConstantsT22025");
+  constants.addOperation("ScrA:", &scriptB);
+  EXPECT_EQ(constants.script("ScrA:"), &scriptB);
+  constants.addOperation(std::string("answer"), &scriptA);  // another type under the same selector
+  EXPECT_EQ(constants.operation<int (*)()>("answer"), nullptr);
+  EXPECT_EQ(constants.script("answer"), &scriptA);
+  registry.addTable(kTable);  // the table's rows again
+  EXPECT_EQ(constants.script("ScrA:"), &scriptA);
+  EXPECT_EQ(constants.size(), 2u);
 }
 
 TEST(ServiceContainerNames, ClassNameForTheYearAppendsTheSuffix) {

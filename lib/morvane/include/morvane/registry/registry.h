@@ -1,63 +1,67 @@
 // Classes of the forms library found by name: page classes with their page
-// builders and scripts, and table classes with their operations, keyed by
-// the selector text of each operation.
+// builders, and table classes with their operations, keyed by the selector
+// text of each operation.
 #pragma once
 
-#include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "morvane/document/selector.h"
+#include "morvane/registry/registration_table.h"
 
 namespace morvane {
 
-class Document;
-class Page;
-using PageBuilderFn = Page* (*)(Document&);
+template <class Fn>
+concept FunctionPointer = std::is_pointer_v<Fn> && std::is_function_v<std::remove_pointer_t<Fn>>;
 
 /// One class of the forms library: its operations by selector text
-/// ("S1_Func:", "S1_S1Line101_Script:", "S1_References").
+/// ("S1_Func:", "ScrConstIsLeapYear:", "S1_References").
 class ClassEntry {
  public:
   explicit ClassEntry(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
 
-  /// Registers an operation. Scripts and page builders are kept apart so
-  /// that they can be found without knowing their type.
-  template <class Fn>
-    requires std::is_pointer_v<Fn>
-  void addOperation(std::string selector, Fn fn) {
-    if constexpr (std::is_same_v<Fn, ScriptFn>) {
-      scripts_[std::move(selector)] = fn;
-    } else if constexpr (std::is_same_v<Fn, PageBuilderFn>) {
-      builders_[std::move(selector)] = fn;
-    } else {
-      operations_[std::move(selector)] = fn;
-    }
+  /// Registers an operation, replacing any of the same selector; the entry
+  /// keeps its own copy of the pointer.
+  template <FunctionPointer Fn>
+  void addOperation(std::string_view selector, Fn fn) {
+    auto owned = std::make_shared<const Fn>(fn);
+    const OperationRef operation{&typeid(Fn), owned.get()};
+    put(selector, operation, std::move(owned));
   }
+  /// Registers an operation whose pointer stays in static storage (a row of
+  /// a generated table), replacing any of the same selector.
+  void addOperation(std::string_view selector, OperationRef operation) { put(selector, operation, nullptr); }
 
-  /// The script with that selector; nullptr when there is none.
-  ScriptFn script(std::string_view selector) const;
-  /// The page builder with that selector; nullptr when there is none.
-  PageBuilderFn builder(std::string_view selector) const;
-  /// Any other operation, when registered with exactly that function type;
-  /// nullptr otherwise.
-  template <class Fn>
+  /// The operation with that selector when it was registered with exactly
+  /// the function type `Fn`; nullptr for an unknown selector or another type.
+  template <FunctionPointer Fn>
   Fn operation(std::string_view selector) const {
-    auto it = operations_.find(selector);
-    if (it == operations_.end()) return nullptr;
-    const Fn* fn = std::any_cast<Fn>(&it->second);
-    return fn ? *fn : nullptr;
+    const OperationRef* found = find(selector);
+    if (found == nullptr || *found->type != typeid(Fn)) return nullptr;
+    return *static_cast<const Fn*>(found->slot);
   }
-  const std::map<std::string, ScriptFn, std::less<>>& scripts() const { return scripts_; }
+  /// The script with that selector; nullptr when there is none.
+  ScriptFn script(std::string_view selector) const { return operation<ScriptFn>(selector); }
+  /// The page builder with that selector; nullptr when there is none.
+  PageBuilderFn builder(std::string_view selector) const { return operation<PageBuilderFn>(selector); }
+  /// How many operations the class has, of any type.
+  std::size_t size() const { return operations_.size(); }
 
  private:
+  struct Stored {
+    OperationRef operation;
+    std::shared_ptr<const void> owned;  // null for a pointer in static storage
+  };
+  const OperationRef* find(std::string_view selector) const;
+  void put(std::string_view selector, OperationRef operation, std::shared_ptr<const void> owned);
+
   std::string name_;
-  std::map<std::string, ScriptFn, std::less<>> scripts_;
-  std::map<std::string, PageBuilderFn, std::less<>> builders_;
-  std::map<std::string, std::any, std::less<>> operations_;
+  std::map<std::string, Stored, std::less<>> operations_;
 };
 
 /// Class name -> class entry. Lookups by unknown names give nullptr; only
@@ -66,6 +70,10 @@ class ClassRegistry {
  public:
   /// The entry of that class, created empty when new.
   ClassEntry& add(std::string_view className);
+  /// Adds every row of a generated table, in a loop; a row replaces an
+  /// operation of the same class and selector. The rows must stay alive as
+  /// long as the registry (they are constants of static storage).
+  void addTable(const RegistrationTable& table);
   const ClassEntry* find(std::string_view className) const;
   /// The builder of a page: class `pageId`+"T22025", selector `pageId`+"_Func:".
   PageBuilderFn pageBuilder(std::string_view pageId) const;
