@@ -154,19 +154,32 @@ class BodyReader {
       } else if (designator == "script" || designator == "Script" || designator == "ScriptSel" ||
                  designator == "FrScriptSel") {
         addScripts(element, value);
-      } else if (designator == "jump" || designator == "JumpPageName") {
+      } else if (designator == "jump" || designator == "JumpPageName" || designator == "copyOf" ||
+                 designator == "CopyOf") {
         if (value.end - value.begin == 1 && view_.at(value.begin).isIdentifier()) {
           const std::string& word = view_.at(value.begin).text;
           if (word == "nullopt" || word == "nullptr") continue;
         }
-        element.hasJump = true;
-        element.jump = view_.spell(value);
-        element.jumpLine = view_.at(item.begin).line;
+        // A declared copy reads its source: like a jump target's element, the
+        // element stands in the row of the field it names.
+        addTarget(element, view_.spell(value), view_.at(item.begin).line);
       }
     }
     // A jump target whose element has no literal name is kept too, so that
     // it can be reported rather than lost.
     if (named || element.hasJump) elements_.push_back(std::move(element));
+  }
+
+  // A jump target or copy source; an element with both stands in the rows of each.
+  static void addTarget(ScannedElement& element, Spelling target, int line) {
+    if (!element.hasJump) {
+      element.hasJump = true;
+      element.jump = std::move(target);
+      element.jumpLine = line;
+      return;
+    }
+    element.jump.known = element.jump.known && target.known;
+    for (NameSpelling& choice : target.choices) element.jump.choices.push_back(std::move(choice));
   }
 
   // The functions a script value names by address: `&S1_X_Script`,

@@ -68,7 +68,7 @@ struct ScannedElement {
   int line = 0;
   std::vector<std::string> scripts;  // bound script functions, by name
   bool hasJump = false;
-  Spelling jump;  // the jump target text
+  Spelling jump;  // the jump target text, and a declared copy's source
   int jumpLine = 0;
 };
 

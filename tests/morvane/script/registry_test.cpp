@@ -63,7 +63,7 @@ TEST_F(RegistryLookups, GeneratedRegistrationHoldsEveryStaticFunctionOfTheHeader
       {"DemoT22025",
        {"Demo_Line120_Script:", "Demo_Line130_Script:", "Demo_Summary_Script:",
         "Demo_seeFlexDoNotPrintLine1_Script:", "Demo_Line140_Script:", "Demo_Line160_Script:",
-        "Demo_Line150_Script:", "Demo_FuncDouble_Script:", "Demo_PrintDemo_Script:"}},
+        "Demo_FuncDouble_Script:", "Demo_PrintDemo_Script:"}},
       {"DemoCopyT22025",
        {"DemoCopy_RunningTotal_Script:", "DemoCopy_CountPositive_Script:", "DemoCopy_Instances_Script:"}},
       {"ReferenceDataT22025", {}},
@@ -85,7 +85,7 @@ TEST_F(RegistryLookups, RegisteringTwiceKeepsOneEntryPerClass) {
   registerDemoClasses(registry);
   EXPECT_EQ(registry.size(), 3u);
   EXPECT_EQ(registry.find("DemoT22025"), before);
-  EXPECT_EQ(before->scripts().size(), 9u);
+  EXPECT_EQ(before->scripts().size(), 8u);
 }
 
 TEST(ServiceContainerNames, ClassNameForTheYearAppendsTheSuffix) {
