@@ -7,7 +7,7 @@
 
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/t2_67_shared.h"
+#include "t2/refundable_tax_scripts.h"
 
 namespace sabrenix {
 

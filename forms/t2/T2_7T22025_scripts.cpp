@@ -5,7 +5,7 @@
 #include <string>
 
 #include "morvane/script/context.h"
-#include "t2/t2_67_shared.h"
+#include "t2/refundable_tax_scripts.h"
 
 namespace sabrenix {
 
