@@ -6,6 +6,7 @@
 #include <set>
 
 #include "frame_fixture.h"
+#include "morvane/script/declared_copy.h"
 
 namespace sabrenix {
 namespace {
@@ -89,6 +90,11 @@ TEST_F(SharedPages, EveryScriptIsBoundToOneElementThroughItsSelector) {
       const std::string& selector = element.script().name;
       SCOPED_TRACE(selector);
       EXPECT_EQ(selector, std::string(row.id) + "_" + element.name() + "_Script:");
+      if (!element.copySource().empty()) {
+        // A declared copy runs the one copy script, which the class does not register.
+        EXPECT_EQ(element.script().fn, &morvane::copyDeclaredSource);
+        continue;
+      }
       EXPECT_EQ(registry.script(className, selector), element.script().fn);
       EXPECT_TRUE(bound.insert(selector).second);
     }

@@ -122,7 +122,7 @@ TEST_F(T2Page1Elements, ValueElementsComeInDrawingOrderWithTheirKinds) {
 TEST_F(T2Page1Elements, EveryScriptIsFoundByItsSelectorText) {
   // Every element but the do-not-print line has its script.
   EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 108u);
-  EXPECT_EQ(registry.find("T2_1T22025")->scripts().size(), 108u);
+  EXPECT_EQ(registry.find("T2_1T22025")->scripts().size(), 65u);  // the 43 declared copies are not registered
 }
 
 // Visible fields and check boxes: tab order, jump to the identification

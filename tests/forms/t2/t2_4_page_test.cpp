@@ -140,7 +140,7 @@ TEST_F(T2Page4Elements, ValueElementsInDrawingOrder) {
 TEST_F(T2Page4Elements, EveryScriptIsFoundByItsSelectorText) {
   // Every value element but the two check boxes and the capital entered.
   EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 30u);
-  EXPECT_EQ(registry.find("T2_4T22025")->scripts().size(), 30u);
+  EXPECT_EQ(registry.find("T2_4T22025")->scripts().size(), 26u);  // the 4 declared copies are not registered
 }
 
 }  // namespace

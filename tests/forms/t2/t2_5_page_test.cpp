@@ -131,7 +131,7 @@ TEST_F(T2Page5Elements, BusinessNumbersWithoutBlanksAreTableCells) {
 TEST_F(T2Page5Elements, EveryScriptIsFoundByItsSelectorText) {
   // Every value element but the fifteen entry cells of the table.
   EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(registry, *page), 29u);
-  EXPECT_EQ(registry.find("T2_5T22025")->scripts().size(), 29u);
+  EXPECT_EQ(registry.find("T2_5T22025")->scripts().size(), 26u);  // the 3 declared copies are not registered
 }
 
 }  // namespace

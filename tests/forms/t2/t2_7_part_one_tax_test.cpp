@@ -11,6 +11,7 @@
 
 #include "built_page.h"
 #include "frame/styles/TaxFormatsT22025.h"
+#include "morvane/script/declared_copy.h"
 #include "sabrenix.h"
 #include "test_return.h"
 
@@ -88,7 +89,10 @@ TEST(T2Page7Elements, DescribesThePageAndItsElementsInDrawingOrder) {
     }
     if (element.hasScript()) {
       EXPECT_EQ(element.script().name, "T2_7_" + element.name() + "_Script:");
-      EXPECT_EQ(built.registry.script("T2_7T22025", element.script().name), element.script().fn);
+      const morvane::ScriptFn expected = element.copySource().empty()
+                                             ? built.registry.script("T2_7T22025", element.script().name)
+                                             : &morvane::copyDeclaredSource;
+      EXPECT_EQ(element.script().fn, expected);
     }
   }
 }

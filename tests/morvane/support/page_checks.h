@@ -8,12 +8,13 @@
 
 #include "morvane/document/page.h"
 #include "morvane/registry/registry.h"
+#include "morvane/script/declared_copy.h"
 
 namespace morvane::testing {
 
 /// Every scripted element of `page` is bound under "<page>_<element>_Script:"
-/// and its page's class answers that very script for that selector; no
-/// selector is bound twice. Returns the number of scripted elements.
+/// and its page's class answers that very script for that selector (a
+/// declared copy is bound to the copy script); no selector is bound twice. Returns the number of scripted elements.
 inline std::size_t expectScriptsFoundBySelector(const ClassRegistry& registry, const Page& page) {
   const std::string className = page.id() + "T22025";
   std::set<std::string> bound;
@@ -23,7 +24,10 @@ inline std::size_t expectScriptsFoundBySelector(const ClassRegistry& registry, c
     SCOPED_TRACE(selector);
     EXPECT_EQ(selector, page.id() + "_" + element.name() + "_Script:");
     EXPECT_NE(element.script().fn, nullptr);
-    EXPECT_EQ(registry.script(className, selector), element.script().fn);
+    // A declared copy runs the one copy script, which no page class registers.
+    const ScriptFn expected =
+        element.copySource().empty() ? registry.script(className, selector) : &copyDeclaredSource;
+    EXPECT_EQ(element.script().fn, expected);
     EXPECT_TRUE(bound.insert(selector).second) << "bound twice";
   }
   return page.scriptedElements().size();
