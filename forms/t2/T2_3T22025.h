@@ -48,7 +48,7 @@ struct T2_3T22025 {
   static void T2_3_NIPreLosses_Script(morvane::ExecutionContext& ctx);
   static void T2_3_AB_NIPreLosses_Script(morvane::ExecutionContext& ctx);
 
-  // --- Personal services business, print flag and footer.
+  // --- Footer.
   static void T2_3_T2_3_83_Script(morvane::ExecutionContext& ctx);
 };
 

@@ -55,7 +55,7 @@ struct T2_4T22025 {
   static void T2_4_SBDBasisAfter18_Script(morvane::ExecutionContext& ctx);
   static void T2_4_Line430_Script(morvane::ExecutionContext& ctx);
 
-  // --- Page functions, print flag and footer.
+  // --- Page functions and footer.
   static void T2_4_S33PGI_Script(morvane::ExecutionContext& ctx);
   static void T2_4_seePageFunctionField21_Script(morvane::ExecutionContext& ctx);
   static void T2_4_seePageFunctionField8_Script(morvane::ExecutionContext& ctx);

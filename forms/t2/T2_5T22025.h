@@ -52,7 +52,7 @@ struct T2_5T22025 {
   static void T2_5_T2_5_41_Script(morvane::ExecutionContext& ctx);
   static void T2_5_GTRLineV_Script(morvane::ExecutionContext& ctx);
 
-  // --- Footer and print flag.
+  // --- Footer.
   static void T2_5_T2_5_68_Script(morvane::ExecutionContext& ctx);
 };
 

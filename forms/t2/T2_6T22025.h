@@ -44,7 +44,7 @@ struct T2_6T22025 {
   static void T2_6_T2_6_21_Script(morvane::ExecutionContext& ctx);
   static void T2_6_Line450_Script(morvane::ExecutionContext& ctx);
 
-  // --- Hidden values, print flag and footer.
+  // --- Hidden values and footer.
   static void T2_6_T2_6_1_Script(morvane::ExecutionContext& ctx);
   static void T2_6_NextYearLine140_S54_Script(morvane::ExecutionContext& ctx);
   static void T2_6_T2_6_37_Script(morvane::ExecutionContext& ctx);

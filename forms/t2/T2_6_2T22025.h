@@ -43,7 +43,7 @@ struct T2_6_2T22025 {
   static void T2_6_2_RDTOHLineII_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineJJ_Script(morvane::ExecutionContext& ctx);
 
-  // --- Footer and print flag.
+  // --- Footer.
   static void T2_6_2_seeCalc103_Script(morvane::ExecutionContext& ctx);
 };
 

@@ -46,7 +46,7 @@ struct T2_7T22025 {
   static void T2_7_BFTCRoom_Script(morvane::ExecutionContext& ctx);
   static void T2_7_ITCPart1Tax_Script(morvane::ExecutionContext& ctx);
 
-  // --- Print flag and footer.
+  // --- Footer.
   static void T2_7_T2_7_47_Script(morvane::ExecutionContext& ctx);
 };
 

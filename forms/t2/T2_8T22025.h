@@ -46,7 +46,7 @@ struct T2_8T22025 {
   static void T2_8_T2_925_Script(morvane::ExecutionContext& ctx);
   static void T2_8_T2_8_seeCalc309_Script(morvane::ExecutionContext& ctx);
 
-  // --- Certification, lines 950 to 990, print flag and footer.
+  // --- Footer.
   static void T2_8_T2_8_54_Script(morvane::ExecutionContext& ctx);
 };
 

@@ -1,6 +1,5 @@
 // Field scripts of T2 page 8: the tax of each Part, the credits, the refund
-// or balance owing, refund code, line 896, preparer and footer. The lines
-// that only show another field's amount or answer are declared copies.
+// or balance owing, refund code, line 896, preparer and footer.
 #include "t2/T2_8T22025.h"
 
 #include <string>

@@ -1,6 +1,5 @@
-// Declared copies: an element that holds another field's value follows it on
-// a full calculation and after a change, keeps the value's kind, and reads
-// its own form's current copy or another form's last copy.
+// Declared copies follow their source on a full calculation and after a change,
+// keep the value's kind, and read their own copy or another form's last copy.
 #include <gtest/gtest.h>
 
 #include <string>
