@@ -6,23 +6,24 @@
 
 #include "demo_styles.h"
 #include "morvane/script/context.h"
-#include "page_builder.h"
+#include "morvane/script/page_builder.h"
 
 namespace demo {
 
 using morvane::Decimal;
 using morvane::ExecutionContext;
+using morvane::builder::PageBuilder;
 
 morvane::Page* DemoCopyT22025::DemoCopy_Func(morvane::Document& doc) {
-  PageBuilder g(doc, {.Name = "DemoCopy",
+  PageBuilder g(doc, pageStyle(), {.Name = "DemoCopy",
                       .Title = "Demonstration slip", .FTitle = "Feuillet de démonstration",
                       .Tooltip = "Demonstration slip", .FTooltip = "Feuillet de démonstration"});
-  g.label({.name = "DemoCopy_1", .at = {40, 60}, .text = "Amount of this slip", .frText = "Montant de ce feuillet"});
-  g.field({.name = "Amount", .at = {480, 60}, .tabIndex = 1});
-  g.label({.name = "DemoCopy_2", .at = {40, 84}, .text = "Running total of the slips so far", .frText = "Total cumulatif des feuillets jusqu'ici"});
-  g.field({.name = "RunningTotal", .at = {480, 84}, .script = &DemoCopy_RunningTotal_Script});
-  g.label({.name = "DemoCopy_3", .at = {40, 108}, .text = "Slips with an amount so far", .frText = "Feuillets avec un montant jusqu'ici"});
-  g.field({.name = "CountPositive", .at = {480, 108}, .script = &DemoCopy_CountPositive_Script, .format = &numberFormat()});
+  g.label({.name = "DemoCopy_1", .at = {40, 60}, .size = {360}, .text = "Amount of this slip", .frText = "Montant de ce feuillet"});
+  g.field({.name = "Amount", .at = {480, 60}, .size = {100}, .tabIndex = 1});
+  g.label({.name = "DemoCopy_2", .at = {40, 84}, .size = {360}, .text = "Running total of the slips so far", .frText = "Total cumulatif des feuillets jusqu'ici"});
+  g.field({.name = "RunningTotal", .at = {480, 84}, .size = {100}, .script = &DemoCopy_RunningTotal_Script});
+  g.label({.name = "DemoCopy_3", .at = {40, 108}, .size = {360}, .text = "Slips with an amount so far", .frText = "Feuillets avec un montant jusqu'ici"});
+  g.field({.name = "CountPositive", .at = {480, 108}, .size = {100}, .script = &DemoCopy_CountPositive_Script, .format = &numberFormat()});
   g.hidden({.name = "Instances", .at = {850, 10}, .script = &DemoCopy_Instances_Script, .format = &textFormat()});
   return g.page();
 }

@@ -4,34 +4,38 @@
 
 #include "demo_styles.h"
 #include "morvane/script/context.h"
-#include "page_builder.h"
+#include "morvane/script/page_builder.h"
 
 namespace demo {
 
 using morvane::Decimal;
 using morvane::ExecutionContext;
+using morvane::builder::At;
+using morvane::builder::PageBuilder;
+using morvane::builder::Size;
 
 morvane::Page* DemoT22025::Demo_Func(morvane::Document& doc) {
-  PageBuilder g(doc, {.PrintSelector = "PrintDemo", .Name = "Demo",
+  PageBuilder g(doc, pageStyle(), {.PrintSelector = "PrintDemo", .Name = "Demo",
                       .Title = "Demonstration return", .FTitle = "Déclaration de démonstration",
                       .Tooltip = "Demonstration return", .FTooltip = "Déclaration de démonstration"});
-  g.label({.name = "Demo_1", .at = {40, 60}, .text = "Line 100 Business income", .frText = "Ligne 100 Revenu d'entreprise"});
-  g.field({.name = "Line100", .at = {480, 60}, .tabIndex = 1});
-  g.label({.name = "Demo_2", .at = {40, 84}, .text = "Line 110 Other income", .frText = "Ligne 110 Autres revenus"});
-  g.field({.name = "Line110", .at = {480, 84}, .tabIndex = 2});
-  g.label({.name = "Demo_3", .at = {40, 108}, .text = "Line 120 Total income", .frText = "Ligne 120 Revenu total"});
-  g.field({.name = "Line120", .at = {480, 108}, .script = &Demo_Line120_Script});
-  g.label({.name = "Demo_4", .at = {40, 132}, .text = "Line 130 Tax at 9% of total income", .frText = "Ligne 130 Impôt à 9 % du revenu total"});
-  g.field({.name = "Line130", .at = {480, 132}, .script = &Demo_Line130_Script});
-  g.scriptLabel({.name = "Summary", .at = {40, 168}, .text = "Total: {0}", .frText = "Total : {0}", .script = &Demo_Summary_Script});
+  g.label({.name = "Demo_1", .at = {40, 60}, .size = {360}, .text = "Line 100 Business income", .frText = "Ligne 100 Revenu d'entreprise"});
+  g.field({.name = "Line100", .at = {480, 60}, .size = {100}, .tabIndex = 1});
+  g.label({.name = "Demo_2", .at = {40, 84}, .size = {360}, .text = "Line 110 Other income", .frText = "Ligne 110 Autres revenus"});
+  g.field({.name = "Line110", .at = {480, 84}, .size = {100}, .tabIndex = 2});
+  g.label({.name = "Demo_3", .at = {40, 108}, .size = {360}, .text = "Line 120 Total income", .frText = "Ligne 120 Revenu total"});
+  g.field({.name = "Line120", .at = {480, 108}, .size = {100}, .script = &Demo_Line120_Script});
+  g.label({.name = "Demo_4", .at = {40, 132}, .size = {360}, .text = "Line 130 Tax at 9% of total income", .frText = "Ligne 130 Impôt à 9 % du revenu total"});
+  g.field({.name = "Line130", .at = {480, 132}, .size = {100}, .script = &Demo_Line130_Script});
+  g.scriptLabel({.name = "Summary", .at = {40, 168}, .size = {360}, .text = "Total: {0}", .frText = "Total : {0}", .script = &Demo_Summary_Script});
   g.band({.name = "seeFlexDoNotPrintLine1", .y = 196, .script = &Demo_seeFlexDoNotPrintLine1_Script});
-  g.label({.name = "Demo_5", .at = {40, 204}, .frAt = At{24, 204}, .frWidth = 420, .text = "The corporation is a small business", .frText = "La société est une petite entreprise admissible"});
+  g.label({.name = "Demo_5", .at = {40, 204}, .frAt = At{24, 204}, .size = {360}, .frSize = Size{420}, .text = "The corporation is a small business", .frText = "La société est une petite entreprise admissible"});
   g.check({.name = "IsSmall", .at = {480, 204}, .tabIndex = 3});
-  g.label({.name = "Demo_6", .at = {40, 228}, .text = "Line 140 Small business tax", .frText = "Ligne 140 Impôt des petites entreprises"});
-  g.field({.name = "Line140", .at = {480, 228}, .script = &Demo_Line140_Script});
-  g.label({.name = "Demo_7", .at = {40, 252}, .frAt = At{24, 252}, .frWidth = 420, .text = "Line 160 Twice the small business tax", .frText = "Ligne 160 Deux fois l'impôt des petites entreprises"});
-  g.field({.name = "Line160", .at = {480, 252}, .script = &Demo_Line160_Script});
-  g.hidden({.name = "Line150", .at = {850, 10}, .script = &Demo_Line150_Script});
+  g.label({.name = "Demo_6", .at = {40, 228}, .size = {360}, .text = "Line 140 Small business tax", .frText = "Ligne 140 Impôt des petites entreprises"});
+  g.field({.name = "Line140", .at = {480, 228}, .size = {100}, .script = &Demo_Line140_Script});
+  g.label({.name = "Demo_7", .at = {40, 252}, .frAt = At{24, 252}, .size = {360}, .frSize = Size{420}, .text = "Line 160 Twice the small business tax", .frText = "Ligne 160 Deux fois l'impôt des petites entreprises"});
+  g.field({.name = "Line160", .at = {480, 252}, .size = {100}, .script = &Demo_Line160_Script});
+  // Line 150: the running total of the slips, which their last copy holds.
+  g.hidden({.name = "Line150", .at = {850, 10}, .copyOf = "DemoCopy.RunningTotal"});
   g.function({.name = "FuncDouble", .at = {850, 30}, .script = &Demo_FuncDouble_Script, .registered = false});
   g.hidden({.name = "PrintDemo", .at = {787, 1035}, .script = &Demo_PrintDemo_Script, .format = &flagFormat()});
   return g.page();
@@ -76,12 +80,6 @@ void DemoT22025::Demo_Line160_Script(ExecutionContext& ctx) {
   const Decimal line140 = ctx.GetValue("Demo", "Line140");
   const Decimal doubled = ctx.GetFunctionValueDouble("Demo", "FuncDouble", {line140});
   ctx.Assign("Demo", "Line160", ctx.CurrentMultiple(), doubled);
-}
-
-// Line 150: the running total of the slips, which their last copy holds.
-void DemoT22025::Demo_Line150_Script(ExecutionContext& ctx) {
-  const Decimal runningTotal = ctx.GetValue("DemoCopy", "RunningTotal");
-  ctx.Assign("Demo", "Line150", ctx.CurrentMultiple(), runningTotal);
 }
 
 // FuncDouble: twice the amount passed as its first argument.

@@ -24,7 +24,6 @@ struct DemoT22025 {
   static void Demo_seeFlexDoNotPrintLine1_Script(morvane::ExecutionContext& ctx);
   static void Demo_Line140_Script(morvane::ExecutionContext& ctx);
   static void Demo_Line160_Script(morvane::ExecutionContext& ctx);
-  static void Demo_Line150_Script(morvane::ExecutionContext& ctx);
   static void Demo_FuncDouble_Script(morvane::ExecutionContext& ctx);
   static void Demo_PrintDemo_Script(morvane::ExecutionContext& ctx);
 };

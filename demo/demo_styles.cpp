@@ -41,4 +41,17 @@ const morvane::Formatter& flagFormat() {
   return format;
 }
 
+const morvane::builder::PageStyle& pageStyle() {
+  static const morvane::builder::PageStyle style{
+      .text = &bodyFont(),
+      .keyedAmount = &amountEntryFormat(),
+      .calculatedAmount = &amountFormat(),
+      .number = &numberFormat(),
+      .scriptLabel = &textFormat(),
+      .flag = &flagFormat(),
+      .plain = &flagFormat(),
+  };
+  return style;
+}
+
 }  // namespace demo

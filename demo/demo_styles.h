@@ -3,6 +3,7 @@
 #pragma once
 
 #include "morvane/document/style.h"
+#include "morvane/script/page_builder.h"
 
 namespace demo {
 
@@ -18,5 +19,8 @@ const morvane::Formatter& numberFormat();
 const morvane::Formatter& textFormat();
 /// Check boxes and flags.
 const morvane::Formatter& flagFormat();
+/// The page style of the demonstration pages: the body font and the formats
+/// above for each kind of element.
+const morvane::builder::PageStyle& pageStyle();
 
 }  // namespace demo

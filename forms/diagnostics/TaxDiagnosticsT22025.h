@@ -1,11 +1,13 @@
 // The diagnostics lists that pages register, one operation per page
-// ("Diags_" and the page id).
+// ("Diags_" and the page id); each list is defined beside its page.
 #pragma once
 
 #include "morvane/document/tables.h"
 
 namespace sabrenix {
 
+/// Each operation is defined in `<Page>T22025_diagnostics.cpp` beside the
+/// page's builder (`t2/T2_1T22025_diagnostics.cpp` holds Diags_T2_1).
 struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_ID();
   static morvane::DiagnosticList Diags_T2_1();

@@ -482,7 +482,8 @@ morvane::Page* IDT22025::ID_Func(morvane::Document& doc) {
   g.label({.at = {56, 2244}, .size = {500, 16}, .text = "Is the corporation inactive?",
            .frText = "La société est-elle inactive?"});
   narrowLineBox(g, "280", {564, 2244});
-  g.radio({.name = "Inactive", .group = "T2_3_280", .at = {616, 2244}, .script = &ID_Inactive_Script, .tabIndex = 289,
+  // Line 280 "Yes": proposed for a web-edition return without a profile.
+  g.radio({.name = "Inactive", .group = "T2_3_280", .at = {616, 2244}, .copyOf = "ID.WebonlyNill", .tabIndex = 289,
            .dataEntry = true});
   g.radio({.name = "T2_3_29", .group = "T2_3_280", .at = {686, 2244}, .script = &ID_T2_3_29_Script, .tabIndex = 291});
   yesNoLabels(g, 616, 686, 2244);

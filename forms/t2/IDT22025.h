@@ -91,7 +91,6 @@ struct IDT22025 {
 
   // Additional information.
   static void ID_Line270No_Script(morvane::ExecutionContext& ctx);
-  static void ID_Inactive_Script(morvane::ExecutionContext& ctx);
   static void ID_T2_3_29_Script(morvane::ExecutionContext& ctx);
   static void ID_T2Line290No_Script(morvane::ExecutionContext& ctx);
   static void ID_T2_3_42_Script(morvane::ExecutionContext& ctx);

@@ -1,10 +1,11 @@
 // Field scripts and page functions of the identification form "ID", in the
 // order of the page: corporation data, status flags, addresses, questions.
+#include "t2/IDT22025.h"
+
 #include <string>
 #include <string_view>
 
 #include "morvane/script/context.h"
-#include "t2/IDT22025.h"
 
 namespace sabrenix {
 
@@ -465,12 +466,6 @@ void IDT22025::ID_CharityNo_Script(ExecutionContext& ctx) {
 void IDT22025::ID_Line270No_Script(ExecutionContext& ctx) {
   const bool usedIfrs = ctx.GetValueBool("ID", "Line270Yes");
   ctx.AssignBool("ID", "Line270No", ctx.CurrentMultiple(), isNo(ctx, usedIfrs));
-}
-
-// Line 280 "Yes": proposed for a web-edition return without a profile.
-void IDT22025::ID_Inactive_Script(ExecutionContext& ctx) {
-  const bool webOnlyNil = ctx.GetValueBool("ID", "WebonlyNill");
-  ctx.AssignBool("ID", "Inactive", ctx.CurrentMultiple(), webOnlyNil);
 }
 
 // Line 280 "No".

@@ -26,6 +26,7 @@ struct CalcField {
   Size size;
   const morvane::Font* font = nullptr;  // Font11
   morvane::ScriptFn script = nullptr;
+  std::optional<std::string_view> copyOf;  // "Page.Field"
   int tabIndex = 0;
   int kerning = 0;
   bool zeroSuppress = false;
@@ -36,23 +37,24 @@ struct CalcField {
 
 void calcField(PageBuilder& g, const CalcField& f) {
   g.field({.name = f.name, .at = f.at, .frAt = f.frAt, .size = f.size,
-           .font = f.font ? f.font : Fonts::Font11(), .script = f.script, .tabIndex = f.tabIndex,
+           .font = f.font ? f.font : Fonts::Font11(), .script = f.script, .copyOf = f.copyOf, .tabIndex = f.tabIndex,
            .zeroSuppress = f.zeroSuppress, .kerning = f.kerning, .hAlign = f.hAlign, .vAlign = 3, .jump = f.jump,
            .format = f.format ? f.format : Formats::TextFormatter1()});
 }
 
-// A calculated check box showing one answer of the identification form.
+// A check box showing one answer of the identification form, a copy of that
+// answer: the form alone decides which box of a pair is ticked.
 struct AnswerBox {
   std::string_view name;
   At at;
   Size size = {16, 16};
-  morvane::ScriptFn script = nullptr;
+  std::string_view copyOf;  // "ID.Field"
   int tabIndex = 0;
   std::optional<std::string_view> jump;
 };
 
 void answerBox(PageBuilder& g, const AnswerBox& b) {
-  g.check({.name = b.name, .at = b.at, .size = b.size, .font = Fonts::Font3(), .script = b.script,
+  g.check({.name = b.name, .at = b.at, .size = b.size, .font = Fonts::Font3(), .copyOf = b.copyOf,
            .tabIndex = b.tabIndex, .immutable = true, .jump = b.jump});
 }
 
@@ -228,9 +230,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .frText = "Cette adresse a-t-elle changé depuis la dernière fois que l'ARC en a été avisée? (Si oui, "
                      "remplissez les lignes 011 à 018.)"});
   lineNumber(g, "010", {290, 334});
-  answerBox(g, {.name = "sanCheck6", .at = {316, 334}, .script = &T2_1_sanCheck6_Script, .tabIndex = 61,
+  answerBox(g, {.name = "sanCheck6", .at = {316, 334}, .copyOf = "ID.AddressChanged", .tabIndex = 61,
                 .jump = "ID.AddressChanged"});
-  answerBox(g, {.name = "sanCheck7", .at = {362, 334}, .script = &T2_1_sanCheck7_Script, .tabIndex = 63,
+  answerBox(g, {.name = "sanCheck7", .at = {362, 334}, .copyOf = "ID.T2_1_9", .tabIndex = 63,
                 .jump = "ID.T2_1_9"});
   yesNoCaptions(g, 316, 362, 334);
 
@@ -241,16 +243,16 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .frText = "Y a-t-il eu une acquisition de contrôle à laquelle le paragraphe 249(4) s'applique depuis "
                      "le début de l'année d'imposition indiqué à la ligne 060?"});
   lineNumber(g, "063", {672, 300});
-  answerBox(g, {.name = "sanRadio2", .at = {700, 300}, .script = &T2_1_sanRadio2_Script, .tabIndex = 67,
+  answerBox(g, {.name = "sanRadio2", .at = {700, 300}, .copyOf = "ID.ControlChanged", .tabIndex = 67,
                 .jump = "ID.ControlChanged"});
-  answerBox(g, {.name = "sanRadio1", .at = {748, 300}, .script = &T2_1_sanRadio1_Script, .tabIndex = 69,
+  answerBox(g, {.name = "sanRadio1", .at = {748, 300}, .copyOf = "ID.T2_1_11", .tabIndex = 69,
                 .jump = "ID.T2_1_11"});
   yesNoCaptions(g, 700, 748, 300);
   g.hidden({.name = "AmalgamationDateError", .at = {786, 472}, .script = &T2_1_AmalgamationDateError_Script,
             .format = Formats::DefaultFormatter1()});
 
   lineNumber(g, "011", {28, 362});
-  calcField(g, {.name = "T2Line011", .at = {60, 360}, .size = {340, 16}, .script = &T2_1_T2Line011_Script,
+  calcField(g, {.name = "T2Line011", .at = {60, 360}, .size = {340, 16}, .copyOf = "ID.IDLine011",
                 .tabIndex = 72});
   g.hidden({.name = "T2_1_83", .at = {786, 488}, .script = &T2_1_T2_1_83_Script,
             .format = Formats::DefaultFormatter1()});
@@ -270,7 +272,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
             .format = Formats::DefaultFormatter1()});
 
   lineNumber(g, "012", {28, 380});
-  calcField(g, {.name = "T2Line012", .at = {60, 378}, .size = {340, 16}, .script = &T2_1_T2Line012_Script,
+  calcField(g, {.name = "T2Line012", .at = {60, 378}, .size = {340, 16}, .copyOf = "ID.IDLine012",
                 .tabIndex = 81});
   g.hidden({.name = "S101Diag", .at = {786, 536}, .script = &T2_1_S101Diag_Script,
             .format = Formats::NumericFormatter2()});
@@ -282,7 +284,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .frText = "La date indiquée à la ligne 061 est-elle une fin d'année d'imposition réputée selon le "
                      "paragraphe 249(3.1)?"});
   lineNumber(g, "066", {672, 380});
-  answerBox(g, {.name = "sanRadio5", .at = {748, 380}, .script = &T2_1_sanRadio5_Script, .tabIndex = 92,
+  answerBox(g, {.name = "sanRadio5", .at = {748, 380}, .copyOf = "ID.T2_1_17", .tabIndex = 92,
                 .jump = "ID.T2_1_17"});
   g.hidden({.name = "ONHarmonized", .at = {786, 568}, .script = &T2_1_ONHarmonized_Script,
             .format = Formats::NumericFormatter2()});
@@ -290,21 +292,21 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   // Lines 015 to 018.
   addressCaptions(g, 398, "City", "Ville", "Prov., terr. or state", "Prov., terr. ou État");
   lineNumber(g, "015", {28, 410});
-  calcField(g, {.name = "T2Line015", .at = {60, 408}, .size = {150, 16}, .script = &T2_1_T2Line015_Script,
+  calcField(g, {.name = "T2Line015", .at = {60, 408}, .size = {150, 16}, .copyOf = "ID.IDLine015",
                 .tabIndex = 96});
   lineNumber(g, "016", {218, 410});
-  calcField(g, {.name = "HOProvince", .at = {246, 408}, .size = {60, 16}, .script = &T2_1_HOProvince_Script,
+  calcField(g, {.name = "HOProvince", .at = {246, 408}, .size = {60, 16}, .copyOf = "ID.IDLine016",
                 .tabIndex = 98});
-  answerBox(g, {.name = "sanRadio6", .at = {700, 380}, .script = &T2_1_sanRadio6_Script, .tabIndex = 101,
+  answerBox(g, {.name = "sanRadio6", .at = {700, 380}, .copyOf = "ID.Line066", .tabIndex = 101,
                 .jump = "ID.Line066"});
   yesNoCaptions(g, 700, 748, 380);
   addressCaptions(g, 428, "Country (other than Canada)", "Pays (autre que le Canada)", "Postal/ZIP code",
                   "Code postal/ZIP");
   lineNumber(g, "017", {28, 440});
-  calcField(g, {.name = "HOCountry", .at = {60, 438}, .size = {150, 16}, .script = &T2_1_HOCountry_Script,
+  calcField(g, {.name = "HOCountry", .at = {60, 438}, .size = {150, 16}, .copyOf = "ID.IDLine017",
                 .tabIndex = 110});
   lineNumber(g, "018", {218, 440});
-  calcField(g, {.name = "HOPCode", .at = {246, 438}, .size = {90, 16}, .script = &T2_1_HOPCode_Script,
+  calcField(g, {.name = "HOPCode", .at = {246, 438}, .size = {90, 16}, .copyOf = "ID.IDLine018",
                 .tabIndex = 112});
 
   // Line 067, professional corporation member of a partnership.
@@ -312,9 +314,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "Is the corporation a professional  corporation that is a member  of a partnership?",
            .frText = "La société est-elle une société professionnelle qui est membre d'une société de personnes?"});
   lineNumber(g, "067", {672, 416});
-  answerBox(g, {.name = "sanRadio8", .at = {700, 416}, .script = &T2_1_sanRadio8_Script, .tabIndex = 119,
+  answerBox(g, {.name = "sanRadio8", .at = {700, 416}, .copyOf = "ID.Line067", .tabIndex = 119,
                 .jump = "ID.Line067"});
-  answerBox(g, {.name = "sanRadio7", .at = {748, 416}, .script = &T2_1_sanRadio7_Script, .tabIndex = 121,
+  answerBox(g, {.name = "sanRadio7", .at = {748, 416}, .copyOf = "ID.T2_1_19", .tabIndex = 121,
                 .jump = "ID.T2_1_19"});
   yesNoCaptions(g, 700, 748, 416);
   g.hidden({.name = "dateofIncorporationDiag", .at = {786, 584}, .script = &T2_1_dateofIncorporationDiag_Script,
@@ -333,8 +335,8 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   g.label({.at = {28, 492}, .size = {258, 14}, .font = Fonts::Font7(), .text = "(If yes, complete lines 021 to 028)",
            .frText = "(Si oui, remplissez les lignes 021 à 028)"});
   lineNumber(g, "020", {290, 484}, Fonts::Font18());
-  answerBox(g, {.name = "sanRadio30", .at = {316, 484}, .script = &T2_1_sanRadio30_Script, .tabIndex = 129});
-  answerBox(g, {.name = "sanRadio29", .at = {362, 484}, .script = &T2_1_sanRadio29_Script, .tabIndex = 131});
+  answerBox(g, {.name = "sanRadio30", .at = {316, 484}, .copyOf = "ID.Line020", .tabIndex = 129});
+  answerBox(g, {.name = "sanRadio29", .at = {362, 484}, .copyOf = "ID.T2_1_21", .tabIndex = 131});
   yesNoCaptions(g, 316, 362, 484);
   g.function({.name = "T2_1_91", .at = {786, 616}, .script = &T2_1_T2_1_91_Script});
 
@@ -345,9 +347,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   g.label({.at = {430, 466}, .size = {236, 14}, .font = Fonts::Font7(), .text = withDotLeader("Incorporation?", 20),
            .frText = withDotLeader("Constitution en société?", 15)});
   lineNumber(g, "070", {672, 466});
-  answerBox(g, {.name = "sanRadio10", .at = {700, 466}, .script = &T2_1_sanRadio10_Script, .tabIndex = 139,
+  answerBox(g, {.name = "sanRadio10", .at = {700, 466}, .copyOf = "ID.Line070", .tabIndex = 139,
                 .jump = "ID.Line070"});
-  answerBox(g, {.name = "sanRadio9", .at = {748, 466}, .script = &T2_1_sanRadio9_Script, .tabIndex = 141,
+  answerBox(g, {.name = "sanRadio9", .at = {748, 466}, .copyOf = "ID.T2_1_23", .tabIndex = 141,
                 .jump = "ID.T2_1_23"});
   yesNoCaptions(g, 700, 748, 466);
   g.hidden({.name = "S8LimitPartners", .at = {776, 632}, .size = {39, 16}, .script = &T2_1_S8LimitPartners_Script,
@@ -356,14 +358,14 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   // Lines 021 to 023.
   lineNumber(g, "021", {28, 512});
   g.label({.at = {56, 512}, .size = {26, 14}, .font = Fonts::Font7(), .text = "c/o", .frText = "a/s"});
-  calcField(g, {.name = "T2Line021", .at = {86, 510}, .size = {314, 15}, .script = &T2_1_T2Line021_Script,
+  calcField(g, {.name = "T2Line021", .at = {86, 510}, .size = {314, 15}, .copyOf = "ID.Mail1",
                 .tabIndex = 145});
   g.label({.at = {430, 486}, .size = {236, 14}, .font = Fonts::Font7(), .text = withDotLeader("Amalgamation?", 21),
            .frText = withDotLeader("Fusion?", 24)});
   lineNumber(g, "071", {672, 486});
-  answerBox(g, {.name = "sanRadio12", .at = {700, 486}, .script = &T2_1_sanRadio12_Script, .tabIndex = 149,
+  answerBox(g, {.name = "sanRadio12", .at = {700, 486}, .copyOf = "ID.Line071", .tabIndex = 149,
                 .jump = "ID.Line071"});
-  answerBox(g, {.name = "sanRadio11", .at = {748, 486}, .script = &T2_1_sanRadio11_Script, .tabIndex = 151,
+  answerBox(g, {.name = "sanRadio11", .at = {748, 486}, .copyOf = "ID.T2_1_26", .tabIndex = 151,
                 .jump = "ID.T2_1_26"});
   yesNoCaptions(g, 700, 748, 486);
   g.function({.name = "PIDonotsubmit", .at = {786, 648}, .script = &T2_1_PIDonotsubmit_Script});
@@ -398,9 +400,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .frText = "Y a-t-il eu liquidation d'une filiale selon l'article 88 au cours de l'année d'imposition "
                      "courante?"});
   lineNumber(g, "072", {672, 528});
-  answerBox(g, {.name = "sanRadio15", .at = {700, 528}, .script = &T2_1_sanRadio15_Script, .tabIndex = 176,
+  answerBox(g, {.name = "sanRadio15", .at = {700, 528}, .copyOf = "ID.Line072", .tabIndex = 176,
                 .jump = "ID.Line072"});
-  answerBox(g, {.name = "sanRadio16", .at = {748, 528}, .script = &T2_1_sanRadio16_Script, .tabIndex = 178,
+  answerBox(g, {.name = "sanRadio16", .at = {748, 528}, .copyOf = "ID.T2_1_33", .tabIndex = 178,
                 .jump = "ID.T2_1_33"});
   yesNoCaptions(g, 700, 748, 528);
   g.label({.at = {416, 552}, .size = {370, 14}, .font = Fonts::Font7(),
@@ -424,9 +426,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "Is this the final tax year prior to  amalgamation?",
            .frText = "S'agit-il de la dernière année d'imposition avant la fusion?"});
   lineNumber(g, "076", {672, 578});
-  answerBox(g, {.name = "sanRadio13", .at = {700, 578}, .script = &T2_1_sanRadio13_Script, .tabIndex = 191,
+  answerBox(g, {.name = "sanRadio13", .at = {700, 578}, .copyOf = "ID.FinalYear", .tabIndex = 191,
                 .jump = "ID.FinalYear"});
-  answerBox(g, {.name = "sanRadio14", .at = {748, 578}, .script = &T2_1_sanRadio14_Script, .tabIndex = 197,
+  answerBox(g, {.name = "sanRadio14", .at = {748, 578}, .copyOf = "ID.T2_1_37", .tabIndex = 197,
                 .jump = "ID.T2_1_37"});
   yesNoCaptions(g, 700, 748, 578);
   g.hidden({.name = "AddressChange_Diag", .at = {786, 728}, .script = &T2_1_AddressChange_Diag_Script,
@@ -435,9 +437,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "Is this the final return up to  dissolution?",
            .frText = "S'agit-il de la dernière déclaration avant la dissolution?"});
   lineNumber(g, "078", {672, 614});
-  answerBox(g, {.name = "sanRadio18", .at = {700, 614}, .script = &T2_1_sanRadio18_Script, .tabIndex = 207,
+  answerBox(g, {.name = "sanRadio18", .at = {700, 614}, .copyOf = "ID.FinalReturn", .tabIndex = 207,
                 .jump = "ID.FinalReturn"});
-  answerBox(g, {.name = "sanRadio17", .at = {748, 614}, .script = &T2_1_sanRadio17_Script, .tabIndex = 209,
+  answerBox(g, {.name = "sanRadio17", .at = {748, 614}, .copyOf = "ID.T2_1_41", .tabIndex = 209,
                 .jump = "ID.T2_1_41"});
   yesNoCaptions(g, 700, 748, 614);
 
@@ -453,9 +455,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   g.label({.at = {28, 674}, .size = {258, 14}, .font = Fonts::Font7(), .text = "(If yes, complete lines 031 to 038)",
            .frText = "(Si oui, remplissez les lignes 031 à 038)"});
   lineNumber(g, "030", {290, 666});
-  answerBox(g, {.name = "sanRadio32", .at = {316, 666}, .script = &T2_1_sanRadio32_Script, .tabIndex = 212,
+  answerBox(g, {.name = "sanRadio32", .at = {316, 666}, .copyOf = "ID.Line030", .tabIndex = 212,
                 .jump = "ID.Line030"});
-  answerBox(g, {.name = "sanRadio31", .at = {362, 666}, .script = &T2_1_sanRadio31_Script, .tabIndex = 214,
+  answerBox(g, {.name = "sanRadio31", .at = {362, 666}, .copyOf = "ID.T2_1_39", .tabIndex = 214,
                 .jump = "ID.T2_1_39"});
   yesNoCaptions(g, 316, 362, 666);
   g.hidden({.name = "T2_1_80", .at = {786, 744}, .script = &T2_1_T2_1_80_Script,
@@ -484,9 +486,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "Is the corporation a resident of Canada?",
            .frText = "La société réside-t-elle au Canada?"});
   lineNumber(g, "080", {672, 680});
-  answerBox(g, {.name = "sanRadio20", .at = {700, 680}, .script = &T2_1_sanRadio20_Script, .tabIndex = 231,
+  answerBox(g, {.name = "sanRadio20", .at = {700, 680}, .copyOf = "ID.Canadian", .tabIndex = 231,
                 .jump = "ID.Canadian"});
-  answerBox(g, {.name = "sanRadio19", .at = {748, 680}, .script = &T2_1_sanRadio19_Script, .tabIndex = 233,
+  answerBox(g, {.name = "sanRadio19", .at = {748, 680}, .copyOf = "ID.Nonresident", .tabIndex = 233,
                 .jump = "ID.Nonresident"});
   yesNoCaptions(g, 700, 748, 680);
 
@@ -504,7 +506,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .frText = "Si non, indiquez le pays de résidence à la ligne 081 et remplissez et joignez l'annexe 97"});
   lineNumber(g, "081", {416, 726});
   calcField(g, {.name = "sanCalc77", .at = {448, 724}, .size = {200, 16}, .font = Fonts::Font3(),
-                .script = &T2_1_sanCalc77_Script, .tabIndex = 248, .hAlign = 2, .format = Formats::TextFormatter2()});
+                .copyOf = "ID.RCountry", .tabIndex = 248, .hAlign = 2, .format = Formats::TextFormatter2()});
 
   addressCaptions(g, 760, "Country (other than Canada)", "Pays (autre que le Canada)", "Postal/ZIP code",
                   "Code postal/ZIP");
@@ -520,9 +522,9 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "Is the non-resident corporation claiming an  exemption under an income tax treaty?",
            .frText = "La société non-résidente demande-t-elle une exemption selon une convention fiscale?"});
   lineNumber(g, "082", {672, 752});
-  answerBox(g, {.name = "sanRadio22", .at = {700, 752}, .script = &T2_1_sanRadio22_Script, .tabIndex = 261,
+  answerBox(g, {.name = "sanRadio22", .at = {700, 752}, .copyOf = "ID.Line82", .tabIndex = 261,
                 .jump = "ID.Line82"});
-  answerBox(g, {.name = "sanRadio21", .at = {748, 752}, .script = &T2_1_sanRadio21_Script, .tabIndex = 263,
+  answerBox(g, {.name = "sanRadio21", .at = {748, 752}, .copyOf = "ID.T2_1_55", .tabIndex = 263,
                 .jump = "ID.T2_1_55"});
   yesNoCaptions(g, 700, 748, 752);
   g.label({.at = {416, 776}, .size = {370, 14}, .font = Fonts::Font7(), .text = "If yes, include Schedule 91",
@@ -533,12 +535,12 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "Type of corporation at the end of  the tax year (tick one)",
            .frText = "Type de société à la fin de l'année d'imposition (cochez une case)"});
   lineNumber(g, "040", {28, 812});
-  answerBox(g, {.name = "sanRadio33", .at = {60, 812}, .script = &T2_1_sanRadio33_Script, .tabIndex = 264,
+  answerBox(g, {.name = "sanRadio33", .at = {60, 812}, .copyOf = "ID.CCPC", .tabIndex = 264,
                 .jump = "ID.CCPC"});
   g.label({.at = {78, 812}, .size = {150, 16}, .font = Fonts::Font7(),
            .text = "1 Canadian controlled private Co. (CCPC)",
            .frText = "1 Société privée sous contrôle canadien (SPCC)"});
-  answerBox(g, {.name = "sanRadio36", .at = {232, 812}, .size = {21, 16}, .script = &T2_1_sanRadio36_Script,
+  answerBox(g, {.name = "sanRadio36", .at = {232, 812}, .size = {21, 16}, .copyOf = "ID.T2_1_53",
                 .tabIndex = 266, .jump = "ID.T2_1_53"});
   g.label({.at = {256, 808}, .size = {144, 24}, .font = Fonts::Font7(), .text = "4 Corp. controlled  by a public Co.",
            .frText = "4 Société contrôlée par une société publique"});
@@ -546,15 +548,15 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
             .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "Diag_0550070", .at = {786, 776}, .script = &T2_1_Diag_0550070_Script,
             .format = Formats::DefaultFormatter1()});
-  answerBox(g, {.name = "sanRadio34", .at = {60, 832}, .script = &T2_1_sanRadio34_Script, .tabIndex = 273,
+  answerBox(g, {.name = "sanRadio34", .at = {60, 832}, .copyOf = "ID.T2_1_56", .tabIndex = 273,
                 .jump = "ID.T2_1_56"});
   g.label({.at = {78, 832}, .size = {150, 16}, .font = Fonts::Font7(), .text = "2 Other private corporation",
            .frText = "2 Autre société privée"});
-  answerBox(g, {.name = "sanRadio37", .at = {232, 836}, .size = {21, 16}, .script = &T2_1_sanRadio37_Script,
+  answerBox(g, {.name = "sanRadio37", .at = {232, 836}, .size = {21, 16}, .copyOf = "ID.T2_1_57",
                 .tabIndex = 275, .jump = "ID.T2_1_57"});
   g.label({.at = {256, 836}, .size = {144, 16}, .font = Fonts::Font7(), .text = "5 Other (specify):",
            .frText = "5 Autre (précisez) :"});
-  answerBox(g, {.name = "sanRadio35", .at = {60, 852}, .script = &T2_1_sanRadio35_Script, .tabIndex = 277,
+  answerBox(g, {.name = "sanRadio35", .at = {60, 852}, .copyOf = "ID.T2_1_58", .tabIndex = 277,
                 .jump = "ID.T2_1_58"});
   g.label({.at = {78, 852}, .size = {150, 16}, .font = Fonts::Font7(), .text = "3 Public corporation",
            .frText = "3 Société publique"});
@@ -564,15 +566,15 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .text = "If the corporation is exempt from tax under  section 149 tick one of the following boxes:",
            .frText = "Si la société est exonérée d'impôt selon l'article 149, cochez l'une des cases suivantes :"});
   lineNumber(g, "085", {416, 830});
-  answerBox(g, {.name = "sanRadio23", .at = {448, 830}, .script = &T2_1_sanRadio23_Script, .tabIndex = 278,
+  answerBox(g, {.name = "sanRadio23", .at = {448, 830}, .copyOf = "ID.Exempt1491e", .tabIndex = 278,
                 .jump = "ID.Exempt1491e"});
   g.label({.at = {466, 830}, .size = {320, 16}, .font = Fonts::Font7(), .text = "1 Exempt under 149(1)(e) or (l)",
            .frText = "1 Exonérée selon l'alinéa 149(1)e) ou l)"});
   g.hidden({.name = "Diag_0910001", .at = {786, 792}, .script = &T2_1_Diag_0910001_Script,
             .format = Formats::DefaultFormatter1()});
   calcField(g, {.name = "sanCalc97", .at = {256, 856}, .size = {144, 16}, .font = Fonts::Font2(),
-                .script = &T2_1_sanCalc97_Script, .tabIndex = 282});
-  answerBox(g, {.name = "sanRadio24", .at = {448, 850}, .script = &T2_1_sanRadio24_Script, .tabIndex = 287,
+                .copyOf = "ID.CorpOther", .tabIndex = 282});
+  answerBox(g, {.name = "sanRadio24", .at = {448, 850}, .copyOf = "ID.Exempt1491j", .tabIndex = 287,
                 .jump = "ID.Exempt1491j"});
   g.label({.at = {466, 850}, .size = {320, 16}, .font = Fonts::Font7(), .text = "2 Exempt under 149(1)(j)",
            .frText = "2 Exonérée selon l'alinéa 149(1)j)"});
@@ -588,7 +590,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
                 .jump = "ID.DateChanged", .format = Formats::TextFormatter2()});
   combCells(g, {304, 882}, 8, 12);
   datePattern(g, {304, 900}, Fonts::Font11());
-  answerBox(g, {.name = "sanRadio26", .at = {448, 870}, .script = &T2_1_sanRadio26_Script, .tabIndex = 294,
+  answerBox(g, {.name = "sanRadio26", .at = {448, 870}, .copyOf = "ID.Exempt149Other", .tabIndex = 294,
                 .jump = "ID.Exempt149Other"});
   g.label({.at = {466, 870}, .size = {320, 16}, .font = Fonts::Font7(),
            .text = "4 Exempt under other paragraphs of section 149",

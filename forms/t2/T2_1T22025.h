@@ -40,16 +40,8 @@ struct T2_1T22025 {
   static void T2_1_sanCalc50_Script(morvane::ExecutionContext& ctx);
   static void T2_1_sanCalc54_Script(morvane::ExecutionContext& ctx);
 
-  // Head office address (lines 011 to 018).
-  static void T2_1_T2Line011_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_T2Line012_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_T2Line015_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_HOProvince_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_HOCountry_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_HOPCode_Script(morvane::ExecutionContext& ctx);
-
-  // Mailing address (lines 021 to 028).
-  static void T2_1_T2Line021_Script(morvane::ExecutionContext& ctx);
+  // Mailing address (lines 021 to 028); the head office lines (011 to 018)
+  // and the yes-or-no boxes are declared copies of the identification form.
   static void T2_1_T2Line022_Script(morvane::ExecutionContext& ctx);
   static void T2_1_T2Line023_Script(morvane::ExecutionContext& ctx);
   static void T2_1_T2Line025_Script(morvane::ExecutionContext& ctx);
@@ -66,47 +58,8 @@ struct T2_1T22025 {
   static void T2_1_T2Line038_Script(morvane::ExecutionContext& ctx);
 
   // Other lines (081, 040, 079) and the version stamp.
-  static void T2_1_sanCalc77_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanCalc97_Script(morvane::ExecutionContext& ctx);
   static void T2_1_Line079_Script(morvane::ExecutionContext& ctx);
   static void T2_1_T2_1_70_Script(morvane::ExecutionContext& ctx);
-
-  // Yes-or-no check boxes: each copies its own answer of the identification form.
-  static void T2_1_sanCheck6_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanCheck7_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio30_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio29_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio32_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio31_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio2_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio1_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio6_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio5_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio8_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio7_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio10_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio9_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio12_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio11_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio15_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio16_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio13_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio14_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio18_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio17_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio20_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio19_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio22_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio21_Script(morvane::ExecutionContext& ctx);
-  // Type of corporation (line 040) and section 149 exemption (line 085).
-  static void T2_1_sanRadio33_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio34_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio35_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio36_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio37_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio23_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio24_Script(morvane::ExecutionContext& ctx);
-  static void T2_1_sanRadio26_Script(morvane::ExecutionContext& ctx);
 
   // Hidden values that other pages and the e-file read.
   static void T2_1_FirstFiling_Script(morvane::ExecutionContext& ctx);

@@ -27,73 +27,33 @@ struct T2_3T22025 {
   // --- Attachments (continued), lines 259 to 278.
   static void T2_3_Line259_Script(morvane::ExecutionContext& ctx);
   static void T2_3_T2_3_4_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line262_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line263_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_T2_3_12_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line265_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line266_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line267_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_T2_3_19_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line268_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_T2_3_22_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line269_Script(morvane::ExecutionContext& ctx);
   static void T2_3_T2_3_23_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line273_Script(morvane::ExecutionContext& ctx);
   static void T2_3_T2_3_87_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line275_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line277_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line278_Script(morvane::ExecutionContext& ctx);
 
   // --- Additional information, lines 270 to 295.
-  static void T2_3_sanRadio38_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio39_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio41_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio40_Script(morvane::ExecutionContext& ctx);
   static void T2_3_sanCalc98_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanCalc101_Script(morvane::ExecutionContext& ctx);
   static void T2_3_sanCalc99_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanCalc102_Script(morvane::ExecutionContext& ctx);
   static void T2_3_sanCalc100_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanCalc103_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio43_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio42_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio45_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio44_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio47_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio46_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line293_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanCalc104_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio49_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_sanRadio48_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line295_Script(morvane::ExecutionContext& ctx);
   static void T2_3_T2_3_52_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_T2_3_54_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Partners_Script(morvane::ExecutionContext& ctx);
 
   // --- Taxable income, lines 300 to 360.
-  static void T2_3_Line300_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line311_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line313_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line314_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line320_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line325_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line331_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line332_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line333_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line334_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line335_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line336_Script(morvane::ExecutionContext& ctx);
   static void T2_3_T2_3_72_Script(morvane::ExecutionContext& ctx);
   static void T2_3_T2_3_74_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_Line355_Script(morvane::ExecutionContext& ctx);
   static void T2_3_Line360_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_TaxableIncome_Script(morvane::ExecutionContext& ctx);
   static void T2_3_NIPreLosses_Script(morvane::ExecutionContext& ctx);
   static void T2_3_AB_NIPreLosses_Script(morvane::ExecutionContext& ctx);
 
-  // --- Personal services business, print flag and footer.
-  static void T2_3_sanCalc453_Script(morvane::ExecutionContext& ctx);
-  static void T2_3_T2_3_82_Script(morvane::ExecutionContext& ctx);
+  // --- Footer.
   static void T2_3_T2_3_83_Script(morvane::ExecutionContext& ctx);
 };
 

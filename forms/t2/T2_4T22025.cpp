@@ -165,7 +165,8 @@ morvane::Page* T2_4T22025::T2_4_Func(morvane::Document& doc) {
   g.hidden({.name = "CCPCAllYear", .at = {3, 86}, .script = &T2_4_CCPCAllYear_Script, .format = Formats::DefaultFormatter1()});
   g.field({.name = "Line400", .at = {648, kLine400Y}, .size = {100, 16}, .script = &T2_4_Line400_Script, .tabIndex = 14, .vAlign = 2, .jump = "S7_4.CanadianABI", .mesh = true});
   g.hidden({.name = "Line400Alberta", .at = {778, kLine400Y}, .script = &T2_4_Line400Alberta_Script});
-  g.hidden({.name = "T2_4_27", .at = {1, kLine405Y}, .script = &T2_4_T2_4_27_Script});
+  // Print flag: T2 page 1's, which is always set.
+  g.hidden({.name = "T2_4_27", .at = {1, kLine405Y}, .copyOf = "T2_1.PrintT200"});
   g.field({.name = "Line405", .at = {648, kLine405Y + 24}, .size = {100, 16}, .script = &T2_4_Line405_Script, .tabIndex = 20, .vAlign = 2, .mesh = true});
   g.function({.name = "seePageFunctionField21", .at = {778, kLine405Y + 24}, .size = {25, 20}, .script = &T2_4_seePageFunctionField21_Script, .format = Formats::DefaultFormatter1()});
   g.field({.name = "Line410", .at = {648, kLine410Y}, .size = {100, 16}, .script = &T2_4_Line410_Script, .tabIndex = 26, .vAlign = 2, .mesh = true});
@@ -181,14 +182,16 @@ morvane::Page* T2_4T22025::T2_4_Func(morvane::Document& doc) {
   // --- Passive-income reduction: line 417 - 50,000 = F; C / 100,000 x F = G.
   g.field({.name = "T2Line417", .at = {409, kLine417Y}, .size = {92, 16}, .script = &T2_4_T2Line417_Script, .tabIndex = 70, .vAlign = 2, .jump = "S7_WorkChart.S7Line032DE", .mesh = true});
   g.field({.name = "T2_417PIReduction", .at = {648, kLine417Y}, .size = {100, 16}, .script = &T2_4_T2_417PIReduction_Script, .tabIndex = 72, .vAlign = 2, .mesh = true});
-  g.field({.name = "T2_4_Line410_Copy", .at = {138, kAmountGY}, .size = {92, 16}, .script = &T2_4_T2_4_Line410_Copy_Script, .tabIndex = 76, .vAlign = 2, .mesh = true});
-  g.field({.name = "seeCalc181", .at = {329, kAmountGY}, .size = {92, 16}, .script = &T2_4_seeCalc181_Script, .tabIndex = 78, .vAlign = 2, .mesh = true});
+  // Amounts C and F repeated in the formula of amount G.
+  g.field({.name = "T2_4_Line410_Copy", .at = {138, kAmountGY}, .size = {92, 16}, .copyOf = "T2_4.Line410", .tabIndex = 76, .vAlign = 2, .mesh = true});
+  g.field({.name = "seeCalc181", .at = {329, kAmountGY}, .size = {92, 16}, .copyOf = "T2_4.T2_417PIReduction", .tabIndex = 78, .vAlign = 2, .mesh = true});
   g.field({.name = "T2_417PIReductionG", .at = {648, kAmountGY}, .size = {100, 16}, .script = &T2_4_T2_417PIReductionG_Script, .tabIndex = 80, .vAlign = 2, .mesh = true});
 
   // --- Reduced business limit, lines 422 to 428.
   g.field({.name = "Line422", .at = {648, kLine422Y}, .size = {100, 16}, .script = &T2_4_Line422_Script, .tabIndex = 90, .vAlign = 2, .mesh = true});
   g.field({.name = "Line426", .at = {648, kLine426Y}, .size = {100, 16}, .script = &T2_4_Line426_Script, .tabIndex = 95, .vAlign = 2, .mesh = true});
-  g.field({.name = "T2_4_lineG", .at = {648, kAmountJY + 10}, .size = {100, 16}, .script = &T2_4_T2_4_lineG_Script, .tabIndex = 99, .vAlign = 2, .mesh = true});
+  // Amount J: the business limit assigned to other corporations (page 5, line 515).
+  g.field({.name = "T2_4_lineG", .at = {648, kAmountJY + 10}, .size = {100, 16}, .copyOf = "T2_5.T2Line515", .tabIndex = 99, .vAlign = 2, .mesh = true});
   g.field({.name = "T2Line428", .at = {648, kLine428Y}, .size = {100, 16}, .script = &T2_4_T2Line428_Script, .tabIndex = 104, .vAlign = 2, .mesh = true});
 
   // --- The deduction, line 430.

@@ -48,14 +48,11 @@ struct T2_4T22025 {
   // --- Passive-income reduction (line 417, amounts F and G).
   static void T2_4_T2Line417_Script(morvane::ExecutionContext& ctx);
   static void T2_4_T2_417PIReduction_Script(morvane::ExecutionContext& ctx);
-  static void T2_4_T2_4_Line410_Copy_Script(morvane::ExecutionContext& ctx);
-  static void T2_4_seeCalc181_Script(morvane::ExecutionContext& ctx);
   static void T2_4_T2_417PIReductionG_Script(morvane::ExecutionContext& ctx);
 
   // --- Reduced business limit (lines 422 to 428, amounts H to K).
   static void T2_4_Line422_Script(morvane::ExecutionContext& ctx);
   static void T2_4_Line426_Script(morvane::ExecutionContext& ctx);
-  static void T2_4_T2_4_lineG_Script(morvane::ExecutionContext& ctx);
   static void T2_4_T2Line428_Script(morvane::ExecutionContext& ctx);
 
   // --- The deduction (line 430).
@@ -63,11 +60,10 @@ struct T2_4T22025 {
   static void T2_4_SBDBasisAfter18_Script(morvane::ExecutionContext& ctx);
   static void T2_4_Line430_Script(morvane::ExecutionContext& ctx);
 
-  // --- Page functions, print flag and footer.
+  // --- Page functions and footer.
   static void T2_4_S33PGI_Script(morvane::ExecutionContext& ctx);
   static void T2_4_seePageFunctionField21_Script(morvane::ExecutionContext& ctx);
   static void T2_4_seePageFunctionField8_Script(morvane::ExecutionContext& ctx);
-  static void T2_4_T2_4_27_Script(morvane::ExecutionContext& ctx);
   static void T2_4_T2_4_28_Script(morvane::ExecutionContext& ctx);
 };
 

@@ -1,16 +1,14 @@
 // Scripts of T2 page 4: the status flags, the business limit and its
 // reductions, the small business deduction, page functions and footer.
-#include <string>
+#include "t2/T2_4T22025.h"
 
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/T2_4T22025.h"
 
 namespace sabrenix {
 
 using morvane::Decimal;
 using morvane::ExecutionContext;
-using std::string;
 
 namespace {
 
@@ -239,16 +237,6 @@ void T2_4T22025::T2_4_T2_417PIReduction_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_4", "T2_417PIReduction", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(line417, threshold)}));
 }
 
-// Amount C repeated in the passive-income row.
-void T2_4T22025::T2_4_T2_4_Line410_Copy_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_4", "T2_4_Line410_Copy", ctx.CurrentMultiple(), ctx.GetValue("T2_4", "Line410"));
-}
-
-// Amount F repeated in the passive-income row.
-void T2_4T22025::T2_4_seeCalc181_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_4", "seeCalc181", ctx.CurrentMultiple(), ctx.GetValue("T2_4", "T2_417PIReduction"));
-}
-
 // Amount G: C / 100,000 x F, in whole dollars (5 dollars of limit for each
 // dollar of passive income over 50,000 at a 500,000 limit).
 void T2_4T22025::T2_4_T2_417PIReductionG_Script(ExecutionContext& ctx) {
@@ -273,11 +261,6 @@ void T2_4T22025::T2_4_Line426_Script(ExecutionContext& ctx) {
   const Decimal line410 = ctx.GetValue("T2_4", "Line410");
   const Decimal line422 = ctx.GetValue("T2_4", "Line422");
   ctx.Assign("T2_4", "Line426", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(line410, line422)}));
-}
-
-// Amount J: business limit assigned to other corporations (T2 page 5, line 515).
-void T2_4T22025::T2_4_T2_4_lineG_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_4", "T2_4_lineG", ctx.CurrentMultiple(), ctx.GetValue("T2_5", "T2Line515"));
 }
 
 // Line 428 (K): the reduced business limit after assignment, I minus J, not below 0.
@@ -305,7 +288,7 @@ void T2_4T22025::T2_4_Line430_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_4", "Line430", ctx.CurrentMultiple(), ctx.Round(ctx.multiply(base, 0.19), 0));  // small business deduction rate
 }
 
-// --- Page functions, print flag and footer.
+// --- Page functions and footer.
 
 // Schedule 33 goes with box T2_4_26 (taxable capital of the current year).
 void T2_4T22025::T2_4_S33PGI_Script(ExecutionContext& ctx) {
@@ -330,11 +313,6 @@ void T2_4T22025::T2_4_seePageFunctionField8_Script(ExecutionContext& ctx) {
   const Decimal investmentIncome = ctx.GetValue("S7", "AggInvestmentIncome");
   const Decimal fullRateIncome = ctx.subtract(ctx.subtract(taxableIncome, base), investmentIncome);
   ctx.AssignBool("T2_4", "seePageFunctionField8", ctx.CurrentMultiple(), ctx.IncludePage(ctx.gt(fullRateIncome, 0.0), "S53"));
-}
-
-// Print flag: T2 page 1's, always set.
-void T2_4T22025::T2_4_T2_4_27_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_4", "T2_4_27", ctx.CurrentMultiple(), ctx.GetValue("T2_1", "PrintT200"));
 }
 
 // Footer: "Version: " version "-" build, a blank, the approval number.

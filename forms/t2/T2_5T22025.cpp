@@ -2,7 +2,6 @@
 // business limit assigned under subsection 125(3.2), and the general tax reductions.
 #include "t2/T2_5T22025.h"
 
-#include <string>
 #include <string_view>
 
 #include "frame/page_builder.h"
@@ -190,7 +189,8 @@ morvane::Page* T2_5T22025::T2_5_Func(morvane::Document& doc) {
   // --- General tax reduction for CCPCs, amounts A to I.
   g.field({.name = "T2_5_2", .at = {644, kAmountAY}, .size = {100, 16}, .script = &T2_5_T2_5_2_Script, .tabIndex = 59, .vAlign = 2, .jump = "T2_3.Line360", .mesh = true});
   g.field({.name = "T2_5_3", .at = {500, kAmountBY}, .size = {100, 16}, .frSize = Size{81, 16}, .script = &T2_5_T2_5_3_Script, .tabIndex = 62, .vAlign = 2, .jump = "S27_4.S27LineV", .mesh = true});
-  g.field({.name = "T2_5_4", .at = {500, kAmountCY}, .size = {100, 16}, .frSize = Size{81, 16}, .script = &T2_5_T2_5_4_Script, .tabIndex = 66, .vAlign = 2, .mesh = true});
+  // C: amount 13K of Schedule 27, Part 13, shown whichever section applies.
+  g.field({.name = "T2_5_4", .at = {500, kAmountCY}, .size = {100, 16}, .frSize = Size{81, 16}, .copyOf = "S27_6.S27_6_27", .tabIndex = 66, .vAlign = 2, .mesh = true});
   g.field({.name = "T2Line432", .at = {500, kLine432Y}, .size = {100, 16}, .script = &T2_5_T2Line432_Script, .tabIndex = 71, .vAlign = 2, .mesh = true});
   g.hidden({.name = "vT2Line432", .at = {778, kLine432Y}, .size = {28, 16}, .script = &T2_5_vT2Line432_Script, .format = Formats::DefaultFormatter1()});
   g.field({.name = "T2_5_6", .at = {500, kAmountEY}, .size = {100, 16}, .frSize = Size{81, 16}, .script = &T2_5_T2_5_6_Script, .tabIndex = 75, .vAlign = 2, .mesh = true});
@@ -202,7 +202,8 @@ morvane::Page* T2_5T22025::T2_5_Func(morvane::Document& doc) {
   // --- General tax reduction for other corporations, amounts J to P.
   g.field({.name = "T2_5_36", .at = {644, kAmountJY}, .size = {100, 16}, .script = &T2_5_T2_5_36_Script, .tabIndex = 102, .vAlign = 2, .jump = "T2_3.Line360", .mesh = true});
   g.field({.name = "T2_5_37", .at = {509, kAmountKY}, .size = {100, 16}, .frSize = Size{81, 16}, .script = &T2_5_T2_5_37_Script, .tabIndex = 105, .vAlign = 2, .mesh = true});
-  g.field({.name = "T2_5_38", .at = {509, kAmountLY}, .size = {100, 16}, .frSize = Size{81, 16}, .script = &T2_5_T2_5_38_Script, .tabIndex = 110, .vAlign = 2, .mesh = true});
+  // L: amount 13K of Schedule 27, shown whichever section applies.
+  g.field({.name = "T2_5_38", .at = {509, kAmountLY}, .size = {100, 16}, .frSize = Size{81, 16}, .copyOf = "S27_6.S27_6_27", .tabIndex = 110, .vAlign = 2, .mesh = true});
   g.hidden({.name = "vT2Line434", .at = {778, kLine434Y}, .size = {28, 16}, .script = &T2_5_vT2Line434_Script, .format = Formats::DefaultFormatter1()});
   g.field({.name = "T2Line434", .at = {509, kLine434Y}, .size = {100, 16}, .script = &T2_5_T2Line434_Script, .tabIndex = 116, .vAlign = 2, .mesh = true});
   g.field({.name = "T2_5_40", .at = {644, kAmountNY}, .size = {100, 16}, .script = &T2_5_T2_5_40_Script, .tabIndex = 119, .vAlign = 2, .mesh = true});
@@ -211,7 +212,7 @@ morvane::Page* T2_5T22025::T2_5_Func(morvane::Document& doc) {
 
   // --- Footer and print flag.
   g.field({.name = "T2_5_68", .at = {322, kFooterY}, .size = {172, 16}, .font = Fonts::Font7(), .script = &T2_5_T2_5_68_Script, .tabIndex = 134, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .format = Formats::TextFormatter2()});
-  g.hidden({.name = "T2_5_67", .at = {1, kFooterY}, .script = &T2_5_T2_5_67_Script});
+  g.hidden({.name = "T2_5_67", .at = {1, kFooterY}, .copyOf = "T2_1.PrintT200"});
 
   addRules(g);
   return g.page();

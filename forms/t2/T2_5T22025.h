@@ -40,7 +40,6 @@ struct T2_5T22025 {
   // --- General tax reduction for CCPCs, amounts A to I.
   static void T2_5_T2_5_2_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2_5_3_Script(morvane::ExecutionContext& ctx);
-  static void T2_5_T2_5_4_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2Line432_Script(morvane::ExecutionContext& ctx);
   static void T2_5_vT2Line432_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2_5_6_Script(morvane::ExecutionContext& ctx);
@@ -52,16 +51,14 @@ struct T2_5T22025 {
   // --- General tax reduction for other corporations, amounts J to P.
   static void T2_5_T2_5_36_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2_5_37_Script(morvane::ExecutionContext& ctx);
-  static void T2_5_T2_5_38_Script(morvane::ExecutionContext& ctx);
   static void T2_5_vT2Line434_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2Line434_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2_5_40_Script(morvane::ExecutionContext& ctx);
   static void T2_5_T2_5_41_Script(morvane::ExecutionContext& ctx);
   static void T2_5_GTRLineV_Script(morvane::ExecutionContext& ctx);
 
-  // --- Footer and print flag.
+  // --- Footer.
   static void T2_5_T2_5_68_Script(morvane::ExecutionContext& ctx);
-  static void T2_5_T2_5_67_Script(morvane::ExecutionContext& ctx);
 };
 
 }  // namespace sabrenix

@@ -1,16 +1,14 @@
 // Scripts of T2 page 5: the totals of the business limit assignment table,
-// the general tax reductions, the print flag and the footer.
-#include <string>
+// the general tax reductions and the footer.
+#include "t2/T2_5T22025.h"
 
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/T2_5T22025.h"
 
 namespace sabrenix {
 
 using morvane::Decimal;
 using morvane::ExecutionContext;
-using std::string;
 
 namespace {
 
@@ -102,11 +100,6 @@ void T2_5T22025::T2_5_T2_5_3_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_5", "T2_5_3", ctx.CurrentMultiple(), ctx.multiply(ctx.Minimum({amount9B, amount9H}), applies));
 }
 
-// C: amount 13K of Schedule 27, Part 13, shown whichever section applies.
-void T2_5T22025::T2_5_T2_5_4_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_5", "T2_5_4", ctx.CurrentMultiple(), ctx.GetValue("S27_6", "S27_6_27"));
-}
-
 // Line 432 (D): personal services business income.
 void T2_5T22025::T2_5_T2Line432_Script(ExecutionContext& ctx) {
   const Decimal income = ctx.GetValue("S7_4", "S7Line520");
@@ -178,11 +171,6 @@ void T2_5T22025::T2_5_T2_5_37_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_5", "T2_5_37", ctx.CurrentMultiple(), ctx.multiply(ctx.Minimum({amount9B, amount9H}), applies));
 }
 
-// L: amount 13K of Schedule 27, Part 13, shown whichever section applies.
-void T2_5T22025::T2_5_T2_5_38_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_5", "T2_5_38", ctx.CurrentMultiple(), ctx.GetValue("S27_6", "S27_6_27"));
-}
-
 // M as it enters subtotal N.
 void T2_5T22025::T2_5_vT2Line434_Script(ExecutionContext& ctx) {
   const Decimal line434 = ctx.GetValue("T2_5", "T2Line434");
@@ -218,16 +206,11 @@ void T2_5T22025::T2_5_GTRLineV_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_5", "GTRLineV", ctx.CurrentMultiple(), ctx.Round(ctx.multiply(amountO, 0.13), 0));  // general tax reduction rate
 }
 
-// --- Footer and print flag.
+// --- Footer.
 
 // Footer: "Version: " version "-" build, a blank, the approval number.
 void T2_5T22025::T2_5_T2_5_68_Script(ExecutionContext& ctx) {
   ctx.AssignStr("T2_5", "T2_5_68", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
-}
-
-// Print flag: T2 page 1's, always set.
-void T2_5T22025::T2_5_T2_5_67_Script(ExecutionContext& ctx) {
-  ctx.Assign("T2_5", "T2_5_67", ctx.CurrentMultiple(), ctx.GetValue("T2_1", "PrintT200"));
 }
 
 }  // namespace sabrenix

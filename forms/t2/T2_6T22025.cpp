@@ -172,12 +172,13 @@ morvane::Page* T2_6T22025::T2_6_Func(morvane::Document& doc) {
   g.field({.name = "Line445", .at = {kFirst, kLine445Y}, .size = {85, 16}, .script = &T2_6_Line445_Script, .tabIndex = 24, .vAlign = 2, .jump = "S7_1a.ForInvestmentIncome", .mesh = true});
   g.field({.name = "seeCalc641", .at = {kMiddle, kLine445Y}, .size = {85, 16}, .script = &T2_6_seeCalc641_Script, .tabIndex = 26, .vAlign = 2, .mesh = true});
   g.field({.name = "T2_6_6", .at = {kMiddle, kAmountDY}, .size = {85, 16}, .script = &T2_6_T2_6_6_Script, .tabIndex = 29, .vAlign = 2, .jump = "T2_6.Line445", .mesh = true});
-  g.field({.name = "T2_6_seeCalc450", .at = {kRight, kAmountDY}, .size = {85, 16}, .script = &T2_6_T2_6_seeCalc450_Script, .tabIndex = 30, .vAlign = 2, .jump = "T2_6.Line445", .mesh = true});
+  g.field({.name = "T2_6_seeCalc450", .at = {kRight, kAmountDY}, .size = {85, 16}, .copyOf = "T2_6.T2_6_6", .tabIndex = 30, .vAlign = 2, .jump = "T2_6.Line445", .mesh = true});
   g.field({.name = "T2_6_8", .at = {kRight, kAmountEY}, .size = {85, 16}, .script = &T2_6_T2_6_8_Script, .tabIndex = 33, .vAlign = 2, .mesh = true});
 
   // --- Taxable income, amounts F to L.
   g.field({.name = "T2_6_9", .at = {kMiddle, kAmountFY}, .size = {85, 16}, .script = &T2_6_T2_6_9_Script, .tabIndex = 36, .vAlign = 2, .jump = "T2_3.Line360", .mesh = true});
-  g.field({.name = "T2_6_10", .at = {kFirst, kAmountGY}, .size = {85, 16}, .script = &T2_6_T2_6_10_Script, .tabIndex = 41, .vAlign = 2, .jump = "T2_4.Line400,T2_4.Line405,T2_4.Line410", .mesh = true});
+  // Amount G: page 4's basis, 0 for a substantive CCPC as the footnote requires.
+  g.field({.name = "T2_6_10", .at = {kFirst, kAmountGY}, .size = {85, 16}, .copyOf = "T2_4.SBDBasis", .tabIndex = 41, .vAlign = 2, .jump = "T2_4.Line400,T2_4.Line405,T2_4.Line410", .mesh = true});
   g.field({.name = "T2_6_seeCalc512", .at = {kLeft, kAmountHY}, .size = {85, 16}, .script = &T2_6_T2_6_seeCalc512_Script, .tabIndex = 45, .vAlign = 2, .mesh = true});
   g.field({.name = "seeCalc653", .at = {kFirst, kAmountHY}, .size = {85, 16}, .script = &T2_6_seeCalc653_Script, .tabIndex = 47, .vAlign = 2, .mesh = true});
   g.field({.name = "T2_6_13", .at = {kLeft, kAmountIY}, .size = {85, 16}, .script = &T2_6_T2_6_13_Script, .tabIndex = 54, .vAlign = 2, .mesh = true});
@@ -193,7 +194,7 @@ morvane::Page* T2_6T22025::T2_6_Func(morvane::Document& doc) {
 
   // --- Footer and print flag.
   g.field({.name = "T2_6_37", .at = {287, kFooterY}, .size = {242, 16}, .font = Fonts::Font7(), .script = &T2_6_T2_6_37_Script, .tabIndex = 77, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .mesh = false, .format = Formats::TextFormatter2()});
-  g.hidden({.name = "T2_6_38", .at = {775, kFooterY}, .script = &T2_6_T2_6_38_Script});
+  g.hidden({.name = "T2_6_38", .at = {775, kFooterY}, .copyOf = "T2_1.PrintT200"});
 
   addRules(g);
   return g.page();

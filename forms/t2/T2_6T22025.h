@@ -32,12 +32,10 @@ struct T2_6T22025 {
   static void T2_6_Line445_Script(morvane::ExecutionContext& ctx);
   static void T2_6_seeCalc641_Script(morvane::ExecutionContext& ctx);
   static void T2_6_T2_6_6_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_T2_6_seeCalc450_Script(morvane::ExecutionContext& ctx);
   static void T2_6_T2_6_8_Script(morvane::ExecutionContext& ctx);
 
   // --- Taxable income, amounts F to L.
   static void T2_6_T2_6_9_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_T2_6_10_Script(morvane::ExecutionContext& ctx);
   static void T2_6_T2_6_seeCalc512_Script(morvane::ExecutionContext& ctx);
   static void T2_6_seeCalc653_Script(morvane::ExecutionContext& ctx);
   static void T2_6_T2_6_13_Script(morvane::ExecutionContext& ctx);
@@ -51,11 +49,10 @@ struct T2_6T22025 {
   static void T2_6_T2_6_21_Script(morvane::ExecutionContext& ctx);
   static void T2_6_Line450_Script(morvane::ExecutionContext& ctx);
 
-  // --- Hidden values, print flag and footer.
+  // --- Hidden values and footer.
   static void T2_6_T2_6_1_Script(morvane::ExecutionContext& ctx);
   static void T2_6_NextYearLine140_S54_Script(morvane::ExecutionContext& ctx);
   static void T2_6_T2_6_37_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_T2_6_38_Script(morvane::ExecutionContext& ctx);
 };
 
 }  // namespace sabrenix

@@ -1,13 +1,13 @@
 // Field scripts of T2 page 6: the refundable portion of Part I tax (amounts
-// A to N, lines 440, 445 and 450), the e-file flag, the roll-forward value,
-// the print flag and the footer.
+// A to N, lines 440, 445 and 450), the e-file flag, the roll-forward value
+// and the footer.
 #include "t2/T2_6T22025.h"
 
 #include <string>
 
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/t2_67_shared.h"
+#include "t2/refundable_tax_scripts.h"
 
 namespace sabrenix {
 
@@ -56,12 +56,6 @@ void T2_6T22025::T2_6_T2_6_6_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_6", "T2_6_6", ctx.CurrentMultiple(), ctx.Maximum({difference, Decimal::zero()}));
 }
 
-// Amount D: the subtotal carried into the right column.
-void T2_6T22025::T2_6_T2_6_seeCalc450_Script(ExecutionContext& ctx) {
-  const Decimal subtotal = ctx.GetValue("T2_6", "T2_6_6");
-  ctx.Assign("T2_6", "T2_6_seeCalc450", ctx.CurrentMultiple(), subtotal);
-}
-
 // Amount E: amount A minus amount D, if negative 0.
 void T2_6T22025::T2_6_T2_6_8_Script(ExecutionContext& ctx) {
   const Decimal amountA = ctx.GetValue("T2_6", "T2_6_3");
@@ -75,13 +69,6 @@ void T2_6T22025::T2_6_T2_6_8_Script(ExecutionContext& ctx) {
 void T2_6T22025::T2_6_T2_6_9_Script(ExecutionContext& ctx) {
   const Decimal taxableIncome = ctx.GetValue("T2_3", "TaxableIncome");
   ctx.Assign("T2_6", "T2_6_9", ctx.CurrentMultiple(), ctx.multiply(taxableIncome, ccpcFactor(ctx)));
-}
-
-// Amount G: the least of lines 400, 405, 410 and 428 (page 4's basis). The
-// footnote exempts substantive CCPCs; page 4 gives them a basis of 0.
-void T2_6T22025::T2_6_T2_6_10_Script(ExecutionContext& ctx) {
-  const Decimal sbdBasis = ctx.GetValue("T2_4", "SBDBasis");
-  ctx.Assign("T2_6", "T2_6_10", ctx.CurrentMultiple(), sbdBasis);
 }
 
 // The line 632 credit again, to be grossed up into amount H.
@@ -160,7 +147,7 @@ void T2_6T22025::T2_6_Line450_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_6", "Line450", ctx.CurrentMultiple(), ctx.Minimum({amountE, amountL, amountM}));
 }
 
-// --- Hidden values, print flag and footer.
+// --- Hidden values and footer.
 
 // The e-file flag: any of lines 440, 445 and 450 holds an amount.
 void T2_6T22025::T2_6_T2_6_1_Script(ExecutionContext& ctx) {
@@ -185,12 +172,6 @@ void T2_6T22025::T2_6_NextYearLine140_S54_Script(ExecutionContext& ctx) {
 void T2_6T22025::T2_6_T2_6_37_Script(ExecutionContext& ctx) {
   const std::string stamp = versionStampWithBuild(ctx);
   ctx.AssignStr("T2_6", "T2_6_37", ctx.CurrentMultiple(), stamp);
-}
-
-// Print flag: the page prints whenever the return prints.
-void T2_6T22025::T2_6_T2_6_38_Script(ExecutionContext& ctx) {
-  const Decimal printT200 = ctx.GetValue("T2_1", "PrintT200");
-  ctx.Assign("T2_6", "T2_6_38", ctx.CurrentMultiple(), printT200);
 }
 
 }  // namespace sabrenix

@@ -200,30 +200,32 @@ morvane::Page* T2_6_2T22025::T2_6_2_Func(morvane::Document& doc) {
   // --- Refundable dividend tax on hand: inner column x 577, right column x 669.
   g.field({.name = "Line520After", .at = {kRight, kAY}, .size = {85, 16}, .script = &T2_6_2_Line520After_Script, .tabIndex = 5, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
   g.field({.name = "Line535After", .at = {kRight, kBY}, .size = {85, 16}, .script = &T2_6_2_Line535After_Script, .tabIndex = 9, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineL", .at = {kInner, kCY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineL_Script, .tabIndex = 12, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineM", .at = {kInner, kDY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineM_Script, .tabIndex = 15, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineL", .at = {kInner, kCY}, .size = {85, 16}, .copyOf = "S3_2.S3Line2G", .tabIndex = 12, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineM", .at = {kInner, kDY}, .size = {85, 16}, .copyOf = "S3B.S3Line2J", .tabIndex = 15, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineN", .at = {kRight, kEY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineN_Script, .tabIndex = 18, .vAlign = 2, .mesh = true});
   g.field({.name = "Line525After", .at = {kRight, kFY}, .size = {85, 16}, .tabIndex = 22, .vAlign = 3, .mesh = true});
   g.field({.name = "Line570After", .at = {kRight, kGY}, .size = {85, 16}, .script = &T2_6_2_Line570After_Script, .tabIndex = 26, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineQ", .at = {kRight, kHY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineQ_Script, .tabIndex = 29, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineR", .at = {kInner, kIY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineR_Script, .tabIndex = 32, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineS", .at = {kInner, kJY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineS_Script, .tabIndex = 35, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineQ", .at = {kRight, kHY}, .size = {85, 16}, .copyOf = "T2_6.Line450", .tabIndex = 29, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineR", .at = {kInner, kIY}, .size = {85, 16}, .copyOf = "T2_8.S3ColumnITotal", .tabIndex = 32, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineS", .at = {kInner, kJY}, .size = {85, 16}, .copyOf = "T2_6_2.RDTOHLineN", .tabIndex = 35, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineT", .at = {kInner, kKY}, .size = {85, 16}, .tabIndex = 38, .vAlign = 3, .mesh = true});
   g.field({.name = "RDTOHLineU", .at = {kRight, kLY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineU_Script, .tabIndex = 41, .vAlign = 2, .mesh = true});
   g.field({.name = "Line540After", .at = {kRight, kMY}, .size = {85, 16}, .tabIndex = 45, .vAlign = 3, .mesh = true});
   g.field({.name = "Line575After", .at = {kRight, kNY}, .size = {85, 16}, .script = &T2_6_2_Line575After_Script, .tabIndex = 49, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineX", .at = {kRight, kOY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineX_Script, .tabIndex = 52, .vAlign = 2, .mesh = true});
+  // Amount O: Schedule 3 amount 2D, 38 1/3 % of the losses applied against Part IV tax.
+  g.field({.name = "RDTOHLineX", .at = {kRight, kOY}, .size = {85, 16}, .copyOf = "S3_2.S3B_19", .tabIndex = 52, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineY", .at = {kRight, kPY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineY_Script, .tabIndex = 55, .vAlign = 2, .mesh = true});
   g.field({.name = "Line545After", .at = {kRight, kLine545Y}, .size = {85, 16}, .script = &T2_6_2_Line545After_Script, .tabIndex = 59, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineZ", .at = {kRight, kQY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineZ_Script, .tabIndex = 61, .vAlign = 2, .mesh = true});
   g.field({.name = "Line530After", .at = {kRight, kLine530Y}, .size = {85, 16}, .script = &T2_6_2_Line530After_Script, .tabIndex = 65, .vAlign = 2, .mesh = true});
 
   // --- Dividend refund: one column at x 662.
-  g.field({.name = "RDTOHLineAA", .at = {kRefund, kAAY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineAA_Script, .tabIndex = 68, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineBB", .at = {kRefund, kBBY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineBB_Script, .tabIndex = 71, .vAlign = 2, .mesh = true});
+  // Amounts AA and DD: Schedule 3 amounts 3A and 3B, already 38 1/3 % of the dividends paid.
+  g.field({.name = "RDTOHLineAA", .at = {kRefund, kAAY}, .size = {85, 16}, .copyOf = "S3B.S3BLine3A", .tabIndex = 68, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineBB", .at = {kRefund, kBBY}, .size = {85, 16}, .copyOf = "T2_6_2.Line530After", .tabIndex = 71, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineCC", .at = {kRefund, kCCY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineCC_Script, .tabIndex = 74, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineDD", .at = {kRefund, kDDY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineDD_Script, .tabIndex = 77, .vAlign = 2, .mesh = true});
-  g.field({.name = "RDTOHLineEE", .at = {kRefund, kEEY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineEE_Script, .tabIndex = 80, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineDD", .at = {kRefund, kDDY}, .size = {85, 16}, .copyOf = "S3B.S3BLine3B", .tabIndex = 77, .vAlign = 2, .mesh = true});
+  g.field({.name = "RDTOHLineEE", .at = {kRefund, kEEY}, .size = {85, 16}, .copyOf = "T2_6_2.Line545After", .tabIndex = 80, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineFF", .at = {kRefund, kFFY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineFF_Script, .tabIndex = 83, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineGG", .at = {kRefund, kGGY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineGG_Script, .tabIndex = 86, .vAlign = 2, .mesh = true});
   g.field({.name = "RDTOHLineHH", .at = {kRefund, kHHY}, .size = {85, 16}, .script = &T2_6_2_RDTOHLineHH_Script, .tabIndex = 89, .vAlign = 2, .mesh = true});
@@ -232,7 +234,7 @@ morvane::Page* T2_6_2T22025::T2_6_2_Func(morvane::Document& doc) {
 
   // --- Footer and print flag.
   g.field({.name = "seeCalc103", .at = {286, kFooterY}, .size = {242, 16}, .font = Fonts::Font7(), .script = &T2_6_2_seeCalc103_Script, .tabIndex = 98, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .mesh = false, .format = Formats::TextFormatter2()});
-  g.hidden({.name = "T2_7Print", .at = {785, kFooterY}, .script = &T2_6_2_T2_7Print_Script});
+  g.hidden({.name = "T2_7Print", .at = {785, kFooterY}, .copyOf = "T2_1.PrintT200"});
 
   addRules(g);
   return g.page();

@@ -31,14 +31,8 @@ struct T2_6_2T22025 {
   static void T2_6_2_Line575After_Script(morvane::ExecutionContext& ctx);
 
   // --- Part IV tax and the refundable portion of Part I tax.
-  static void T2_6_2_RDTOHLineL_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineM_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineN_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineQ_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineR_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineS_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineU_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineX_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineY_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineZ_Script(morvane::ExecutionContext& ctx);
 
@@ -47,20 +41,15 @@ struct T2_6_2T22025 {
   static void T2_6_2_Line530After_Script(morvane::ExecutionContext& ctx);
 
   // --- Dividend refund.
-  static void T2_6_2_RDTOHLineAA_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineBB_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineCC_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineDD_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_RDTOHLineEE_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineFF_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineGG_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineHH_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineII_Script(morvane::ExecutionContext& ctx);
   static void T2_6_2_RDTOHLineJJ_Script(morvane::ExecutionContext& ctx);
 
-  // --- Footer and print flag.
+  // --- Footer.
   static void T2_6_2_seeCalc103_Script(morvane::ExecutionContext& ctx);
-  static void T2_6_2_T2_7Print_Script(morvane::ExecutionContext& ctx);
 };
 
 }  // namespace sabrenix

@@ -1,13 +1,13 @@
 // Field scripts of the refundable dividend tax on hand page: the opening
 // balances, the Part IV tax allocated to each account, the balances at the
-// end of the year, the dividend refund, the print flag and the footer.
+// end of the year, the dividend refund and the footer.
 #include "t2/T2_6_2T22025.h"
 
 #include <string>
 
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/t2_67_shared.h"
+#include "t2/refundable_tax_scripts.h"
 
 namespace sabrenix {
 
@@ -50,43 +50,11 @@ void T2_6_2T22025::T2_6_2_Line575After_Script(ExecutionContext& ctx) {
 
 // --- Part IV tax and the refundable portion of Part I tax.
 
-// Amount C: Part IV tax payable on taxable dividends from connected
-// corporations (Schedule 3 amount 2G).
-void T2_6_2T22025::T2_6_2_RDTOHLineL_Script(ExecutionContext& ctx) {
-  const Decimal amount2G = ctx.GetValue("S3_2", "S3Line2G");
-  ctx.Assign("T2_6_2", "RDTOHLineL", ctx.CurrentMultiple(), amount2G);
-}
-
-// Amount D: Part IV tax payable on eligible dividends from non-connected
-// corporations (Schedule 3 amount 2J).
-void T2_6_2T22025::T2_6_2_RDTOHLineM_Script(ExecutionContext& ctx) {
-  const Decimal amount2J = ctx.GetValue("S3B", "S3Line2J");
-  ctx.Assign("T2_6_2", "RDTOHLineM", ctx.CurrentMultiple(), amount2J);
-}
-
 // Amount E: subtotal (amount C plus amount D).
 void T2_6_2T22025::T2_6_2_RDTOHLineN_Script(ExecutionContext& ctx) {
   const Decimal amountC = ctx.GetValue("T2_6_2", "RDTOHLineL");
   const Decimal amountD = ctx.GetValue("T2_6_2", "RDTOHLineM");
   ctx.Assign("T2_6_2", "RDTOHLineN", ctx.CurrentMultiple(), ctx.add(amountC, amountD));
-}
-
-// Amount H: refundable portion of Part I tax (line 450 on page 6).
-void T2_6_2T22025::T2_6_2_RDTOHLineQ_Script(ExecutionContext& ctx) {
-  const Decimal line450 = ctx.GetValue("T2_6", "Line450");
-  ctx.Assign("T2_6_2", "RDTOHLineQ", ctx.CurrentMultiple(), line450);
-}
-
-// Amount I: Part IV tax before deductions (Schedule 3 amount 2A, as page 9 holds it).
-void T2_6_2T22025::T2_6_2_RDTOHLineR_Script(ExecutionContext& ctx) {
-  const Decimal amount2A = ctx.GetValue("T2_8", "S3ColumnITotal");
-  ctx.Assign("T2_6_2", "RDTOHLineR", ctx.CurrentMultiple(), amount2A);
-}
-
-// Amount J: Part IV tax allocated to ERDTOH (amount E).
-void T2_6_2T22025::T2_6_2_RDTOHLineS_Script(ExecutionContext& ctx) {
-  const Decimal amountE = ctx.GetValue("T2_6_2", "RDTOHLineN");
-  ctx.Assign("T2_6_2", "RDTOHLineS", ctx.CurrentMultiple(), amountE);
 }
 
 // Amount L: amount I minus the total of amounts J and K; may be negative.
@@ -95,12 +63,6 @@ void T2_6_2T22025::T2_6_2_RDTOHLineU_Script(ExecutionContext& ctx) {
   const Decimal amountJ = ctx.GetValue("T2_6_2", "RDTOHLineS");
   const Decimal amountK = ctx.GetValue("T2_6_2", "RDTOHLineT");
   ctx.Assign("T2_6_2", "RDTOHLineU", ctx.CurrentMultiple(), ctx.subtract(amountI, ctx.add(amountJ, amountK)));
-}
-
-// Amount O: 38 1/3 % of the losses applied against Part IV tax (Schedule 3 amount 2D).
-void T2_6_2T22025::T2_6_2_RDTOHLineX_Script(ExecutionContext& ctx) {
-  const Decimal amount2D = ctx.GetValue("S3_2", "S3B_19");
-  ctx.Assign("T2_6_2", "RDTOHLineX", ctx.CurrentMultiple(), amount2D);
 }
 
 // Amount P: Part IV tax allocated to NERDTOH, net of losses claimed
@@ -146,35 +108,11 @@ void T2_6_2T22025::T2_6_2_Line530After_Script(ExecutionContext& ctx) {
 
 // --- Dividend refund.
 
-// Amount AA: 38 1/3 % of the eligible dividends paid (Schedule 3 amount 3A).
-void T2_6_2T22025::T2_6_2_RDTOHLineAA_Script(ExecutionContext& ctx) {
-  const Decimal amount3A = ctx.GetValue("S3B", "S3BLine3A");
-  ctx.Assign("T2_6_2", "RDTOHLineAA", ctx.CurrentMultiple(), amount3A);
-}
-
-// Amount BB: ERDTOH balance at the end of the tax year (line 530).
-void T2_6_2T22025::T2_6_2_RDTOHLineBB_Script(ExecutionContext& ctx) {
-  const Decimal line530 = ctx.GetValue("T2_6_2", "Line530After");
-  ctx.Assign("T2_6_2", "RDTOHLineBB", ctx.CurrentMultiple(), line530);
-}
-
 // Amount CC: eligible dividend refund (amount AA or BB, whichever is less).
 void T2_6_2T22025::T2_6_2_RDTOHLineCC_Script(ExecutionContext& ctx) {
   const Decimal amountAA = ctx.GetValue("T2_6_2", "RDTOHLineAA");
   const Decimal amountBB = ctx.GetValue("T2_6_2", "RDTOHLineBB");
   ctx.Assign("T2_6_2", "RDTOHLineCC", ctx.CurrentMultiple(), ctx.Minimum({amountAA, amountBB}));
-}
-
-// Amount DD: 38 1/3 % of the non-eligible taxable dividends paid (Schedule 3 amount 3B).
-void T2_6_2T22025::T2_6_2_RDTOHLineDD_Script(ExecutionContext& ctx) {
-  const Decimal amount3B = ctx.GetValue("S3B", "S3BLine3B");
-  ctx.Assign("T2_6_2", "RDTOHLineDD", ctx.CurrentMultiple(), amount3B);
-}
-
-// Amount EE: NERDTOH balance at the end of the tax year (line 545).
-void T2_6_2T22025::T2_6_2_RDTOHLineEE_Script(ExecutionContext& ctx) {
-  const Decimal line545 = ctx.GetValue("T2_6_2", "Line545After");
-  ctx.Assign("T2_6_2", "RDTOHLineEE", ctx.CurrentMultiple(), line545);
 }
 
 // Amount FF: non-eligible dividend refund (amount DD or EE, whichever is less).
@@ -213,18 +151,12 @@ void T2_6_2T22025::T2_6_2_RDTOHLineJJ_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_6_2", "RDTOHLineJJ", ctx.CurrentMultiple(), ctx.add(ctx.add(amountCC, amountFF), amountII));
 }
 
-// --- Footer and print flag.
+// --- Footer.
 
 // Footer: the version stamp with the build, as on page 6.
 void T2_6_2T22025::T2_6_2_seeCalc103_Script(ExecutionContext& ctx) {
   const std::string stamp = versionStampWithBuild(ctx);
   ctx.AssignStr("T2_6_2", "seeCalc103", ctx.CurrentMultiple(), stamp);
-}
-
-// Print flag: the page prints whenever the return prints.
-void T2_6_2T22025::T2_6_2_T2_7Print_Script(ExecutionContext& ctx) {
-  const Decimal printT200 = ctx.GetValue("T2_1", "PrintT200");
-  ctx.Assign("T2_6_2", "T2_7Print", ctx.CurrentMultiple(), printT200);
 }
 
 }  // namespace sabrenix

@@ -244,15 +244,15 @@ morvane::Page* T2_7T22025::T2_7_Func(morvane::Document& doc) {
   g.hidden({.name = "NBFTCRoom", .at = {1, 22}, .script = &T2_7_NBFTCRoom_Script});
   g.hidden({.name = "BFTCRoom", .at = {1, 39}, .script = &T2_7_BFTCRoom_Script});
   g.hidden({.name = "ITCPart1Tax", .at = {1, 56}, .script = &T2_7_ITCPart1Tax_Script});
-  g.hidden({.name = "T2_7_46", .at = {1, 73}, .script = &T2_7_T2_7_46_Script});
+  g.hidden({.name = "T2_7_46", .at = {1, 73}, .copyOf = "T2_1.PrintT200"});
 
   // --- Taxes, amounts A to E.
   g.field({.name = "Line550", .at = {kRight, kLine550Y}, .size = {100, 16}, .script = &T2_7_Line550_Script, .tabIndex = 10, .zeroSuppress = false, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter11()});
-  g.field({.name = "T2Line555", .at = {kInner, kLine555Y}, .size = {65, 16}, .script = &T2_7_T2Line555_Script, .tabIndex = 16, .vAlign = 2, .jump = "S7_4.S7Line520", .mesh = true});
+  g.field({.name = "T2Line555", .at = {kInner, kLine555Y}, .size = {65, 16}, .copyOf = "S7_4.S7Line520", .tabIndex = 16, .vAlign = 2, .jump = "S7_4.S7Line520", .mesh = true});
   g.field({.name = "T2Line560", .at = {kRight, kLine555Y}, .size = {100, 16}, .script = &T2_7_T2Line560_Script, .tabIndex = 19, .vAlign = 2, .mesh = true});
   g.field({.name = "seeCalc449", .at = {kRight, kLine565Y}, .size = {100, 16}, .script = &T2_7_seeCalc449_Script, .tabIndex = 23, .zeroSuppress = false, .vAlign = 2, .jump = "S31_8.S31LineOO", .mesh = true, .format = Formats::CurrencyFormatter11()});
   g.field({.name = "Line580", .at = {kRight, kLine580Y}, .size = {100, 16}, .script = &T2_7_Line580_Script, .tabIndex = 27, .zeroSuppress = false, .vAlign = 2, .jump = "S31_8.S31LineOO", .mesh = true, .format = Formats::CurrencyFormatter11()});
-  g.field({.name = "Line602", .at = {kRight, kLine602Y}, .size = {100, 16}, .script = &T2_7_Line602_Script, .tabIndex = 32, .zeroSuppress = false, .vAlign = 2, .jump = "S31_8.S31LineOO", .mesh = true, .format = Formats::CurrencyFormatter11()});
+  g.field({.name = "Line602", .at = {kRight, kLine602Y}, .size = {100, 16}, .copyOf = "S31_14.S31_14_15", .tabIndex = 32, .zeroSuppress = false, .vAlign = 2, .jump = "S31_8.S31LineOO", .mesh = true, .format = Formats::CurrencyFormatter11()});
 
   // --- Refundable tax on investment income, amounts F to J, and subtotal K.
   g.field({.name = "T2_7_20", .at = {kMiddle, kAmountFY}, .size = {100, 16}, .script = &T2_7_T2_7_20_Script, .tabIndex = 36, .vAlign = 2, .jump = "T2_6.Line440", .mesh = true});
@@ -263,19 +263,20 @@ morvane::Page* T2_7T22025::T2_7_Func(morvane::Document& doc) {
   g.field({.name = "Part1D", .at = {kRight, kAmountKY}, .size = {100, 16}, .script = &T2_7_Part1D_Script, .tabIndex = 57, .zeroSuppress = false, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter11()});
 
   // --- Deductions and credits.
-  g.field({.name = "T2_7_26", .at = {kMiddle, kAmountLY}, .size = {100, 16}, .script = &T2_7_T2_7_26_Script, .tabIndex = 60, .vAlign = 2, .jump = "T2_4.Line430", .mesh = true});
+  g.field({.name = "T2_7_26", .at = {kMiddle, kAmountLY}, .size = {100, 16}, .copyOf = "T2_4.Line430", .tabIndex = 60, .vAlign = 2, .jump = "T2_4.Line430", .mesh = true});
   g.field({.name = "Line608", .at = {kMiddle, kLine608Y}, .size = {100, 16}, .script = &T2_7_Line608_Script, .tabIndex = 64, .vAlign = 2, .jump = "T2_3.Line360", .mesh = true});
-  g.field({.name = "Line616", .at = {kMiddle, kLine616Y}, .size = {100, 16}, .script = &T2_7_Line616_Script, .tabIndex = 67, .vAlign = 2, .jump = "S27_4.MPPDDedn", .mesh = true});
+  g.field({.name = "Line616", .at = {kMiddle, kLine616Y}, .size = {100, 16}, .copyOf = "S27_4.MPPDDedn", .tabIndex = 67, .vAlign = 2, .jump = "S27_4.MPPDDedn", .mesh = true});
   g.field({.name = "Line620", .at = {kMiddle, kLine620Y}, .size = {100, 16}, .script = &T2_7_Line620_Script, .tabIndex = 70, .vAlign = 2, .jump = "T2_3.Line360,T2_7.Line624", .mesh = true});
   g.field({.name = "Line624", .at = {kLine624X, kLine624Y}, .size = {97, 16}, .frSize = Size{81, 16}, .script = &T2_7_Line624_Script, .tabIndex = 73, .dataEntry = true, .calculated = false, .vAlign = 3, .mesh = true, .format = Formats::CurrencyFormatter1()});
-  g.field({.name = "Line632", .at = {kMiddle, kLine632Y}, .size = {100, 16}, .script = &T2_7_Line632_Script, .tabIndex = 77, .vAlign = 2, .jump = "S21.FFNBITC", .mesh = true});
-  g.field({.name = "Line636", .at = {kMiddle, kLine636Y}, .size = {100, 16}, .script = &T2_7_Line636_Script, .tabIndex = 80, .vAlign = 2, .jump = "S21.FFBITC", .mesh = true});
-  g.field({.name = "Line638", .at = {kMiddle, kLine638Y}, .size = {100, 16}, .script = &T2_7_Line638_Script, .tabIndex = 83, .vAlign = 2, .jump = "T2_5.GTRCLineL", .mesh = true});
+  g.field({.name = "Line632", .at = {kMiddle, kLine632Y}, .size = {100, 16}, .copyOf = "S21.FFNBITC", .tabIndex = 77, .vAlign = 2, .jump = "S21.FFNBITC", .mesh = true});
+  g.field({.name = "Line636", .at = {kMiddle, kLine636Y}, .size = {100, 16}, .copyOf = "S21.FFBITC", .tabIndex = 80, .vAlign = 2, .jump = "S21.FFBITC", .mesh = true});
+  // Line 638: amount I of page 5, which page 5 also computes for a cooperative.
+  g.field({.name = "Line638", .at = {kMiddle, kLine638Y}, .size = {100, 16}, .copyOf = "T2_5.GTRCLineL", .tabIndex = 83, .vAlign = 2, .jump = "T2_5.GTRCLineL", .mesh = true});
   g.field({.name = "Line639", .at = {kMiddle, kLine639Y}, .size = {100, 16}, .script = &T2_7_Line639_Script, .tabIndex = 86, .vAlign = 2, .jump = "T2_5.GTRLineV", .mesh = true});
-  g.field({.name = "Line640", .at = {kMiddle, kLine640Y}, .size = {100, 16}, .script = &T2_7_Line640_Script, .tabIndex = 89, .vAlign = 2, .jump = "S21_2.LoggingTC", .mesh = true});
+  g.field({.name = "Line640", .at = {kMiddle, kLine640Y}, .size = {100, 16}, .copyOf = "S21_2.LoggingTC", .tabIndex = 89, .vAlign = 2, .jump = "S21_2.LoggingTC", .mesh = true});
   g.field({.name = "Line641", .at = {kMiddle, kLine641Y}, .size = {100, 16}, .tabIndex = 93, .vAlign = 3, .mesh = true});
   g.field({.name = "Line648", .at = {kMiddle, kLine648Y}, .size = {100, 16}, .tabIndex = 96, .vAlign = 3, .mesh = true});
-  g.field({.name = "Line652", .at = {kMiddle, kLine652Y}, .size = {100, 16}, .script = &T2_7_Line652_Script, .tabIndex = 99, .vAlign = 2, .jump = "S31_14.S31LineB6", .mesh = true});
+  g.field({.name = "Line652", .at = {kMiddle, kLine652Y}, .size = {100, 16}, .copyOf = "S31_14.S31LineB6", .tabIndex = 99, .vAlign = 2, .jump = "S31_14.S31LineB6", .mesh = true});
 
   // --- Subtotal M and Part I tax payable N.
   g.field({.name = "Part1E", .at = {kRight, kAmountMY}, .size = {100, 16}, .script = &T2_7_Part1E_Script, .tabIndex = 101, .vAlign = 2, .mesh = true});

@@ -26,11 +26,9 @@ struct T2_7T22025 {
 
   // --- Taxes, amounts A to E.
   static void T2_7_Line550_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_T2Line555_Script(morvane::ExecutionContext& ctx);
   static void T2_7_T2Line560_Script(morvane::ExecutionContext& ctx);
   static void T2_7_seeCalc449_Script(morvane::ExecutionContext& ctx);
   static void T2_7_Line580_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line602_Script(morvane::ExecutionContext& ctx);
 
   // --- Refundable tax on a CCPC's investment income, amounts F to J.
   static void T2_7_T2_7_20_Script(morvane::ExecutionContext& ctx);
@@ -41,17 +39,10 @@ struct T2_7T22025 {
   static void T2_7_Part1D_Script(morvane::ExecutionContext& ctx);
 
   // --- Deductions and credits, amount L to line 652.
-  static void T2_7_T2_7_26_Script(morvane::ExecutionContext& ctx);
   static void T2_7_Line608_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line616_Script(morvane::ExecutionContext& ctx);
   static void T2_7_Line620_Script(morvane::ExecutionContext& ctx);
   static void T2_7_Line624_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line632_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line636_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line638_Script(morvane::ExecutionContext& ctx);
   static void T2_7_Line639_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line640_Script(morvane::ExecutionContext& ctx);
-  static void T2_7_Line652_Script(morvane::ExecutionContext& ctx);
 
   // --- Subtotal M, Part I tax payable N and the credit limits.
   static void T2_7_Part1E_Script(morvane::ExecutionContext& ctx);
@@ -60,8 +51,7 @@ struct T2_7T22025 {
   static void T2_7_BFTCRoom_Script(morvane::ExecutionContext& ctx);
   static void T2_7_ITCPart1Tax_Script(morvane::ExecutionContext& ctx);
 
-  // --- Print flag and footer.
-  static void T2_7_T2_7_46_Script(morvane::ExecutionContext& ctx);
+  // --- Footer.
   static void T2_7_T2_7_47_Script(morvane::ExecutionContext& ctx);
 };
 

@@ -1,11 +1,11 @@
 // Field scripts of the Part I tax page: taxes A to K, the deductions and
-// credits, subtotal M, Part I tax payable N, the credit limits, print flag, footer.
+// credits, subtotal M, Part I tax payable N, the credit limits and the footer.
 #include "t2/T2_7T22025.h"
 
 #include <string>
 
 #include "morvane/script/context.h"
-#include "t2/t2_67_shared.h"
+#include "t2/refundable_tax_scripts.h"
 
 namespace sabrenix {
 
@@ -21,12 +21,6 @@ void T2_7T22025::T2_7_Line550_Script(ExecutionContext& ctx) {
   const Decimal line360 = ctx.GetValue("T2_3", "Line360");
   const Decimal baseAmount = ctx.Round(ctx.multiply(line360, 0.38), 0);  // 38 % base rate of Part I tax
   ctx.Assign("T2_7", "Line550", ctx.CurrentMultiple(), exempt ? ctx.ToDecimal(0) : baseAmount);
-}
-
-// Line 555: taxable income from a personal services business (Schedule 7 line 520).
-void T2_7T22025::T2_7_T2Line555_Script(ExecutionContext& ctx) {
-  const Decimal line520 = ctx.GetValue("S7_4", "S7Line520");
-  ctx.Assign("T2_7", "T2Line555", ctx.CurrentMultiple(), line520);
 }
 
 // Line 560, amount B: additional tax on personal services business income,
@@ -50,12 +44,6 @@ void T2_7T22025::T2_7_Line580_Script(ExecutionContext& ctx) {
   const Decimal s78Line330 = ctx.GetValue("S78_3", 0, "S78_330");
   const Decimal s74Line340 = ctx.GetValue("S74_3", "S74Line340");
   ctx.Assign("T2_7", "Line580", ctx.CurrentMultiple(), ctx.add(ctx.add(s75Line430, s78Line330), s74Line340));
-}
-
-// Line 602, amount E: recapture of investment tax credit from Schedule 31.
-void T2_7T22025::T2_7_Line602_Script(ExecutionContext& ctx) {
-  const Decimal recapture = ctx.GetValue("S31_14", "S31_14_15");
-  ctx.Assign("T2_7", "Line602", ctx.CurrentMultiple(), recapture);
 }
 
 // --- Refundable tax on a CCPC's or substantive CCPC's investment income.
@@ -108,12 +96,6 @@ void T2_7T22025::T2_7_Part1D_Script(ExecutionContext& ctx) {
 
 // --- Deductions and credits.
 
-// Amount L: small business deduction (line 430 on page 4).
-void T2_7T22025::T2_7_T2_7_26_Script(ExecutionContext& ctx) {
-  const Decimal line430 = ctx.GetValue("T2_4", "Line430");
-  ctx.Assign("T2_7", "T2_7_26", ctx.CurrentMultiple(), line430);
-}
-
 // Line 608: federal tax abatement, 10 % of the taxable income earned in
 // Canada (Schedule 5) or, without Schedule 5, of taxable income; in whole dollars.
 void T2_7T22025::T2_7_Line608_Script(ExecutionContext& ctx) {
@@ -121,12 +103,6 @@ void T2_7T22025::T2_7_Line608_Script(ExecutionContext& ctx) {
   const Decimal base = hasSchedule5 ? ctx.GetValue("S5", "CdnTaxableIncome") : ctx.GetValue("T2_3", "TaxableIncome");
   const Decimal abatement = ctx.multiply(base, 0.1);  // 10 % federal tax abatement
   ctx.Assign("T2_7", "Line608", ctx.CurrentMultiple(), ctx.Round(abatement, 0));
-}
-
-// Line 616: manufacturing and processing profits deduction from Schedule 27.
-void T2_7T22025::T2_7_Line616_Script(ExecutionContext& ctx) {
-  const Decimal deduction = ctx.GetValue("S27_4", "MPPDDedn");
-  ctx.Assign("T2_7", "Line616", ctx.CurrentMultiple(), deduction);
 }
 
 // Line 620: investment corporation deduction, 20 % of taxable income in
@@ -149,43 +125,12 @@ void T2_7T22025::T2_7_Line624_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_7", "Line624", ctx.CurrentMultiple(), ctx.multiply(s18Line120, ctx.ToDecimalBool(investmentCorporation)));
 }
 
-// Line 632: federal foreign non-business income tax credit from Schedule 21.
-void T2_7T22025::T2_7_Line632_Script(ExecutionContext& ctx) {
-  const Decimal credit = ctx.GetValue("S21", "FFNBITC");
-  ctx.Assign("T2_7", "Line632", ctx.CurrentMultiple(), credit);
-}
-
-// Line 636: federal foreign business income tax credit from Schedule 21.
-void T2_7T22025::T2_7_Line636_Script(ExecutionContext& ctx) {
-  const Decimal credit = ctx.GetValue("S21", "FFBITC");
-  ctx.Assign("T2_7", "Line636", ctx.CurrentMultiple(), credit);
-}
-
-// Line 638: general tax reduction for CCPCs (amount I on page 5), also the
-// reduction page 5 computes in that area for a cooperative.
-void T2_7T22025::T2_7_Line638_Script(ExecutionContext& ctx) {
-  const Decimal amountI = ctx.GetValue("T2_5", "GTRCLineL");
-  ctx.Assign("T2_7", "Line638", ctx.CurrentMultiple(), amountI);
-}
-
 // Line 639: general tax reduction (amount P on page 5). A cooperative's
 // reduction already stands on line 638, so it is not taken here again.
 void T2_7T22025::T2_7_Line639_Script(ExecutionContext& ctx) {
   const bool cooperative = ctx.ToBool(ctx.GetValue("ID", "T2_4TypeCorp"));
   const Decimal amountP = ctx.GetValue("T2_5", "GTRLineV");
   ctx.Assign("T2_7", "Line639", ctx.CurrentMultiple(), cooperative ? ctx.ToDecimal(0) : amountP);
-}
-
-// Line 640: federal logging tax credit from Schedule 21.
-void T2_7T22025::T2_7_Line640_Script(ExecutionContext& ctx) {
-  const Decimal credit = ctx.GetValue("S21_2", "LoggingTC");
-  ctx.Assign("T2_7", "Line640", ctx.CurrentMultiple(), credit);
-}
-
-// Line 652: investment tax credit from Schedule 31.
-void T2_7T22025::T2_7_Line652_Script(ExecutionContext& ctx) {
-  const Decimal credit = ctx.GetValue("S31_14", "S31LineB6");
-  ctx.Assign("T2_7", "Line652", ctx.CurrentMultiple(), credit);
 }
 
 // --- Subtotal M, Part I tax payable N and the credit limits.
@@ -240,13 +185,7 @@ void T2_7T22025::T2_7_ITCPart1Tax_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_7", "ITCPart1Tax", ctx.CurrentMultiple(), ctx.Maximum(0, {ctx.subtract(amountK, deductions)}));
 }
 
-// --- Print flag and footer.
-
-// Print flag: the page prints whenever the return prints.
-void T2_7T22025::T2_7_T2_7_46_Script(ExecutionContext& ctx) {
-  const Decimal printT200 = ctx.GetValue("T2_1", "PrintT200");
-  ctx.Assign("T2_7", "T2_7_46", ctx.CurrentMultiple(), printT200);
-}
+// --- Footer.
 
 // Footer: "Version: " version " " approval number; this page's stamp
 // carries no build.

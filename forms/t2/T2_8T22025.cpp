@@ -118,6 +118,7 @@ struct Amount {
   std::string_view name;
   At at;
   morvane::ScriptFn script = nullptr;
+  std::optional<std::string_view> copyOf;  // "Page.Field"
   int tabIndex = 0;
   bool zeroSuppress = true;
   std::optional<std::string_view> jump;
@@ -125,9 +126,10 @@ struct Amount {
 };
 
 void amount(PageBuilder& g, const Amount& a) {
+  const bool calculated = a.script != nullptr || a.copyOf.has_value();
   g.field({.name = a.name, .at = a.at, .size = kAmountSize, .font = Fonts::Font7(), .script = a.script,
-           .tabIndex = a.tabIndex, .zeroSuppress = a.zeroSuppress, .vAlign = a.script ? 2 : 3, .jump = a.jump,
-           .mesh = true, .format = a.format});
+           .copyOf = a.copyOf, .tabIndex = a.tabIndex, .zeroSuppress = a.zeroSuppress, .vAlign = calculated ? 2 : 3,
+           .jump = a.jump, .mesh = true, .format = a.format});
 }
 
 // An inverted line-number box.
@@ -332,20 +334,20 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
   addFooterLabels(g);
 
   // --- Federal tax, right column.
-  amount(g, {.name = "Line700", .at = {kRightX, rowY(700)}, .script = &T2_8_Line700_Script, .tabIndex = 7, .jump = "T2_7.Pt1TaxPayable", .format = Formats::CurrencyFormatter2()});
-  g.hidden({.name = "S3ColumnITotal", .at = {753, rowY(700)}, .size = {15, 16}, .script = &T2_8_S3ColumnITotal_Script, .format = Formats::DefaultFormatter1()});
+  amount(g, {.name = "Line700", .at = {kRightX, rowY(700)}, .copyOf = "T2_7.Pt1TaxPayable", .tabIndex = 7, .jump = "T2_7.Pt1TaxPayable", .format = Formats::CurrencyFormatter2()});
+  g.hidden({.name = "S3ColumnITotal", .at = {753, rowY(700)}, .size = {15, 16}, .copyOf = "S3_2.S3ColumnI", .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "T2_8_62", .at = {1, rowY(700)}, .size = {30, 16}, .script = &T2_8_T2_8_62_Script, .format = Formats::TextFormatter1()});
-  amount(g, {.name = "Line705", .at = {kRightX, rowY(705)}, .script = &T2_8_Line705_Script, .tabIndex = 12, .format = Formats::CurrencyFormatter2()});
-  g.hidden({.name = "S3ColumnKTotal", .at = {753, rowY(705)}, .size = {15, 16}, .script = &T2_8_S3ColumnKTotal_Script, .format = Formats::DefaultFormatter1()});
+  amount(g, {.name = "Line705", .at = {kRightX, rowY(705)}, .copyOf = "S56_1.S56_G", .tabIndex = 12, .format = Formats::CurrencyFormatter2()});
+  g.hidden({.name = "S3ColumnKTotal", .at = {753, rowY(705)}, .size = {15, 16}, .copyOf = "S3_2.S3ColumnK", .format = Formats::DefaultFormatter1()});
   amount(g, {.name = "Line710", .at = {kRightX, rowY(710)}, .script = &T2_8_Line710_Script, .tabIndex = 16, .jump = "S55.S55Line190,S55.S55Line290", .format = Formats::CurrencyFormatter2()});
-  amount(g, {.name = "Line712", .at = {kRightX, rowY(712)}, .script = &T2_8_Line712_Script, .tabIndex = 19, .jump = "S3_2.PtIVTax", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line712", .at = {kRightX, rowY(712)}, .copyOf = "S3_2.PtIVTax", .tabIndex = 19, .jump = "S3_2.PtIVTax", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "Line716", .at = {kRightX, rowY(716)}, .tabIndex = 22, .format = Formats::CurrencyFormatter1()});
   amount(g, {.name = "Line720", .at = {kRightX, rowY(720)}, .tabIndex = 25, .format = Formats::CurrencyFormatter1()});
   amount(g, {.name = "Line724", .at = {kRightX, rowY(724)}, .tabIndex = 28, .format = Formats::CurrencyFormatter1()});
   amount(g, {.name = "seeUser1", .at = {kRightX, rowY(725)}, .tabIndex = 31, .format = Formats::CurrencyFormatter1()});
-  amount(g, {.name = "Line726", .at = {kRightX, rowY(726)}, .script = &T2_8_Line726_Script, .tabIndex = 34, .jump = "S78_5.S78_LineJ", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line726", .at = {kRightX, rowY(726)}, .copyOf = "S78_5.S78_LineJ", .tabIndex = 34, .jump = "S78_5.S78_LineJ", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "Line727", .at = {kRightX, rowY(727)}, .tabIndex = 37, .format = Formats::CurrencyFormatter1()});
-  amount(g, {.name = "Line728", .at = {kRightX, rowY(728)}, .script = &T2_8_Line728_Script, .tabIndex = 40, .jump = "S20_2.S20Line126", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line728", .at = {kRightX, rowY(728)}, .copyOf = "S20_2.S20Line126", .tabIndex = 40, .jump = "S20_2.S20Line126", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "FederalTax", .at = {kRightX, kFederalTaxY}, .script = &T2_8_FederalTax_Script, .tabIndex = 43, .format = Formats::CurrencyFormatter2()});
 
   // --- Provincial and territorial tax.
@@ -355,19 +357,19 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
 
   // --- Other credits, the credits column; line 801 in a column of its own.
   amount(g, {.name = "Line780", .at = {kCreditX, rowY(780)}, .script = &T2_8_Line780_Script, .tabIndex = 60, .jump = "S31_5.S31Line610,S31_4.S31Line310,S31_4.ITCLineE", .format = Formats::CurrencyFormatter2()});
-  amount(g, {.name = "Line784", .at = {kCreditX, rowY(784)}, .script = &T2_8_Line784_Script, .tabIndex = 64, .jump = "T2_6_2.RDTOHLineJJ", .format = Formats::CurrencyFormatter2()});
-  amount(g, {.name = "Line788", .at = {kCreditX, rowY(788)}, .script = &T2_8_Line788_Script, .tabIndex = 67, .jump = "S18.S18Line190", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line784", .at = {kCreditX, rowY(784)}, .copyOf = "T2_6_2.RDTOHLineJJ", .tabIndex = 64, .jump = "T2_6_2.RDTOHLineJJ", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line788", .at = {kCreditX, rowY(788)}, .copyOf = "S18.S18Line190", .tabIndex = 67, .jump = "S18.S18Line190", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "Line792", .at = {kCreditX, rowY(792)}, .tabIndex = 70, .format = Formats::CurrencyFormatter1()});
-  amount(g, {.name = "Line795", .at = {kCreditX, rowY(795)}, .script = &T2_8_Line795_Script, .tabIndex = 73, .jump = "S63_8.S63Line495", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line795", .at = {kCreditX, rowY(795)}, .copyOf = "S63_8.S63Line495", .tabIndex = 73, .jump = "S63_8.S63Line495", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "Line796", .at = {kCreditX, rowY(796)}, .tabIndex = 76, .format = Formats::CurrencyFormatter1()});
   amount(g, {.name = "Line797", .at = {kCreditX, rowY(797)}, .tabIndex = 79, .format = Formats::CurrencyFormatter1()});
-  amount(g, {.name = "Line798", .at = {kCreditX, rowY(798)}, .script = &T2_8_Line798_Script, .tabIndex = 82, .jump = "S58_2.S58_2_EmpNm1", .format = Formats::CurrencyFormatter2()});
-  amount(g, {.name = "Line799", .at = {kCreditX, rowY(799)}, .script = &T2_8_Line799_Script, .tabIndex = 86, .jump = "S65_3.S65Part4LineG", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line798", .at = {kCreditX, rowY(798)}, .copyOf = "S58_2.S58_2_LineC", .tabIndex = 82, .jump = "S58_2.S58_2_EmpNm1", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line799", .at = {kCreditX, rowY(799)}, .copyOf = "S65_3.S65Part4LineG", .tabIndex = 86, .jump = "S65_3.S65Part4LineG", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "Line800", .at = {kCreditX, rowY(800)}, .tabIndex = 89, .format = Formats::CurrencyFormatter1()});
   amount(g, {.name = "Line801", .at = {kLine801X, kLine801Y}, .tabIndex = 93, .format = Formats::CurrencyFormatter1()});
-  amount(g, {.name = "Line808", .at = {kCreditX, rowY(808)}, .script = &T2_8_Line808_Script, .tabIndex = 96, .jump = "S18_4.S18Line290", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line808", .at = {kCreditX, rowY(808)}, .copyOf = "S18_4.S18Line290", .tabIndex = 96, .jump = "S18_4.S18Line290", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "Line812", .at = {kCreditX, rowY(812)}, .script = &T2_8_Line812_Script, .tabIndex = 100, .format = Formats::CurrencyFormatter2()});
-  amount(g, {.name = "Line840", .at = {kCreditX, rowY(840)}, .script = &T2_8_Line840_Script, .tabIndex = 103, .jump = "T7B.Installments", .format = Formats::CurrencyFormatter2()});
+  amount(g, {.name = "Line840", .at = {kCreditX, rowY(840)}, .copyOf = "T7B.Installments", .tabIndex = 103, .jump = "T7B.Installments", .format = Formats::CurrencyFormatter2()});
   amount(g, {.name = "TotalCredits", .at = {kRightX, kTotalCreditsY}, .script = &T2_8_TotalCredits_Script, .tabIndex = 106, .format = Formats::CurrencyFormatter2()});
 
   // --- Balance, refund code, refund or balance owing.
@@ -387,20 +389,20 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
   g.field({.name = "T2_8_seeCalc309", .at = {45, kDisclaimerY}, .size = {725, 14}, .font = Fonts::Font12(), .script = &T2_8_T2_8_seeCalc309_Script, .tabIndex = 140, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .mesh = false, .format = Formats::TextFormatter2()});
 
   // --- Certification: copies of the identification form's answers.
-  g.field({.name = "sanCalc66", .at = {70, kOfficerY}, .size = {179, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc66_Script, .tabIndex = 145, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .jump = "ID.Line950", .mesh = true, .format = Formats::TextFormatter2()});
-  g.field({.name = "sanCalc67", .at = {255, kOfficerY}, .size = {255, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc67_Script, .tabIndex = 147, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .jump = "ID.Line951", .mesh = true, .format = Formats::TextFormatter2()});
-  g.field({.name = "sanCalc68", .at = {516, kOfficerY}, .size = {155, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc68_Script, .tabIndex = 149, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .jump = "ID.Line954", .mesh = true, .format = Formats::TextFormatter2()});
-  g.field({.name = "sanCalc107", .at = {60, kSigningY}, .size = {150, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc107_Script, .tabIndex = 158, .zeroSuppress = false, .kerning = 10, .hAlign = 1, .vAlign = 3, .jump = "ID.Line955", .mesh = true, .format = Formats::DateFormatter1()});
-  g.field({.name = "sanCalc70", .at = {600, kSigningY}, .size = {161, 16}, .frSize = Size{165, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc70_Script, .tabIndex = 160, .zeroSuppress = false, .kerning = 13, .hAlign = 1, .vAlign = 3, .jump = "ID.Line956", .mesh = true, .format = Formats::IntTelephoneFormatter2()});
-  g.radio({.name = "sanCheck8", .group = "sanCheck9gp", .at = {612, kLine957Y}, .size = {21, 16}, .font = Fonts::Font1(), .script = &T2_8_sanCheck8_Script, .tabIndex = 170});
-  g.radio({.name = "sanCheck9", .group = "sanCheck9gp", .at = {683, kLine957Y}, .size = {21, 16}, .font = Fonts::Font1(), .script = &T2_8_sanCheck9_Script, .tabIndex = 172});
-  g.field({.name = "sanCalc71", .at = {kCaptionX, kOtherPersonY}, .size = {485, 16}, .frSize = Size{255, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc71_Script, .tabIndex = 175, .zeroSuppress = false, .hAlign = 1, .vAlign = 3, .jump = "ID.Line958", .mesh = true, .format = Formats::TextFormatter1()});
-  g.field({.name = "sanCalc69", .at = {600, kOtherPersonY}, .size = {161, 16}, .frSize = Size{165, 16}, .font = Fonts::Font11(), .script = &T2_8_sanCalc69_Script, .tabIndex = 177, .zeroSuppress = false, .kerning = 13, .hAlign = 1, .vAlign = 3, .jump = "ID.Line959", .mesh = true, .format = Formats::IntTelephoneFormatter2()});
-  g.radio({.name = "Line990", .group = "T2_8_lang", .at = {596, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .script = &T2_8_Line990_Script, .tabIndex = 184});
-  g.radio({.name = "Tongue", .group = "T2_8_lang", .at = {683, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .script = &T2_8_Tongue_Script, .tabIndex = 186});
+  g.field({.name = "sanCalc66", .at = {70, kOfficerY}, .size = {179, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line950", .tabIndex = 145, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .jump = "ID.Line950", .mesh = true, .format = Formats::TextFormatter2()});
+  g.field({.name = "sanCalc67", .at = {255, kOfficerY}, .size = {255, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line951", .tabIndex = 147, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .jump = "ID.Line951", .mesh = true, .format = Formats::TextFormatter2()});
+  g.field({.name = "sanCalc68", .at = {516, kOfficerY}, .size = {155, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line954", .tabIndex = 149, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .jump = "ID.Line954", .mesh = true, .format = Formats::TextFormatter2()});
+  g.field({.name = "sanCalc107", .at = {60, kSigningY}, .size = {150, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line955", .tabIndex = 158, .zeroSuppress = false, .kerning = 10, .hAlign = 1, .vAlign = 3, .jump = "ID.Line955", .mesh = true, .format = Formats::DateFormatter1()});
+  g.field({.name = "sanCalc70", .at = {600, kSigningY}, .size = {161, 16}, .frSize = Size{165, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line956", .tabIndex = 160, .zeroSuppress = false, .kerning = 13, .hAlign = 1, .vAlign = 3, .jump = "ID.Line956", .mesh = true, .format = Formats::IntTelephoneFormatter2()});
+  g.radio({.name = "sanCheck8", .group = "sanCheck9gp", .at = {612, kLine957Y}, .size = {21, 16}, .font = Fonts::Font1(), .copyOf = "ID.Line957", .tabIndex = 170});
+  g.radio({.name = "sanCheck9", .group = "sanCheck9gp", .at = {683, kLine957Y}, .size = {21, 16}, .font = Fonts::Font1(), .copyOf = "ID.T2_8_48", .tabIndex = 172});
+  g.field({.name = "sanCalc71", .at = {kCaptionX, kOtherPersonY}, .size = {485, 16}, .frSize = Size{255, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line958", .tabIndex = 175, .zeroSuppress = false, .hAlign = 1, .vAlign = 3, .jump = "ID.Line958", .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "sanCalc69", .at = {600, kOtherPersonY}, .size = {161, 16}, .frSize = Size{165, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line959", .tabIndex = 177, .zeroSuppress = false, .kerning = 13, .hAlign = 1, .vAlign = 3, .jump = "ID.Line959", .mesh = true, .format = Formats::IntTelephoneFormatter2()});
+  g.radio({.name = "Line990", .group = "T2_8_lang", .at = {596, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio1", .tabIndex = 184});
+  g.radio({.name = "Tongue", .group = "T2_8_lang", .at = {683, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio2", .tabIndex = 186});
 
   // --- Print flag and footer.
-  g.hidden({.name = "T2_8_53", .at = {1, kFooterY}, .size = {30, 16}, .script = &T2_8_T2_8_53_Script, .format = Formats::NumericFormatter2()});
+  g.hidden({.name = "T2_8_53", .at = {1, kFooterY}, .size = {30, 16}, .copyOf = "T2_1.PrintT200", .format = Formats::NumericFormatter2()});
   g.field({.name = "T2_8_54", .at = {292, kFooterY}, .size = {230, 16}, .font = Fonts::Font7(), .script = &T2_8_T2_8_54_Script, .tabIndex = 189, .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .mesh = false, .format = Formats::TextFormatter2()});
   return g.page();
 }

@@ -25,15 +25,8 @@ struct T2_8T22025 {
   static constexpr std::string_view designatedSourceField = "Line726";
 
   // --- Federal tax, lines 700 to 728, and the Schedule 3 amounts kept here.
-  static void T2_8_Line700_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_S3ColumnITotal_Script(morvane::ExecutionContext& ctx);
   static void T2_8_T2_8_62_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line705_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_S3ColumnKTotal_Script(morvane::ExecutionContext& ctx);
   static void T2_8_Line710_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line712_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line726_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line728_Script(morvane::ExecutionContext& ctx);
   static void T2_8_FederalTax_Script(morvane::ExecutionContext& ctx);
 
   // --- Provincial and territorial tax, lines 750 to 770 (amount A).
@@ -43,14 +36,7 @@ struct T2_8T22025 {
 
   // --- Other credits, lines 780 to 890 (amount B).
   static void T2_8_Line780_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line784_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line788_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line795_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line798_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line799_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line808_Script(morvane::ExecutionContext& ctx);
   static void T2_8_Line812_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line840_Script(morvane::ExecutionContext& ctx);
   static void T2_8_TotalCredits_Script(morvane::ExecutionContext& ctx);
 
   // --- Balance, refund or balance owing, refund code, line 896, preparer.
@@ -65,19 +51,7 @@ struct T2_8T22025 {
   static void T2_8_T2_925_Script(morvane::ExecutionContext& ctx);
   static void T2_8_T2_8_seeCalc309_Script(morvane::ExecutionContext& ctx);
 
-  // --- Certification, lines 950 to 990, print flag and footer.
-  static void T2_8_sanCalc66_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCalc67_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCalc68_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCalc107_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCalc70_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCheck8_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCheck9_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCalc71_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_sanCalc69_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Line990_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_Tongue_Script(morvane::ExecutionContext& ctx);
-  static void T2_8_T2_8_53_Script(morvane::ExecutionContext& ctx);
+  // --- Footer.
   static void T2_8_T2_8_54_Script(morvane::ExecutionContext& ctx);
 };
 

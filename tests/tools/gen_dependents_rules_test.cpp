@@ -712,5 +712,58 @@ TEST(GenDependentsRules, HelpersAreFollowedByTheirQualifiedName) {
   EXPECT_EQ(rowOf(result, "Q", "Line3"), "P G; S M") << "the named namespace's, by qualified call or using";
 }
 
+TEST(GenDependentsRules, ADeclaredCopyIsADependentOfItsSource) {
+  GeneratorInputs inputs;
+  inputs.sources = {{"page.cpp", R"cpp(
+Page* PT22025::P_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "P"});
+  g.field({.name = "A"});
+  g.field({.name = "B"});
+  g.field({.name = "CopyOfA", .copyOf = "P.A"});
+  g.check({.name = "CopyOfFlag", .copyOf = "Q.Flag", .jump = "P.B"});
+  return g.page();
+}
+Page* QT22025::Q_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "Q"});
+  g.check({.name = "Flag"});
+  answerBox(g, {.name = "Total", .copyOf = "P.CopyOfA"});
+  return g.page();
+}
+)cpp"}};
+  const GeneratorResult result = generateTables(inputs);
+  ASSERT_EQ(result.problems, std::vector<Problem>{});
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a copy of a field of its page", "P", "A", "P CopyOfA"},
+      {"a copy of a field of another page", "Q", "Flag", "P CopyOfFlag"},
+      {"an element that copies and jumps stands in both rows", "P", "B", "P CopyOfFlag"},
+      {"a copy written through a helper call, of another copy", "P", "CopyOfA", "Q Total"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(rowOf(result, row.page, row.key), row.expected);
+  }
+}
+
+TEST(GenDependentsRules, ACopySourceNotWrittenAsALiteralStopsTheBuild) {
+  GeneratorInputs inputs;
+  inputs.sources = {{"page.cpp", "Page* PT22025::P_Func(Document& doc) {\n"
+                                 "  PageBuilder g(doc, {.Name = \"P\"});\n"
+                                 "  g.field({.name = \"Copy\", .copyOf = source});\n"
+                                 "  for (const Row& row : kRows) g.field({.name = row.name, .copyOf = row.source});\n"
+                                 "  return g.page();\n"
+                                 "}\n"}};
+  const GeneratorResult result = generateTables(inputs);
+  ASSERT_EQ(result.problems.size(), 2u);
+  EXPECT_EQ(result.problems[0].line, 3);
+  EXPECT_NE(result.problems[0].message.find("(for P.Copy)"), std::string::npos) << result.problems[0].message;
+  EXPECT_EQ(result.problems[1].line, 4);
+}
+
 }  // namespace
 }  // namespace gen_dependents

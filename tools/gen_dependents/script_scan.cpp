@@ -248,15 +248,17 @@ class BodyReader {
       } else if (designator == "script" || designator == "Script" || designator == "ScriptSel" ||
                  designator == "FrScriptSel") {
         if (!takeMember(element, value, element.scriptMember, open)) addScripts(element, value);
-      } else if (designator == "jump" || designator == "JumpPageName") {
+      } else if (designator == "jump" || designator == "JumpPageName" || designator == "copyOf" ||
+                 designator == "CopyOf") {
         if (value.end - value.begin == 1 && view_.at(value.begin).isIdentifier()) {
           const std::string& word = view_.at(value.begin).text;
           if (word == "nullopt" || word == "nullptr") continue;
         }
-        element.hasJump = true;
-        takeMember(element, value, element.jumpMember, open);  // `.jump = row.jump`: the rows give the target
-        element.jump = view_.spell(value);
-        element.jumpLine = view_.at(item.begin).line;
+        // `.jump = row.jump`: the rows give the target.
+        if (designator == "jump") takeMember(element, value, element.jumpMember, open);
+        // A declared copy reads its source: like a jump target's element, the
+        // element stands in the row of the field it names.
+        addTarget(element, view_.spell(value), view_.at(item.begin).line);
       }
     }
     // A jump target whose element has no literal name is kept too, so that
@@ -292,6 +294,18 @@ class BodyReader {
       if (view_.at(item.begin).is(".") && kPageOnly.contains(view_.at(item.begin + 1).text)) return true;
     }
     return false;
+  }
+
+  // A jump target or copy source; an element with both stands in the rows of each.
+  static void addTarget(ScannedElement& element, Spelling target, int line) {
+    if (!element.hasJump) {
+      element.hasJump = true;
+      element.jump = std::move(target);
+      element.jumpLine = line;
+      return;
+    }
+    element.jump.known = element.jump.known && target.known;
+    for (NameSpelling& choice : target.choices) element.jump.choices.push_back(std::move(choice));
   }
 
   // The functions a script value names by address: `&S1_X_Script`,

@@ -101,7 +101,7 @@ struct ScannedElement {
   int line = 0;
   std::vector<std::string> scripts;  // bound script functions, by name
   bool hasJump = false;
-  Spelling jump;  // the jump target text
+  Spelling jump;  // the jump target text, and a declared copy's source
   int jumpLine = 0;
   /// Values taken from a member of one variable, `.name = row.field`, as a
   /// loop over a table of rows writes them: the member each designator reads

@@ -5,11 +5,9 @@
 #include "frame/page_builder.h"
 #include "frame/styles/TaxFontsT22025.h"
 #include "frame/styles/TaxFormatsT22025.h"
-#include "morvane/script/context.h"
 
 namespace sabrenix {
 
-using morvane::ExecutionContext;
 using Fonts = TaxFontsT22025;
 using Formats = TaxFormatsT22025;
 
@@ -67,17 +65,6 @@ morvane::Page* Preferences_1T22025::Preferences_1_Func(morvane::Document& doc) {
   g.line({.from = {277, 92}, .to = {405, 92}});
   g.line({.from = {570, 92}, .to = {770, 92}});
   return g.page();
-}
-
-// The representative identifier kept among the return's system values.
-void Preferences_1T22025::Preferences_1_T183RepID_Script(ExecutionContext& ctx) {
-  const std::string representativeId = ctx.GetSystemText("T1013RepID");
-  ctx.AssignStr("Preferences_1", "T183RepID", ctx.CurrentMultiple(), representativeId);
-}
-
-// The worksheet never prints.
-void Preferences_1T22025::Preferences_1_PrintPreferences_Script(ExecutionContext& ctx) {
-  ctx.Assign("Preferences_1", "PrintPreferences", ctx.CurrentMultiple(), ctx.ToDecimal(0));
 }
 
 }  // namespace sabrenix

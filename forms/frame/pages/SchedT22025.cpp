@@ -7,11 +7,9 @@
 #include "frame/page_builder.h"
 #include "frame/styles/TaxFontsT22025.h"
 #include "frame/styles/TaxFormatsT22025.h"
-#include "morvane/script/context.h"
 
 namespace sabrenix {
 
-using morvane::ExecutionContext;
 using Fonts = TaxFontsT22025;
 using Formats = TaxFormatsT22025;
 
@@ -61,24 +59,6 @@ morvane::Page* SchedT22025::Sched_Func(morvane::Document& doc) {
 
   g.label({.name = "Sched_167", .at = {670, 983}, .size = {53, 15}, .text = "Orvanta", .frText = "Orvanta", .hAlign = 3});
   return g.page();
-}
-
-// "Corporation": the whole name.
-void SchedT22025::Sched_Sched_161_Script(ExecutionContext& ctx) {
-  const std::string name = ctx.GetSystemText("CompanyName");
-  ctx.FormatLabel({name});
-}
-
-// "Account Number": the business number.
-void SchedT22025::Sched_Sched_162_Script(ExecutionContext& ctx) {
-  const std::string businessNumber = ctx.GetSystemText("BN");
-  ctx.FormatLabel({businessNumber});
-}
-
-// "Year End": the end of the fiscal period.
-void SchedT22025::Sched_Sched_163_Script(ExecutionContext& ctx) {
-  const std::string yearEnd = ctx.FormatDate(ctx.GetSystemValue("FYEnd"), "yyyy/MM/dd");
-  ctx.FormatLabel({yearEnd});
 }
 
 }  // namespace sabrenix

@@ -2,25 +2,24 @@
 // box, eighteen amount rows under two headings, and a print flag always on.
 #include "frame/pages/SumT22025.h"
 
-#include <span>
+#include <optional>
 #include <string_view>
 
 #include "frame/page_builder.h"
 #include "frame/styles/TaxFontsT22025.h"
 #include "frame/styles/TaxFormatsT22025.h"
-#include "morvane/script/context.h"
 
 namespace sabrenix {
 
-using morvane::Decimal;
-using morvane::ExecutionContext;
 using Fonts = TaxFontsT22025;
 using Formats = TaxFormatsT22025;
 
 namespace {
 
-// One amount row: a caption with its dot leader, and the field that copies
-// the row's source amount.
+// One amount row: a caption with its dot leader at x 72, and at x 644 the
+// field that shows the row's amount, ruled under. French leaders are sized to
+// end where the English ones do; the first row and the Part I base row read
+// as they stand, without a leader.
 struct AmountRow {
   int y;
   std::string_view label;
@@ -29,49 +28,18 @@ struct AmountRow {
   int pairs;  // of the dot leader
   std::string_view frCaption;
   int frPairs;
-  std::string_view field;
+  std::string_view name;
+  morvane::ScriptFn script = nullptr;
+  std::optional<std::string_view> copyOf;  // "Page.Field"
   int tabIndex;
-  morvane::ScriptFn script;
 };
 
-// French leaders are sized to end where the English ones do; the first row and
-// the Part I base row read as they stand, without a leader.
-// clang-format off
-constexpr AmountRow kAmountRows[] = {
-  // y    label               width  caption                                                                             pairs  French caption                                                                          pairs  field          tab  script
-  { 265, "Sum_61",            561, "Gross Income",                                                                      71, "Revenu brut",                                                                          0,  "Sum_2",       10, &SumT22025::Sum_Sum_2_Script },
-  { 291, "seeLabel3021",      561, "Net Income",                                                                        72, "Revenu net",                                                                           72, "Sum_4",       12, &SumT22025::Sum_Sum_4_Script },
-  { 320, "seeLabel3020",      561, "Taxable Income  ",                                                                  69, "Revenu imposable  ",                                                                   65, "Sum_8",       14, &SumT22025::Sum_Sum_8_Script },
-  { 346, "seeLabel3019",      561, "Donations  ",                                                                       74, "Dons  ",                                                                               76, "seeCalc1056", 16, &SumT22025::Sum_seeCalc1056_Script },
-  { 373, "seeLabel3018",      561, "Canadian active business income",                                                   55, "Revenu provenant d'une entreprise exploitée activement au Canada",                     27, "Sum_10",      18, &SumT22025::Sum_Sum_10_Script },
-  { 399, "seeLabel3017",      561, "Total taxable dividend paid during tax year that qualify for a dividend refund",    21, "Dividendes imposables versés dans l'année donnant droit au remboursement au titre de dividendes", 2, "seeCalc1069", 20, &SumT22025::Sum_seeCalc1069_Script },
-  // heading "Credits against part 1 tax"
-  { 472, "seeLabel327",       560, "Base amount Part I tax – Taxable income",                                           49, "Montant de base de l'impôt de la partie I (38% de la ligne 360 ou montant Z)",         0,  "seeCalc1068", 23, &SumT22025::Sum_seeCalc1068_Script },
-  { 499, "seeLabel3016",      561, "Small business deduction",                                                          61, "Déduction accordée aux petites entreprises",                                           47, "seeCalc1067", 25, &SumT22025::Sum_seeCalc1067_Script },
-  { 526, "Sum_seeLabel368",   561, "Foreign tax credit",                                                                68, "Crédit pour impôt étranger",                                                           60, "seeCalc1060", 27, &SumT22025::Sum_seeCalc1060_Script },
-  { 553, "Sum_seeLabel369",   561, "Investment tax credit",                                                             65, "Crédit d'impôt à l'investissement",                                                    56, "seeCalc1059", 29, &SumT22025::Sum_seeCalc1059_Script },
-  { 580, "Sum_seeLabel370",   561, "General tax reduction for Canadian-controlled private corporations",                28, "Réduction générale de l'impôt pour les sociétés privées sous contrôle canadien",       18, "seeCalc1058", 31, &SumT22025::Sum_seeCalc1058_Script },
-  { 607, "Sum_seeLabel371",   561, "General tax reduction",                                                             64, "Réduction générale de l'impôt",                                                        58, "seeCalc1057", 33, &SumT22025::Sum_seeCalc1057_Script },
-  // heading "Summary of tax"
-  { 678, "seeLabel3015",      561, "Part 1 tax",                                                                        74, "Impôt de la partie I",                                                                 66, "seeCalc1066", 36, &SumT22025::Sum_seeCalc1066_Script },
-  { 704, "seeLabel3012",      561, "Part IV tax",                                                                       74, "Impôt de la partie IV",                                                                65, "seeCalc1063", 38, &SumT22025::Sum_seeCalc1063_Script },
-  { 730, "seeLabel3011",      561, "Part III.I tax",                                                                    74, "Impôt de la partie III.1",                                                             64, "seeCalc1062", 40, &SumT22025::Sum_seeCalc1062_Script },
-  { 756, "seeLabel3014",      561, "ITC refund",                                                                        74, "Remboursement de CII",                                                                 63, "seeCalc1065", 42, &SumT22025::Sum_seeCalc1065_Script },
-  { 782, "seeLabel3010",      561, "Provincial tax",                                                                    74, "Impôt provincial",                                                                     69, "seeCalc1061", 44, &SumT22025::Sum_seeCalc1061_Script },
-  { 809, "seeLabel3013",      561, "Dividends refund",                                                                  74, "Remboursement au titre de dividendes",                                                 50, "seeCalc1064", 46, &SumT22025::Sum_seeCalc1064_Script },
-};
-// clang-format on
-
-constexpr int kRowsBeforeCredits = 6;
-constexpr int kRowsBeforeSummary = 12;
-
-void addAmountRows(PageBuilder& g, std::span<const AmountRow> rows) {
-  for (const AmountRow& row : rows) {
-    g.label({.name = row.label, .at = {72, row.y}, .size = {row.labelWidth, 16},
-             .text = withDotLeader(row.caption, row.pairs), .frText = withDotLeader(row.frCaption, row.frPairs)});
-    g.field({.name = row.field, .at = {644, row.y}, .size = {94, 16}, .script = row.script, .tabIndex = row.tabIndex,
-             .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter2()});
-  }
+void amountRow(PageBuilder& g, const AmountRow& row) {
+  g.label({.name = row.label, .at = {72, row.y}, .size = {row.labelWidth, 16},
+           .text = withDotLeader(row.caption, row.pairs), .frText = withDotLeader(row.frCaption, row.frPairs)});
+  g.field({.name = row.name, .at = {644, row.y}, .size = {94, 16}, .script = row.script, .copyOf = row.copyOf,
+           .tabIndex = row.tabIndex, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter2()});
+  g.line({.from = {644, row.y + 15}, .to = {738, row.y + 15}});
 }
 
 }  // namespace
@@ -95,165 +63,40 @@ morvane::Page* SumT22025::Sum_Func(morvane::Document& doc) {
                  .script = &Sum_seeScrLabel134_Script});
 
   g.box({.at = {48, 226}, .size = {724, 629}});
-  const std::span<const AmountRow> rows(kAmountRows);
-  addAmountRows(g, rows.first(kRowsBeforeCredits));
+  // --- The amounts, each a copy of the line that computes it (signs and
+  // cents kept) but the foreign tax credit, which adds two.
+  // clang-format off
+  amountRow(g, {.y = 265, .label = "Sum_61",          .labelWidth = 561, .caption = "Gross Income",                                                                   .pairs = 71, .frCaption = "Revenu brut",                                                                                     .frPairs = 0,  .name = "Sum_2",       .copyOf = "S1.GrossRevenue",       .tabIndex = 10});
+  amountRow(g, {.y = 291, .label = "seeLabel3021",    .labelWidth = 561, .caption = "Net Income",                                                                     .pairs = 72, .frCaption = "Revenu net",                                                                                      .frPairs = 72, .name = "Sum_4",       .copyOf = "S1.NetEarnings",        .tabIndex = 12});
+  amountRow(g, {.y = 320, .label = "seeLabel3020",    .labelWidth = 561, .caption = "Taxable Income  ",                                                               .pairs = 69, .frCaption = "Revenu imposable  ",                                                                              .frPairs = 65, .name = "Sum_8",       .copyOf = "T2_3.TaxableIncome",    .tabIndex = 14});
+  amountRow(g, {.y = 346, .label = "seeLabel3019",    .labelWidth = 561, .caption = "Donations  ",                                                                    .pairs = 74, .frCaption = "Dons  ",                                                                                          .frPairs = 76, .name = "seeCalc1056", .copyOf = "S1.S1Line112",          .tabIndex = 16});
+  amountRow(g, {.y = 373, .label = "seeLabel3018",    .labelWidth = 561, .caption = "Canadian active business income",                                                .pairs = 55, .frCaption = "Revenu provenant d'une entreprise exploitée activement au Canada",                                .frPairs = 27, .name = "Sum_10",      .copyOf = "T2_4.Line400",          .tabIndex = 18});
+  amountRow(g, {.y = 399, .label = "seeLabel3017",    .labelWidth = 561, .caption = "Total taxable dividend paid during tax year that qualify for a dividend refund", .pairs = 21, .frCaption = "Dividendes imposables versés dans l'année donnant droit au remboursement au titre de dividendes", .frPairs = 2,  .name = "seeCalc1069", .copyOf = "S3B.S3Line460",         .tabIndex = 20});
+  // clang-format on
   g.label({.name = "Sum_73", .at = {72, 443}, .size = {207, 17}, .font = Fonts::Font4(),
            .text = "Credits against part 1 tax", .frText = "Impôt fédéral"});
-  addAmountRows(g, rows.subspan(kRowsBeforeCredits, kRowsBeforeSummary - kRowsBeforeCredits));
+  // clang-format off
+  amountRow(g, {.y = 472, .label = "seeLabel327",     .labelWidth = 560, .caption = "Base amount Part I tax – Taxable income",                                        .pairs = 49, .frCaption = "Montant de base de l'impôt de la partie I (38% de la ligne 360 ou montant Z)",                    .frPairs = 0,  .name = "seeCalc1068", .copyOf = "T2_7.Line550",          .tabIndex = 23});
+  amountRow(g, {.y = 499, .label = "seeLabel3016",    .labelWidth = 561, .caption = "Small business deduction",                                                       .pairs = 61, .frCaption = "Déduction accordée aux petites entreprises",                                                      .frPairs = 47, .name = "seeCalc1067", .copyOf = "T2_4.Line430",          .tabIndex = 25});
+  amountRow(g, {.y = 526, .label = "Sum_seeLabel368", .labelWidth = 561, .caption = "Foreign tax credit",                                                             .pairs = 68, .frCaption = "Crédit pour impôt étranger",                                                                      .frPairs = 60, .name = "seeCalc1060", .script = &Sum_seeCalc1060_Script, .tabIndex = 27});
+  amountRow(g, {.y = 553, .label = "Sum_seeLabel369", .labelWidth = 561, .caption = "Investment tax credit",                                                          .pairs = 65, .frCaption = "Crédit d'impôt à l'investissement",                                                               .frPairs = 56, .name = "seeCalc1059", .copyOf = "S31_14.S31LineB6",      .tabIndex = 29});
+  amountRow(g, {.y = 580, .label = "Sum_seeLabel370", .labelWidth = 561, .caption = "General tax reduction for Canadian-controlled private corporations",             .pairs = 28, .frCaption = "Réduction générale de l'impôt pour les sociétés privées sous contrôle canadien",                  .frPairs = 18, .name = "seeCalc1058", .copyOf = "T2_5.GTRCLineL",        .tabIndex = 31});
+  amountRow(g, {.y = 607, .label = "Sum_seeLabel371", .labelWidth = 561, .caption = "General tax reduction",                                                          .pairs = 64, .frCaption = "Réduction générale de l'impôt",                                                                   .frPairs = 58, .name = "seeCalc1057", .copyOf = "T2_5.GTRLineV",         .tabIndex = 33});
+  // clang-format on
   g.label({.name = "Sum_75", .at = {72, 647}, .size = {234, 16}, .font = Fonts::Font4(),
            .text = "Summary of tax", .frText = "Sommaire de l'impôt"});
-  addAmountRows(g, rows.subspan(kRowsBeforeSummary));
+  // clang-format off
+  amountRow(g, {.y = 678, .label = "seeLabel3015",    .labelWidth = 561, .caption = "Part 1 tax",                                                                     .pairs = 74, .frCaption = "Impôt de la partie I",                                                                            .frPairs = 66, .name = "seeCalc1066", .copyOf = "T2_7.Pt1TaxPayable",    .tabIndex = 36});
+  amountRow(g, {.y = 704, .label = "seeLabel3012",    .labelWidth = 561, .caption = "Part IV tax",                                                                    .pairs = 74, .frCaption = "Impôt de la partie IV",                                                                           .frPairs = 65, .name = "seeCalc1063", .copyOf = "S3_2.PtIVTax",          .tabIndex = 38});
+  amountRow(g, {.y = 730, .label = "seeLabel3011",    .labelWidth = 561, .caption = "Part III.I tax",                                                                 .pairs = 74, .frCaption = "Impôt de la partie III.1",                                                                        .frPairs = 64, .name = "seeCalc1062", .copyOf = "T2_8.Line710",          .tabIndex = 40});
+  amountRow(g, {.y = 756, .label = "seeLabel3014",    .labelWidth = 561, .caption = "ITC refund",                                                                     .pairs = 74, .frCaption = "Remboursement de CII",                                                                            .frPairs = 63, .name = "seeCalc1065", .copyOf = "T2_8.Line780",          .tabIndex = 42});
+  amountRow(g, {.y = 782, .label = "seeLabel3010",    .labelWidth = 561, .caption = "Provincial tax",                                                                 .pairs = 74, .frCaption = "Impôt provincial",                                                                                .frPairs = 69, .name = "seeCalc1061", .copyOf = "T2_8.Line760",          .tabIndex = 44});
+  amountRow(g, {.y = 809, .label = "seeLabel3013",    .labelWidth = 561, .caption = "Dividends refund",                                                               .pairs = 74, .frCaption = "Remboursement au titre de dividendes",                                                            .frPairs = 50, .name = "seeCalc1064", .copyOf = "T2_8.Line784",          .tabIndex = 46});
+  // clang-format on
 
   g.hidden({.name = "PrintSum1", .at = {730, 839}, .size = {38, 16}, .script = &Sum_PrintSum1_Script,
             .format = Formats::DefaultFormatter1()});
-  // The rule under each amount.
-  for (const AmountRow& row : kAmountRows) g.line({.from = {644, row.y + 15}, .to = {738, row.y + 15}});
   return g.page();
-}
-
-// --- Identification.
-
-// "Corporation's name": the first 100 characters of the name.
-void SumT22025::Sum_seeScrLabel133_Script(ExecutionContext& ctx) {
-  const std::string name = ctx.LeftString(ctx.GetSystemText("CompanyName"), 100);
-  ctx.FormatLabel({name});
-}
-
-// "Account Number": the business number.
-void SumT22025::Sum_Sum_54_Script(ExecutionContext& ctx) {
-  const std::string businessNumber = ctx.GetSystemText("BN");
-  ctx.FormatLabel({businessNumber});
-}
-
-// "Taxation Year": the start and end of the fiscal period (the French text
-// shows the start only).
-void SumT22025::Sum_Sum_55_Script(ExecutionContext& ctx) {
-  const std::string start = ctx.FormatDate(ctx.GetSystemValue("FYStart"), "yyyy/MM/dd");
-  const std::string end = ctx.FormatDate(ctx.GetSystemValue("FYEnd"), "yyyy/MM/dd");
-  ctx.FormatLabel({start, end});
-}
-
-// "Type of corporation": the corporation type as kept in the return.
-void SumT22025::Sum_seeScrLabel134_Script(ExecutionContext& ctx) {
-  const std::string corporationType = ctx.GetSystemText("CorpType");
-  ctx.FormatLabel({corporationType});
-}
-
-// --- Amount rows: each copies its source amount unchanged (sign kept, no
-// rounding, no floor at zero).
-
-// Gross income: Schedule 1 miscellaneous gross revenue.
-void SumT22025::Sum_Sum_2_Script(ExecutionContext& ctx) {
-  const Decimal grossRevenue = ctx.GetValue("S1", "GrossRevenue");
-  ctx.Assign("Sum", "Sum_2", ctx.CurrentMultiple(), grossRevenue);
-}
-
-// Net income: net income (loss) per the financial statements, Schedule 1.
-void SumT22025::Sum_Sum_4_Script(ExecutionContext& ctx) {
-  const Decimal netEarnings = ctx.GetValue("S1", "NetEarnings");
-  ctx.Assign("Sum", "Sum_4", ctx.CurrentMultiple(), netEarnings);
-}
-
-// Taxable income: T2 line 360.
-void SumT22025::Sum_Sum_8_Script(ExecutionContext& ctx) {
-  const Decimal taxableIncome = ctx.GetValue("T2_3", "TaxableIncome");
-  ctx.Assign("Sum", "Sum_8", ctx.CurrentMultiple(), taxableIncome);
-}
-
-// Donations: charitable donations and gifts, Schedule 1 line 112.
-void SumT22025::Sum_seeCalc1056_Script(ExecutionContext& ctx) {
-  const Decimal line112 = ctx.GetValue("S1", "S1Line112");
-  ctx.Assign("Sum", "seeCalc1056", ctx.CurrentMultiple(), line112);
-}
-
-// Canadian active business income: T2 line 400.
-void SumT22025::Sum_Sum_10_Script(ExecutionContext& ctx) {
-  const Decimal line400 = ctx.GetValue("T2_4", "Line400");
-  ctx.Assign("Sum", "Sum_10", ctx.CurrentMultiple(), line400);
-}
-
-// Taxable dividends paid that qualify for a dividend refund: Schedule 3 line 460.
-void SumT22025::Sum_seeCalc1069_Script(ExecutionContext& ctx) {
-  const Decimal line460 = ctx.GetValue("S3B", "S3Line460");
-  ctx.Assign("Sum", "seeCalc1069", ctx.CurrentMultiple(), line460);
-}
-
-// Base amount of Part I tax: T2 line 550.
-void SumT22025::Sum_seeCalc1068_Script(ExecutionContext& ctx) {
-  const Decimal line550 = ctx.GetValue("T2_7", "Line550");
-  ctx.Assign("Sum", "seeCalc1068", ctx.CurrentMultiple(), line550);
-}
-
-// Small business deduction: T2 line 430.
-void SumT22025::Sum_seeCalc1067_Script(ExecutionContext& ctx) {
-  const Decimal line430 = ctx.GetValue("T2_4", "Line430");
-  ctx.Assign("Sum", "seeCalc1067", ctx.CurrentMultiple(), line430);
-}
-
-// Foreign tax credit: the Schedule 21 non-business and business credits together.
-void SumT22025::Sum_seeCalc1060_Script(ExecutionContext& ctx) {
-  const Decimal nonBusinessCredit = ctx.GetValue("S21", "FFNBITC");
-  const Decimal businessCredit = ctx.GetValue("S21", "FFBITC");
-  ctx.Assign("Sum", "seeCalc1060", ctx.CurrentMultiple(), ctx.add(nonBusinessCredit, businessCredit));
-}
-
-// Investment tax credit: the Schedule 31 credits total.
-void SumT22025::Sum_seeCalc1059_Script(ExecutionContext& ctx) {
-  const Decimal investmentCredits = ctx.GetValue("S31_14", "S31LineB6");
-  ctx.Assign("Sum", "seeCalc1059", ctx.CurrentMultiple(), investmentCredits);
-}
-
-// General tax reduction for Canadian-controlled private corporations.
-void SumT22025::Sum_seeCalc1058_Script(ExecutionContext& ctx) {
-  const Decimal reduction = ctx.GetValue("T2_5", "GTRCLineL");
-  ctx.Assign("Sum", "seeCalc1058", ctx.CurrentMultiple(), reduction);
-}
-
-// General tax reduction for other corporations.
-void SumT22025::Sum_seeCalc1057_Script(ExecutionContext& ctx) {
-  const Decimal reduction = ctx.GetValue("T2_5", "GTRLineV");
-  ctx.Assign("Sum", "seeCalc1057", ctx.CurrentMultiple(), reduction);
-}
-
-// Part I tax payable.
-void SumT22025::Sum_seeCalc1066_Script(ExecutionContext& ctx) {
-  const Decimal partITax = ctx.GetValue("T2_7", "Pt1TaxPayable");
-  ctx.Assign("Sum", "seeCalc1066", ctx.CurrentMultiple(), partITax);
-}
-
-// Part IV tax payable: Schedule 3 line 360.
-void SumT22025::Sum_seeCalc1063_Script(ExecutionContext& ctx) {
-  const Decimal partIVTax = ctx.GetValue("S3_2", "PtIVTax");
-  ctx.Assign("Sum", "seeCalc1063", ctx.CurrentMultiple(), partIVTax);
-}
-
-// Part III.1 tax payable: T2 line 710.
-void SumT22025::Sum_seeCalc1062_Script(ExecutionContext& ctx) {
-  const Decimal line710 = ctx.GetValue("T2_8", "Line710");
-  ctx.Assign("Sum", "seeCalc1062", ctx.CurrentMultiple(), line710);
-}
-
-// Investment tax credit refund: T2 line 780.
-void SumT22025::Sum_seeCalc1065_Script(ExecutionContext& ctx) {
-  const Decimal line780 = ctx.GetValue("T2_8", "Line780");
-  ctx.Assign("Sum", "seeCalc1065", ctx.CurrentMultiple(), line780);
-}
-
-// Net provincial or territorial tax payable: T2 line 760.
-void SumT22025::Sum_seeCalc1061_Script(ExecutionContext& ctx) {
-  const Decimal line760 = ctx.GetValue("T2_8", "Line760");
-  ctx.Assign("Sum", "seeCalc1061", ctx.CurrentMultiple(), line760);
-}
-
-// Dividend refund: T2 line 784.
-void SumT22025::Sum_seeCalc1064_Script(ExecutionContext& ctx) {
-  const Decimal line784 = ctx.GetValue("T2_8", "Line784");
-  ctx.Assign("Sum", "seeCalc1064", ctx.CurrentMultiple(), line784);
-}
-
-// The page prints whenever its form is in the return.
-void SumT22025::Sum_PrintSum1_Script(ExecutionContext& ctx) {
-  ctx.AssignNum("Sum", "PrintSum1", ctx.CurrentMultiple(), 1);
 }
 
 }  // namespace sabrenix

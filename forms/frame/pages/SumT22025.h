@@ -21,24 +21,7 @@ struct SumT22025 {
   static void Sum_Sum_55_Script(morvane::ExecutionContext& ctx);
   static void Sum_seeScrLabel134_Script(morvane::ExecutionContext& ctx);
 
-  static void Sum_Sum_2_Script(morvane::ExecutionContext& ctx);
-  static void Sum_Sum_4_Script(morvane::ExecutionContext& ctx);
-  static void Sum_Sum_8_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1056_Script(morvane::ExecutionContext& ctx);
-  static void Sum_Sum_10_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1069_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1068_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1067_Script(morvane::ExecutionContext& ctx);
   static void Sum_seeCalc1060_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1059_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1058_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1057_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1066_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1063_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1062_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1065_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1061_Script(morvane::ExecutionContext& ctx);
-  static void Sum_seeCalc1064_Script(morvane::ExecutionContext& ctx);
 
   static void Sum_PrintSum1_Script(morvane::ExecutionContext& ctx);
 };

@@ -1,6 +1,7 @@
 // Element: the facts the engine derives from the values a constructor received.
 #include "morvane/document/element.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace morvane {
@@ -61,6 +62,14 @@ Facts factsOf(const ElementArgs& args) {
 
 const Selector kNoScript{};
 
+// A page id or field name: letters, digits and underscores, at least one.
+bool isPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
 }  // namespace
 
 std::string nameFromSelector(std::string_view pageId, std::string_view selector) {
@@ -74,6 +83,14 @@ std::string nameFromSelector(std::string_view pageId, std::string_view selector)
     name.remove_suffix(kSuffix.size());
   }
   return std::string(name);
+}
+
+std::optional<FieldPath> splitFieldPath(std::string_view text) {
+  const std::size_t dot = text.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const FieldPath path{text.substr(0, dot), text.substr(dot + 1)};
+  if (!isPlainName(path.page) || !isPlainName(path.field)) return std::nullopt;
+  return path;
 }
 
 Element::Element(ElementArgs args, int index) : args_(std::move(args)), index_(index) {
@@ -148,6 +165,18 @@ std::string_view Element::jumpTargets() const {
       [](const auto& a) -> std::string_view {
         if constexpr (requires { a.JumpPageName; }) {
           return a.JumpPageName ? std::string_view(*a.JumpPageName) : std::string_view();
+        } else {
+          return {};
+        }
+      },
+      args_);
+}
+
+std::string_view Element::copySource() const {
+  return std::visit(
+      [](const auto& a) -> std::string_view {
+        if constexpr (requires { a.CopyOf; }) {
+          return a.CopyOf ? std::string_view(*a.CopyOf) : std::string_view();
         } else {
           return {};
         }

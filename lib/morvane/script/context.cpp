@@ -45,6 +45,8 @@ void ExecutionContext::store(morvane::Value v) {
   hasResult_ = true;
 }
 
+void ExecutionContext::storeCopyOf(sv page, sv field) { store(plainRead(page, field)); }
+
 // The names and the copy passed never choose the target: the result goes to
 // what the running script is bound to.
 void ExecutionContext::Assign(sv, sv, double, const Decimal& v) { store(morvane::Value(v)); }

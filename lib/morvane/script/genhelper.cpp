@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "morvane/registry/service_container.h"
+#include "morvane/script/declared_copy.h"
 
 namespace morvane {
 namespace {
@@ -13,6 +14,19 @@ namespace {
 const Element& addElement(Page* page, ElementArgs args) {
   assert(page != nullptr && "an element needs the page that initPageDocument returned");
   return page->add(std::move(args));
+}
+
+// A declared copy is bound to the one copy script, under the selector its own
+// script would have: stored files, tracing and the recalculation see an
+// element with a script. Returns whether the element is a declared copy.
+template <class Args>
+bool bindDeclaredCopy(const Page* page, Args& args, Selector& script) {
+  if (!args.CopyOf) return false;
+  assert(!script && "a declared copy has no script of its own");
+  assert(splitFieldPath(*args.CopyOf) && "a declared copy names its source as \"Page.Field\"");
+  assert(!args.Name.empty() && "a declared copy has a name");
+  if (page != nullptr) script = {page->id() + "_" + args.Name + "_Script:", &copyDeclaredSource};
+  return true;
 }
 
 // A formatter of the kind its constructor makes; the kind name passed must
@@ -61,10 +75,12 @@ Page* GenHelper::initPageDocument(Document& doc, PageDocumentArgs args) {
 }
 
 const Element& GenHelper::initUserEntryFieldDocument(Page* page, Document&, UserEntryFieldArgs args) {
+  if (bindDeclaredCopy(page, args, args.ScriptSel)) args.HasScript = true;
   return addElement(page, std::move(args));
 }
 
 const Element& GenHelper::initNullDocument(Page* page, Document&, NullArgs args) {
+  bindDeclaredCopy(page, args, args.ScriptSel);
   return addElement(page, std::move(args));
 }
 
@@ -81,10 +97,12 @@ const Element& GenHelper::initScriptLabel(Page* page, Document&, ScriptLabelArgs
 }
 
 const Element& GenHelper::initCheckBox(Page* page, Document&, CheckBoxArgs args) {
+  bindDeclaredCopy(page, args, args.Script);
   return addElement(page, std::move(args));
 }
 
 const Element& GenHelper::initRadioButton(Page* page, Document&, RadioButtonArgs args) {
+  bindDeclaredCopy(page, args, args.Script);
   return addElement(page, std::move(args));
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "frame_fixture.h"
+#include "morvane/script/declared_copy.h"
 
 namespace sabrenix {
 namespace {
@@ -88,6 +89,8 @@ TEST_F(SharedPages, EveryScriptIsBoundToOneElementThroughItsSelector) {
       const std::string& selector = element.script().name;
       SCOPED_TRACE(selector);
       EXPECT_EQ(selector, std::string(row.id) + "_" + element.name() + "_Script:");
+      // A declared copy runs the one copy script; every other element its own.
+      EXPECT_EQ(element.script().fn == &morvane::copyDeclaredSource, !element.copySource().empty());
       EXPECT_NE(element.script().fn, nullptr);
       EXPECT_TRUE(bound.insert(selector).second);
     }

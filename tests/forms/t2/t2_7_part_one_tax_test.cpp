@@ -11,6 +11,7 @@
 
 #include "built_page.h"
 #include "frame/styles/TaxFormatsT22025.h"
+#include "morvane/script/declared_copy.h"
 #include "sabrenix.h"
 #include "test_return.h"
 
@@ -88,6 +89,8 @@ TEST(T2Page7Elements, DescribesThePageAndItsElementsInDrawingOrder) {
     }
     if (element.hasScript()) {
       EXPECT_EQ(element.script().name, "T2_7_" + element.name() + "_Script:");
+      // A declared copy runs the one copy script; every other element its own.
+      EXPECT_EQ(element.script().fn == &morvane::copyDeclaredSource, !element.copySource().empty());
       EXPECT_NE(element.script().fn, nullptr);
     }
   }

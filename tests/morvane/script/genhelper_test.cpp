@@ -9,6 +9,7 @@
 #include "demo_classes.h"
 #include "morvane/registry/registry.h"
 #include "morvane/registry/service_container.h"
+#include "morvane/script/declared_copy.h"
 
 namespace morvane {
 namespace {
@@ -79,6 +80,8 @@ TEST(GenHelperDemoPage, EveryScriptTheBuilderBindsIsNamedFromItsPageAndElement) 
       SCOPED_TRACE(script.name);
       EXPECT_EQ(script.name, std::string(pageId) + "_" + element.name() + "_Script:");
       EXPECT_NE(script.fn, nullptr);
+      // A declared copy runs the one copy script; every other element its own.
+      EXPECT_EQ(script.fn == &copyDeclaredSource, !element.copySource().empty());
     }
   }
 }
@@ -172,6 +175,66 @@ TEST_F(GenHelperElements, DoNotPrintLineIsNamedFromItsSelector) {
   GenHelper::initDoNotPrintLine(page, doc, {.Y = 400});
   EXPECT_EQ(last().name(), "");
   EXPECT_FALSE(last().hasScript());
+}
+
+TEST_F(GenHelperElements, ADeclaredCopyIsBoundToTheCopyScriptUnderItsOwnSelector) {
+  GenHelper::initUserEntryFieldDocument(page, doc, {.Name = "Field", .CopyOf = "T2_4.Line410"});
+  GenHelper::initNullDocument(page, doc, {.Name = "Hidden", .CopyOf = "ID.Line950"});
+  GenHelper::initCheckBox(page, doc, {.Name = "Check", .CopyOf = "ID.Canadian"});
+  GenHelper::initRadioButton(page, doc, {.Name = "Radio", .CopyOf = "ID.CCPC"});
+  GenHelper::initNullDocument(page, doc, {.Name = "Plain"});
+
+  struct Row {
+    const char* name;
+    const char* source;
+  };
+  const Row rows[] = {{"Field", "T2_4.Line410"}, {"Hidden", "ID.Line950"}, {"Check", "ID.Canadian"}, {"Radio", "ID.CCPC"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Element* element = page->find(row.name);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->copySource(), row.source);
+    EXPECT_EQ(element->script().name, std::string("P_") + row.name + "_Script:");
+    EXPECT_EQ(element->script().fn, &copyDeclaredSource);
+  }
+  EXPECT_TRUE(page->find("Field")->argsAs<UserEntryFieldArgs>()->HasScript);
+  EXPECT_EQ(page->scriptedElements().size(), std::size(rows));
+  EXPECT_EQ(page->find("Plain")->copySource(), "");
+}
+
+TEST_F(GenHelperElements, ADeclaredCopyNamesOneFieldAndHasNoScriptOfItsOwn) {
+  for (const char* source : {"Line410", "T2_4.", ".Line410", "T2_4.Line400,T2_4.Line405", "T2_4.Line 410"}) {
+    SCOPED_TRACE(source);
+    EXPECT_DEATH(GenHelper::initNullDocument(page, doc, {.Name = "Copy", .CopyOf = source}), "Page.Field");
+  }
+  EXPECT_DEATH(GenHelper::initNullDocument(
+                   page, doc, {.ScriptSel = {"P_Copy_Script:", &noScript}, .Name = "Copy", .CopyOf = "A.B"}),
+               "no script of its own");
+}
+
+TEST(FieldPaths, SplitAtTheirOneDot) {
+  struct Row {
+    const char* text;
+    const char* page;  // nullptr: no field path
+    const char* field;
+  };
+  const Row rows[] = {
+      {"T2_4.Line410", "T2_4", "Line410"},
+      {"S7_WorkChart.S7Line032DE", "S7_WorkChart", "S7Line032DE"},
+      {"T2_4", nullptr, nullptr},
+      {"", nullptr, nullptr},
+      {"T2_4.", nullptr, nullptr},
+      {"A.B.C", nullptr, nullptr},
+      {"A,B.C", nullptr, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<FieldPath> path = splitFieldPath(row.text);
+    ASSERT_EQ(path.has_value(), row.page != nullptr);
+    if (!path) continue;
+    EXPECT_EQ(path->page, row.page);
+    EXPECT_EQ(path->field, row.field);
+  }
 }
 
 TEST_F(GenHelperElements, ElementWithoutAPageIsAProgrammerError) {

@@ -62,8 +62,8 @@ TEST_F(RegistryLookups, PageClassesHoldTheirBuilderAndOtherClassesEveryFunction)
     std::size_t operations;
   };
   const Row rows[] = {
-      {"DemoT22025", 1},           // Demo_Func: of its builder and nine scripts
-      {"DemoCopyT22025", 1},       // DemoCopy_Func: of its builder and three scripts
+      {"DemoT22025", 1},           // its builder Demo_Func: only, not its eight scripts
+      {"DemoCopyT22025", 1},       // its builder DemoCopy_Func: only, not its three scripts
       {"ReferenceDataT22025", 2},  // Demo_References and DemoCopy_References
   };
   for (const Row& row : rows) {

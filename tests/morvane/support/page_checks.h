@@ -8,12 +8,14 @@
 
 #include "morvane/document/page.h"
 #include "morvane/registry/registry.h"
+#include "morvane/script/declared_copy.h"
 
 namespace morvane::testing {
 
 /// Every scripted element of `page` is bound under "<page>_<element>_Script:"
-/// with its function; no selector is bound twice; the page's class answers
-/// its builder by page id. Returns the number of scripted elements.
+/// with its function (a declared copy is bound to the one copy script); no
+/// selector is bound twice; the page's class answers its builder by page id.
+/// Returns the number of scripted elements.
 inline std::size_t expectScriptsFoundBySelector(const ClassRegistry& registry, const Page& page) {
   EXPECT_NE(registry.pageBuilder(page.id()), nullptr);
   std::set<std::string> bound;
@@ -23,6 +25,8 @@ inline std::size_t expectScriptsFoundBySelector(const ClassRegistry& registry, c
     SCOPED_TRACE(selector);
     EXPECT_EQ(selector, page.id() + "_" + element.name() + "_Script:");
     EXPECT_NE(element.script().fn, nullptr);
+    // A declared copy runs the one copy script; every other element its own.
+    EXPECT_EQ(element.script().fn == &copyDeclaredSource, !element.copySource().empty());
     EXPECT_TRUE(bound.insert(selector).second) << "bound twice";
   }
   return page.scriptedElements().size();

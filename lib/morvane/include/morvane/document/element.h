@@ -2,6 +2,7 @@
 // received, and the facts the engine derives from them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,6 +68,9 @@ class Element {
   const Formatter* formatter() const;
   /// "Page.Field" targets separated by commas; "" when none.
   std::string_view jumpTargets() const;
+  /// The field a declared copy holds the value of, "Page.Field"; "" for an
+  /// element that is no declared copy.
+  std::string_view copySource() const;
   const TableCell* tableCell() const;
   const RefSum* refSum() const;
 
@@ -80,6 +84,16 @@ class Element {
   std::string name_;
   ValueKind valueKind_;
 };
+
+/// A field named by page id and field name.
+struct FieldPath {
+  std::string_view page;
+  std::string_view field;
+};
+
+/// "Page.Field" split at its dot; nullopt unless the text holds exactly one
+/// dot with a name on each side ("T2_4.Line410" gives "T2_4" and "Line410").
+std::optional<FieldPath> splitFieldPath(std::string_view text);
 
 /// The name a do-not-print line's script assigns under: the selector text
 /// between the page id and "_Script:" ("FS_Notes_seeFlexDoNotPrintLine1646_Script:"

@@ -1,7 +1,8 @@
 // The values a page builder passes for a page and for each kind of element.
 // Member names and order follow the construction keywords exactly, so that
 // designated initialisers keep the keyword order; defaults are each kind's
-// most common values.
+// most common values. `CopyOf`, last where it stands, is no keyword: it
+// declares an element whose value copies another field.
 #pragma once
 
 #include <optional>
@@ -87,6 +88,9 @@ struct UserEntryFieldArgs {
   std::optional<TableCell> cell;
   std::optional<RefSum> ref;
   const Formatter* TaxFormat = nullptr;
+  /// A declared copy: "Page.Field", the field whose value this element
+  /// holds (see GenHelper). Unset for an element with a script of its own.
+  OptText CopyOf;
 };
 
 /// Hidden field: one position for both languages.
@@ -100,6 +104,9 @@ struct NullArgs {
   std::optional<TableCell> cell;
   std::optional<bool> Legtimate;
   const Formatter* TaxFormat = nullptr;
+  /// A declared copy: "Page.Field", the field whose value this element
+  /// holds (see GenHelper). Unset for an element with a script of its own.
+  OptText CopyOf;
 };
 
 struct PageFunctionArgs {
@@ -176,6 +183,9 @@ struct CheckBoxArgs {
   OptText JumpPageName;
   std::optional<TableCell> cell;
   const Formatter* TaxFormat = nullptr;
+  /// A declared copy: "Page.Field", the field whose value this element
+  /// holds (see GenHelper). Unset for an element with a script of its own.
+  OptText CopyOf;
 };
 
 struct RadioButtonArgs {
@@ -198,6 +208,9 @@ struct RadioButtonArgs {
   std::string Name;
   std::optional<TableCell> cell;
   const Formatter* TaxFormat = nullptr;
+  /// A declared copy: "Page.Field", the field whose value this element
+  /// holds (see GenHelper). Unset for an element with a script of its own.
+  OptText CopyOf;
 };
 
 struct ComboboxArgs {

@@ -75,6 +75,10 @@ class ExecutionContext {
   std::string_view boundPageId() const;
   std::string_view boundElementName() const;
   ReturnServices& services() const { return services_; }
+  /// Ends a declared copy: stores what a plain read of the field finds, in
+  /// the kind it is held (an amount, a text or a flag); a page or field that
+  /// does not exist stores blank.
+  void storeCopyOf(sv page, sv field);
 
   // --- A. Copy index and results
   i32 CurrentMultiple();

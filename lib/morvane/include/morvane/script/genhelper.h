@@ -21,6 +21,9 @@ class GenHelper {
   using sv = std::string_view;
 
   // --- Page description and elements (each element is added to `page`).
+  // A field, hidden field, check box or radio button given `CopyOf` is a
+  // declared copy: it is bound to copyDeclaredSource under its own selector
+  // and must have no script of its own.
   static Page* initPageDocument(Document& doc, PageDocumentArgs args);
   static const Element& initUserEntryFieldDocument(Page* page, Document& doc, UserEntryFieldArgs args);
   static const Element& initNullDocument(Page* page, Document& doc, NullArgs args);

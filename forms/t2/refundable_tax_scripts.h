@@ -1,5 +1,5 @@
-// What T2 pages 6, 7 and 8 of the printed return (T2_6, T2_6_2, T2_7) have
-// in common: the CCPC factor of the refundable tax.
+// Script helpers of the refundable tax on investment income, shared by T2
+// pages 6, 7 and 8 of the printed return (T2_6, T2_6_2, T2_7).
 #pragma once
 
 #include "morvane/script/context.h"

@@ -1,11 +1,12 @@
 // Scripts of T2 page 1 that show the identification lines 001 to 085, the
 // print flags, the version stamp and the hidden values other pages read.
+#include "t2/T2_1T22025.h"
+
 #include <string>
 #include <string_view>
 
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/T2_1T22025.h"
 
 namespace sabrenix {
 
@@ -115,45 +116,7 @@ void T2_1T22025::T2_1_sanCalc54_Script(ExecutionContext& ctx) {
   ctx.AssignStr("T2_1", "sanCalc54", ctx.CurrentMultiple(), ctx.FormatDate(dateChanged, "yyyyMMdd"));
 }
 
-// --- Head office address (lines 011 to 018), as on the identification form.
-
-void T2_1T22025::T2_1_T2Line011_Script(ExecutionContext& ctx) {
-  const string line011 = ctx.GetValueStr("ID", "IDLine011");
-  ctx.AssignStr("T2_1", "T2Line011", ctx.CurrentMultiple(), line011);
-}
-
-void T2_1T22025::T2_1_T2Line012_Script(ExecutionContext& ctx) {
-  const string line012 = ctx.GetValueStr("ID", "IDLine012");
-  ctx.AssignStr("T2_1", "T2Line012", ctx.CurrentMultiple(), line012);
-}
-
-void T2_1T22025::T2_1_T2Line015_Script(ExecutionContext& ctx) {
-  const string line015 = ctx.GetValueStr("ID", "IDLine015");
-  ctx.AssignStr("T2_1", "T2Line015", ctx.CurrentMultiple(), line015);
-}
-
-void T2_1T22025::T2_1_HOProvince_Script(ExecutionContext& ctx) {
-  const string line016 = ctx.GetValueStr("ID", "IDLine016");
-  ctx.AssignStr("T2_1", "HOProvince", ctx.CurrentMultiple(), line016);
-}
-
-void T2_1T22025::T2_1_HOCountry_Script(ExecutionContext& ctx) {
-  const string line017 = ctx.GetValueStr("ID", "IDLine017");
-  ctx.AssignStr("T2_1", "HOCountry", ctx.CurrentMultiple(), line017);
-}
-
-void T2_1T22025::T2_1_HOPCode_Script(ExecutionContext& ctx) {
-  const string line018 = ctx.GetValueStr("ID", "IDLine018");
-  ctx.AssignStr("T2_1", "HOPCode", ctx.CurrentMultiple(), line018);
-}
-
 // --- Mailing address (lines 021 to 028): each line falls back by itself.
-
-// Line 021 "c/o": no head-office fallback.
-void T2_1T22025::T2_1_T2Line021_Script(ExecutionContext& ctx) {
-  const string careOf = ctx.GetValueStr("ID", "Mail1");
-  ctx.AssignStr("T2_1", "T2Line021", ctx.CurrentMultiple(), careOf);
-}
 
 void T2_1T22025::T2_1_T2Line022_Script(ExecutionContext& ctx) {
   const string mailing = ctx.GetValueStr("ID", "Mail2");
@@ -256,18 +219,6 @@ void T2_1T22025::T2_1_T2Line038_Script(ExecutionContext& ctx) {
 }
 
 // --- Other lines and the version stamp.
-
-// Line 081: country of residence of a non-resident corporation.
-void T2_1T22025::T2_1_sanCalc77_Script(ExecutionContext& ctx) {
-  const string country = ctx.GetValueStr("ID", "RCountry");
-  ctx.AssignStr("T2_1", "sanCalc77", ctx.CurrentMultiple(), country);
-}
-
-// Line 040, box 5: the "Other (specify)" type of corporation.
-void T2_1T22025::T2_1_sanCalc97_Script(ExecutionContext& ctx) {
-  const string other = ctx.GetValueStr("ID", "CorpOther");
-  ctx.AssignStr("T2_1", "sanCalc97", ctx.CurrentMultiple(), other);
-}
 
 // Line 079: the functional currency of a section 261 election, shown only
 // with a usable exchange rate.

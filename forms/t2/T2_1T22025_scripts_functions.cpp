@@ -1,11 +1,12 @@
 // Scripts of T2 page 1 that add schedules to the return or take them out,
 // and the conditions of the page's diagnostics.
+#include "t2/T2_1T22025.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "morvane/script/context.h"
-#include "t2/T2_1T22025.h"
 
 namespace sabrenix {
 

@@ -9,51 +9,15 @@ namespace sabrenix {
 using morvane::Decimal;
 using morvane::ExecutionContext;
 
-// --- Line 300 and the deductions: each copies its source as the schedule
-// gives it; the schedules apply their own limits.
-
-// Line 300: net income (loss) for income tax purposes from Schedule 1, a loss kept.
-void T2_3T22025::T2_3_Line300_Script(ExecutionContext& ctx) {
-  const Decimal netIncome = ctx.GetValue("S1", "NetIncome");
-  ctx.Assign("T2_3", "Line300", ctx.CurrentMultiple(), netIncome);
-}
-
-// Line 311: charitable donations from Schedule 2.
-void T2_3T22025::T2_3_Line311_Script(ExecutionContext& ctx) {
-  const Decimal charities = ctx.GetValue("S2", "Charities");
-  ctx.Assign("T2_3", "Line311", ctx.CurrentMultiple(), charities);
-}
-
-// Line 313: cultural gifts from Schedule 2.
-void T2_3T22025::T2_3_Line313_Script(ExecutionContext& ctx) {
-  const Decimal culturalGifts = ctx.GetValue("S2_3", "S2Cultural");
-  ctx.Assign("T2_3", "Line313", ctx.CurrentMultiple(), culturalGifts);
-}
-
-// Line 314: ecological gifts from Schedule 2.
-void T2_3T22025::T2_3_Line314_Script(ExecutionContext& ctx) {
-  const Decimal ecologicalGifts = ctx.GetValue("S2_3", "S2Ecological");
-  ctx.Assign("T2_3", "Line314", ctx.CurrentMultiple(), ecologicalGifts);
-}
-
-// Line 320: taxable dividends deductible under section 112 or 113 or
-// subsection 138(6), Schedule 3 subtotal 1C.
-void T2_3T22025::T2_3_Line320_Script(ExecutionContext& ctx) {
-  const Decimal deductibleDividends = ctx.GetValue("S3A", "S3Line1C");
-  ctx.Assign("T2_3", "Line320", ctx.CurrentMultiple(), deductibleDividends);
-}
+// --- Line 300 and the deductions. Most are declared copies of their source
+// as the schedule gives it (the schedules apply their own limits); these two
+// are computed.
 
 // Line 325: "3.5 times the Part VI.1 tax payable at line 724", in whole dollars.
 void T2_3T22025::T2_3_Line325_Script(ExecutionContext& ctx) {
   const Decimal line724 = ctx.GetValue("T2_8", "Line724");
   const Decimal line325 = ctx.multiply(line724, 3.5);  // Part VI.1 tax deduction factor
   ctx.Assign("T2_3", "Line325", ctx.CurrentMultiple(), ctx.Round(line325, 0));
-}
-
-// Line 331: non-capital losses of previous tax years from Schedule 4.
-void T2_3T22025::T2_3_Line331_Script(ExecutionContext& ctx) {
-  const Decimal nonCapitalLosses = ctx.GetValue("SCH4_2", "S4Line130");
-  ctx.Assign("T2_3", "Line331", ctx.CurrentMultiple(), nonCapitalLosses);
 }
 
 // Line 332: net capital losses of previous tax years. Schedule 4 gives the
@@ -63,38 +27,6 @@ void T2_3T22025::T2_3_Line332_Script(ExecutionContext& ctx) {
   const Decimal capitalLossesApplied = ctx.GetValue("SCH4_3", "S4Line225");
   const Decimal line332 = ctx.Divide(capitalLossesApplied, 2);  // capital gains inclusion rate of one half
   ctx.Assign("T2_3", "Line332", ctx.CurrentMultiple(), ctx.Round(line332, 0));
-}
-
-// Line 333: restricted farm losses of previous tax years from Schedule 4.
-void T2_3T22025::T2_3_Line333_Script(ExecutionContext& ctx) {
-  const Decimal restrictedFarmLosses = ctx.GetValue("S4_4", "S4Line430");
-  ctx.Assign("T2_3", "Line333", ctx.CurrentMultiple(), restrictedFarmLosses);
-}
-
-// Line 334: farm losses of previous tax years from Schedule 4.
-void T2_3T22025::T2_3_Line334_Script(ExecutionContext& ctx) {
-  const Decimal farmLosses = ctx.GetValue("SCH4_3", "S4Line330");
-  ctx.Assign("T2_3", "Line334", ctx.CurrentMultiple(), farmLosses);
-}
-
-// Line 335: limited partnership losses of prior tax years (the running total
-// of Schedule 4 Part 7, complete on its last copy).
-void T2_3T22025::T2_3_Line335_Script(ExecutionContext& ctx) {
-  const Decimal partnershipLosses = ctx.GetValue("Sch4_7", "S4LPLosses");
-  ctx.Assign("T2_3", "Line335", ctx.CurrentMultiple(), partnershipLosses);
-}
-
-// Line 336: restricted interest and financing expenses claimed, Schedule 4.
-void T2_3T22025::T2_3_Line336_Script(ExecutionContext& ctx) {
-  const Decimal restrictedInterest = ctx.GetValue("Sch4_7", "S4Line730");
-  ctx.Assign("T2_3", "Line336", ctx.CurrentMultiple(), restrictedInterest);
-}
-
-// Line 355: section 110.5 or subparagraph 115(1)(a)(vii) additions, as
-// entered on the foreign tax credit worksheet.
-void T2_3T22025::T2_3_Line355_Script(ExecutionContext& ctx) {
-  const Decimal additions = ctx.GetValue("S21_3", "Addition1105");
-  ctx.Assign("T2_3", "Line355", ctx.CurrentMultiple(), additions);
 }
 
 // --- Subtotals and taxable income.
@@ -128,12 +60,6 @@ void T2_3T22025::T2_3_Line360_Script(ExecutionContext& ctx) {
   const Decimal amountC = ctx.GetValue("T2_3", "T2_3_74");
   const Decimal amountD = ctx.GetValue("T2_3", "Line355");
   ctx.Assign("T2_3", "Line360", ctx.CurrentMultiple(), ctx.Round(ctx.add(amountC, amountD), 0));
-}
-
-// Taxable income under the name most pages of the return read it by.
-void T2_3T22025::T2_3_TaxableIncome_Script(ExecutionContext& ctx) {
-  const Decimal line360 = ctx.GetValue("T2_3", "Line360");
-  ctx.Assign("T2_3", "TaxableIncome", ctx.CurrentMultiple(), line360);
 }
 
 // --- Net income left for the loss deductions of Schedule 4.

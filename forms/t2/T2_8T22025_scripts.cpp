@@ -1,9 +1,11 @@
-// Field scripts of the summary box of T2 page 8: the tax of each Part, the
-// credits, the refund or balance owing, refund code, line 896 and preparer.
+// Field scripts of T2 page 8: the tax of each Part, the credits, the refund
+// or balance owing, refund code, line 896, preparer and footer.
+#include "t2/T2_8T22025.h"
+
 #include <string>
 
+#include "frame/version_stamp.h"
 #include "morvane/script/context.h"
-#include "t2/T2_8T22025.h"
 
 namespace sabrenix {
 
@@ -22,20 +24,7 @@ bool isCanadianControlledPrivateCorporation(ExecutionContext& ctx) {
 
 }  // namespace
 
-// --- Federal tax. Each line shows its schedule's amount as that schedule holds it.
-
-// Line 700: Part I tax payable from amount N on page 8.
-void T2_8T22025::T2_8_Line700_Script(ExecutionContext& ctx) {
-  const Decimal partITax = ctx.GetValue("T2_7", "Pt1TaxPayable");
-  ctx.Assign("T2_8", "Line700", ctx.CurrentMultiple(), partITax);
-}
-
-// Schedule 3 amount 1H (Part IV tax before deductions), kept for the
-// dividend-refund page and Schedule 3.
-void T2_8T22025::T2_8_S3ColumnITotal_Script(ExecutionContext& ctx) {
-  const Decimal columnI = ctx.GetValue("S3_2", "S3ColumnI");
-  ctx.Assign("T2_8", "S3ColumnITotal", ctx.CurrentMultiple(), columnI);
-}
+// --- Federal tax.
 
 // The jurisdiction code the e-file carries: non-resident "OC", several
 // jurisdictions "MJ" for a resident of Canada, else the return's province.
@@ -52,41 +41,11 @@ void T2_8T22025::T2_8_T2_8_62_Script(ExecutionContext& ctx) {
   ctx.AssignStr("T2_8", "T2_8_62", ctx.CurrentMultiple(), code);
 }
 
-// Line 705: Part II.2 tax payable from Schedule 56.
-void T2_8T22025::T2_8_Line705_Script(ExecutionContext& ctx) {
-  const Decimal partII2Tax = ctx.GetValue("S56_1", "S56_G");
-  ctx.Assign("T2_8", "Line705", ctx.CurrentMultiple(), partII2Tax);
-}
-
-// Schedule 3 amount 1K (Part IV tax on eligible dividends received).
-void T2_8T22025::T2_8_S3ColumnKTotal_Script(ExecutionContext& ctx) {
-  const Decimal columnK = ctx.GetValue("S3_2", "S3ColumnK");
-  ctx.Assign("T2_8", "S3ColumnKTotal", ctx.CurrentMultiple(), columnK);
-}
-
 // Line 710: Part III.1 tax payable from Schedule 55, both of its parts.
 void T2_8T22025::T2_8_Line710_Script(ExecutionContext& ctx) {
   const Decimal s55Line190 = ctx.GetValue("S55", "S55Line190");
   const Decimal s55Line290 = ctx.GetValue("S55", "S55Line290");
   ctx.Assign("T2_8", "Line710", ctx.CurrentMultiple(), ctx.add(s55Line190, s55Line290));
-}
-
-// Line 712: Part IV tax payable from Schedule 3.
-void T2_8T22025::T2_8_Line712_Script(ExecutionContext& ctx) {
-  const Decimal partIVTax = ctx.GetValue("S3_2", "PtIVTax");
-  ctx.Assign("T2_8", "Line712", ctx.CurrentMultiple(), partIVTax);
-}
-
-// Line 726: Part XII.7 tax payable from Schedule 78 amount J.
-void T2_8T22025::T2_8_Line726_Script(ExecutionContext& ctx) {
-  const Decimal partXII7Tax = ctx.GetValue("S78_5", "S78_LineJ");
-  ctx.Assign("T2_8", "Line726", ctx.CurrentMultiple(), partXII7Tax);
-}
-
-// Line 728: Part XIV tax payable from Schedule 20.
-void T2_8T22025::T2_8_Line728_Script(ExecutionContext& ctx) {
-  const Decimal partXIVTax = ctx.GetValue("S20_2", "S20Line126");
-  ctx.Assign("T2_8", "Line728", ctx.CurrentMultiple(), partXIVTax);
 }
 
 // "Total Federal Tax": the ten lines 700 to 728 but line 725, whose amount
@@ -151,53 +110,11 @@ void T2_8T22025::T2_8_Line780_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_8", "Line780", ctx.CurrentMultiple(), line780);
 }
 
-// Line 784: dividend refund from amount JJ on page 7.
-void T2_8T22025::T2_8_Line784_Script(ExecutionContext& ctx) {
-  const Decimal dividendRefund = ctx.GetValue("T2_6_2", "RDTOHLineJJ");
-  ctx.Assign("T2_8", "Line784", ctx.CurrentMultiple(), dividendRefund);
-}
-
-// Line 788: federal capital gains refund from Schedule 18.
-void T2_8T22025::T2_8_Line788_Script(ExecutionContext& ctx) {
-  const Decimal capitalGainsRefund = ctx.GetValue("S18", "S18Line190");
-  ctx.Assign("T2_8", "Line788", ctx.CurrentMultiple(), capitalGainsRefund);
-}
-
-// Line 795: return of fuel charge proceeds to farmers tax credit from Schedule 63.
-void T2_8T22025::T2_8_Line795_Script(ExecutionContext& ctx) {
-  const Decimal fuelChargeCredit = ctx.GetValue("S63_8", "S63Line495");
-  ctx.Assign("T2_8", "Line795", ctx.CurrentMultiple(), fuelChargeCredit);
-}
-
-// Line 798: Canadian journalism labour tax credit from Schedule 58 amount C.
-void T2_8T22025::T2_8_Line798_Script(ExecutionContext& ctx) {
-  const Decimal journalismCredit = ctx.GetValue("S58_2", "S58_2_LineC");
-  ctx.Assign("T2_8", "Line798", ctx.CurrentMultiple(), journalismCredit);
-}
-
-// Line 799: air quality improvement tax credit from Schedule 65.
-void T2_8T22025::T2_8_Line799_Script(ExecutionContext& ctx) {
-  const Decimal airQualityCredit = ctx.GetValue("S65_3", "S65Part4LineG");
-  ctx.Assign("T2_8", "Line799", ctx.CurrentMultiple(), airQualityCredit);
-}
-
-// Line 808: provincial and territorial capital gains refund from Schedule 18.
-void T2_8T22025::T2_8_Line808_Script(ExecutionContext& ctx) {
-  const Decimal capitalGainsRefund = ctx.GetValue("S18_4", "S18Line290");
-  ctx.Assign("T2_8", "Line808", ctx.CurrentMultiple(), capitalGainsRefund);
-}
-
 // Line 812: a negative Schedule 5 total, shown as provincial and territorial
 // refundable tax credits.
 void T2_8T22025::T2_8_Line812_Script(ExecutionContext& ctx) {
   const Decimal s5Line255 = ctx.GetValue("S5", "S5Line255");
   ctx.Assign("T2_8", "Line812", ctx.CurrentMultiple(), ctx.Maximum(0, {ctx.negate(s5Line255)}));
-}
-
-// Line 840: tax instalments paid.
-void T2_8T22025::T2_8_Line840_Script(ExecutionContext& ctx) {
-  const Decimal instalments = ctx.GetValue("T7B", "Installments");
-  ctx.Assign("T2_8", "Line840", ctx.CurrentMultiple(), instalments);
 }
 
 // Line 890, amount B: "Total credits". Line 801 is information beside line
@@ -293,6 +210,13 @@ void T2_8T22025::T2_8_T2_8_seeCalc309_Script(ExecutionContext& ctx) {
   const bool showDisclaimer = ctx.ToBool(ctx.GetSystemValue("bDisclaimer"));
   const string disclaimer = showDisclaimer ? ctx.GetSystemText("DisclaimerTxt") : string();
   ctx.AssignStr("T2_8", "T2_8_seeCalc309", ctx.CurrentMultiple(), disclaimer);
+}
+
+// --- Footer.
+
+// Footer: "Version: " version "-" build, a blank, the approval number.
+void T2_8T22025::T2_8_T2_8_54_Script(ExecutionContext& ctx) {
+  ctx.AssignStr("T2_8", "T2_8_54", ctx.CurrentMultiple(), versionStampWithBuild(ctx));
 }
 
 }  // namespace sabrenix

@@ -1,5 +1,6 @@
-// The CCPC factor shared by T2_6, T2_6_2 and T2_7.
-#include "t2/t2_67_shared.h"
+// The CCPC factor of the refundable tax on investment income, which the
+// scripts of T2_6, T2_6_2 and T2_7 share.
+#include "t2/refundable_tax_scripts.h"
 
 namespace sabrenix {
 

@@ -2,8 +2,6 @@
 // its e-file twin, the page functions that add or remove schedules, and footer.
 #include "t2/T2_2T22025.h"
 
-#include <string>
-
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 
@@ -28,11 +26,6 @@ bool isOwnTaxableCapitalOverTenMillion(ExecutionContext& ctx) {
 }  // namespace
 
 // --- Line 150: related to other corporations (Schedule 9).
-
-void T2_2T22025::T2_2_T2_2_1_Script(ExecutionContext& ctx) {
-  const Decimal includeS9 = ctx.GetValue("S9", "IncludeT2S9");
-  ctx.Assign("T2_2", "T2_2_1", ctx.CurrentMultiple(), includeS9);
-}
 
 void T2_2T22025::T2_2_Line150_Script(ExecutionContext& ctx) {
   const Decimal includeS9 = ctx.GetValue("S9", "IncludeT2S9");
@@ -60,11 +53,6 @@ void T2_2T22025::T2_2_Line160_Script(ExecutionContext& ctx) {
 
 // --- Line 161: associated CCPC claiming the expenditure limit (Schedule 49).
 
-void T2_2T22025::T2_2_T2_2_9_Script(ExecutionContext& ctx) {
-  const Decimal includeS49 = ctx.GetValue("S49", "IncludeT2S49");
-  ctx.Assign("T2_2", "T2_2_9", ctx.CurrentMultiple(), includeS49);
-}
-
 void T2_2T22025::T2_2_Line161_Script(ExecutionContext& ctx) {
   const Decimal includeS49 = ctx.GetValue("S49", "IncludeT2S49");
   ctx.Assign("T2_2", "Line161", ctx.CurrentMultiple(), includeS49);
@@ -77,11 +65,6 @@ void T2_2T22025::T2_2_T2_2_10_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 151: non-resident shareholders with voting shares (Schedule 19).
-
-void T2_2T22025::T2_2_T2_2_12_Script(ExecutionContext& ctx) {
-  const Decimal includeS19 = ctx.GetValue("S19", "IncludeT2S19");
-  ctx.Assign("T2_2", "T2_2_12", ctx.CurrentMultiple(), includeS19);
-}
 
 void T2_2T22025::T2_2_Line151_Script(ExecutionContext& ctx) {
   const Decimal includeS19 = ctx.GetValue("S19", "IncludeT2S19");
@@ -96,11 +79,6 @@ void T2_2T22025::T2_2_T2_2_13_Script(ExecutionContext& ctx) {
 
 // --- Line 162: transactions with shareholders, officers or employees (Schedule 11).
 
-void T2_2T22025::T2_2_T2_2_16_Script(ExecutionContext& ctx) {
-  const Decimal includeS11 = ctx.GetValue("S11", "IncludeT2S11");
-  ctx.Assign("T2_2", "T2_2_16", ctx.CurrentMultiple(), includeS11);
-}
-
 void T2_2T22025::T2_2_Line162_Script(ExecutionContext& ctx) {
   const Decimal includeS11 = ctx.GetValue("S11", "IncludeT2S11");
   ctx.Assign("T2_2", "Line162", ctx.CurrentMultiple(), includeS11);
@@ -113,11 +91,6 @@ void T2_2T22025::T2_2_T2_2_17_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 163: all or substantially all assets transferred (Schedule 44).
-
-void T2_2T22025::T2_2_T2_2_19_Script(ExecutionContext& ctx) {
-  const Decimal includeS44 = ctx.GetValue("S44", "IncludeT2S44");
-  ctx.Assign("T2_2", "T2_2_19", ctx.CurrentMultiple(), includeS44);
-}
 
 void T2_2T22025::T2_2_Line163_Script(ExecutionContext& ctx) {
   const Decimal includeS44 = ctx.GetValue("S44", "IncludeT2S44");
@@ -132,11 +105,6 @@ void T2_2T22025::T2_2_T2_2_20_Script(ExecutionContext& ctx) {
 
 // --- Line 164: royalties or management fees paid to residents (Schedule 14).
 
-void T2_2T22025::T2_2_T2_2_22_Script(ExecutionContext& ctx) {
-  const Decimal includeS14 = ctx.GetValue("S14", "IncludeT2S14");
-  ctx.Assign("T2_2", "T2_2_22", ctx.CurrentMultiple(), includeS14);
-}
-
 void T2_2T22025::T2_2_Line164_Script(ExecutionContext& ctx) {
   const Decimal includeS14 = ctx.GetValue("S14", "IncludeT2S14");
   ctx.Assign("T2_2", "Line164", ctx.CurrentMultiple(), includeS14);
@@ -150,11 +118,6 @@ void T2_2T22025::T2_2_T2_2_23_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 165: employee benefit plan deduction (Schedule 15).
-
-void T2_2T22025::T2_2_T2_2_25_Script(ExecutionContext& ctx) {
-  const Decimal includeS15 = ctx.GetValue("S15", "IncludeT2S15");
-  ctx.Assign("T2_2", "T2_2_25", ctx.CurrentMultiple(), includeS15);
-}
 
 void T2_2T22025::T2_2_Line165_Script(ExecutionContext& ctx) {
   const Decimal includeS15 = ctx.GetValue("S15", "IncludeT2S15");
@@ -186,11 +149,6 @@ void T2_2T22025::T2_2_T2_2_33_Script(ExecutionContext& ctx) {
 
 // --- Line 169: shares in foreign affiliates (Schedule 25).
 
-void T2_2T22025::T2_2_T2_2_34_Script(ExecutionContext& ctx) {
-  const Decimal includeS25 = ctx.GetValue("S25", "IncludeT2S25");
-  ctx.Assign("T2_2", "T2_2_34", ctx.CurrentMultiple(), includeS25);
-}
-
 void T2_2T22025::T2_2_Line169_Script(ExecutionContext& ctx) {
   const Decimal includeS25 = ctx.GetValue("S25", "IncludeT2S25");
   ctx.Assign("T2_2", "Line169", ctx.CurrentMultiple(), includeS25);
@@ -203,11 +161,6 @@ void T2_2T22025::T2_2_T2_2_35_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 170: payments to non-residents (Schedule 29).
-
-void T2_2T22025::T2_2_T2_2_37_Script(ExecutionContext& ctx) {
-  const Decimal includeS29 = ctx.GetValue("S29", "IncludeT2S29");
-  ctx.Assign("T2_2", "T2_2_37", ctx.CurrentMultiple(), includeS29);
-}
 
 void T2_2T22025::T2_2_Line170_Script(ExecutionContext& ctx) {
   const Decimal includeS29 = ctx.GetValue("S29", "IncludeT2S29");
@@ -241,11 +194,6 @@ void T2_2T22025::T2_2_T2_2_42_Script(ExecutionContext& ctx) {
 
 // --- Line 173: shareholders holding 10% or more (Schedule 50).
 
-void T2_2T22025::T2_2_T2_2_44_Script(ExecutionContext& ctx) {
-  const Decimal includeS50 = ctx.GetValue("S50", "IncludeT2S50");
-  ctx.Assign("T2_2", "T2_2_44", ctx.CurrentMultiple(), includeS50);
-}
-
 void T2_2T22025::T2_2_Line173_Script(ExecutionContext& ctx) {
   const Decimal includeS50 = ctx.GetValue("S50", "IncludeT2S50");
   ctx.Assign("T2_2", "Line173", ctx.CurrentMultiple(), includeS50);
@@ -264,20 +212,7 @@ void T2_2T22025::T2_2_T2_2_48_Script(ExecutionContext& ctx) {
   ctx.AssignBool("T2_2", "T2_2_48", ctx.CurrentMultiple(), line172);
 }
 
-// --- Line 180: income from web pages or websites (Schedule 88); the e-file
-// reads the check box itself.
-
-void T2_2T22025::T2_2_T2Line180_Script(ExecutionContext& ctx) {
-  const Decimal printS88 = ctx.GetValue("S88", "Print88");
-  ctx.Assign("T2_2", "T2Line180", ctx.CurrentMultiple(), printS88);
-}
-
 // --- Line 201: book net income differs from net income for tax (Schedule 1).
-
-void T2_2T22025::T2_2_T2_2_49_Script(ExecutionContext& ctx) {
-  const Decimal includeS1 = ctx.GetValue("S1", "IncludeT2S1");
-  ctx.Assign("T2_2", "T2_2_49", ctx.CurrentMultiple(), includeS1);
-}
 
 void T2_2T22025::T2_2_Line201_Script(ExecutionContext& ctx) {
   const Decimal includeS1 = ctx.GetValue("S1", "IncludeT2S1");
@@ -291,11 +226,6 @@ void T2_2T22025::T2_2_T2_2_50_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 202: charitable donations and gifts (Schedule 2).
-
-void T2_2T22025::T2_2_T2_2_52_Script(ExecutionContext& ctx) {
-  const Decimal includeS2 = ctx.GetValue("S2", "IncludeT2S2");
-  ctx.Assign("T2_2", "T2_2_52", ctx.CurrentMultiple(), includeS2);
-}
 
 void T2_2T22025::T2_2_Line202_Script(ExecutionContext& ctx) {
   const Decimal includeS2 = ctx.GetValue("S2", "IncludeT2S2");
@@ -319,11 +249,6 @@ void T2_2T22025::T2_2_PGIDonations_Script(ExecutionContext& ctx) {
 // --- Line 203: dividends received or taxable dividends paid (Schedule 3).
 // The answer follows the dividends-paid part; the form "S3A" holds every
 // page of Schedule 3.
-
-void T2_2T22025::T2_2_T2_2_55_Script(ExecutionContext& ctx) {
-  const Decimal includeS3B = ctx.GetValue("S3B", "IncludeT2S3B");
-  ctx.Assign("T2_2", "T2_2_55", ctx.CurrentMultiple(), includeS3B);
-}
 
 void T2_2T22025::T2_2_Line203_Script(ExecutionContext& ctx) {
   const Decimal includeS3 = ctx.GetValue("S3A", "IncludeT2S3");
@@ -383,11 +308,6 @@ void T2_2T22025::T2_2_T2_2_62_Script(ExecutionContext& ctx) {
 
 // --- Line 206: capital gains or losses (Schedule 6).
 
-void T2_2T22025::T2_2_T2_2_64_Script(ExecutionContext& ctx) {
-  const Decimal includeS6 = ctx.GetValue("S6", "IncludeT2S6");
-  ctx.Assign("T2_2", "T2_2_64", ctx.CurrentMultiple(), includeS6);
-}
-
 void T2_2T22025::T2_2_Line206_Script(ExecutionContext& ctx) {
   const Decimal includeS6 = ctx.GetValue("S6", "IncludeT2S6");
   ctx.Assign("T2_2", "Line206", ctx.CurrentMultiple(), includeS6);
@@ -401,11 +321,6 @@ void T2_2T22025::T2_2_T2_2_65_Script(ExecutionContext& ctx) {
 
 // --- Line 207: CCPC reporting property, partnership or other income
 // (Schedule 7).
-
-void T2_2T22025::T2_2_T2_2_67_Script(ExecutionContext& ctx) {
-  const Decimal includeS7 = ctx.GetValue("S7", "IncludeT2S7");
-  ctx.Assign("T2_2", "T2_2_67", ctx.CurrentMultiple(), includeS7);
-}
 
 void T2_2T22025::T2_2_Line207_Script(ExecutionContext& ctx) {
   const Decimal includeS7 = ctx.GetValue("S7", "IncludeT2S7");
@@ -421,20 +336,7 @@ void T2_2T22025::T2_2_T2_2_68_Script(ExecutionContext& ctx) {
   ctx.AssignBool("T2_2", "T2_2_68", ctx.CurrentMultiple(), included);
 }
 
-// --- Line 208: property eligible for capital cost allowance (Schedule 8);
-// the e-file reads the check box itself.
-
-void T2_2T22025::T2_2_T2_2_70_Script(ExecutionContext& ctx) {
-  const Decimal includeS8 = ctx.GetValue("S8", "IncludeT2S8");
-  ctx.Assign("T2_2", "T2_2_70", ctx.CurrentMultiple(), includeS8);
-}
-
 // --- Line 212: resource related deductions (Schedule 12).
-
-void T2_2T22025::T2_2_T2_2_76_Script(ExecutionContext& ctx) {
-  const Decimal includeS12 = ctx.GetValue("S12", "IncludeT2S12");
-  ctx.Assign("T2_2", "T2_2_76", ctx.CurrentMultiple(), includeS12);
-}
 
 void T2_2T22025::T2_2_Line212_Script(ExecutionContext& ctx) {
   const Decimal includeS12 = ctx.GetValue("S12", "IncludeT2S12");
@@ -449,11 +351,6 @@ void T2_2T22025::T2_2_T2_2_77_Script(ExecutionContext& ctx) {
 
 // --- Line 213: deductible reserves (Schedule 13); the e-file reads the
 // check box itself.
-
-void T2_2T22025::T2_2_T2_2_79_Script(ExecutionContext& ctx) {
-  const bool includeS13 = ctx.GetValueBool("S13", "IncludeT2S13");
-  ctx.AssignBool("T2_2", "T2_2_79", ctx.CurrentMultiple(), includeS13);
-}
 
 void T2_2T22025::T2_2_T2_2_80_Script(ExecutionContext& ctx) {
   const bool line213 = ctx.GetValueBool("T2_2", "T2_2_79");
@@ -489,11 +386,6 @@ void T2_2T22025::T2_2_T2_2_86_Script(ExecutionContext& ctx) {
 
 // --- Line 218: investment or mutual fund corporation (Schedule 18).
 
-void T2_2T22025::T2_2_MutualFund_Script(ExecutionContext& ctx) {
-  const Decimal includeS18 = ctx.GetValue("S18", "IncludeT2S18");
-  ctx.Assign("T2_2", "MutualFund", ctx.CurrentMultiple(), includeS18);
-}
-
 // The e-file answers yes only when the fund also claims a capital gains refund.
 void T2_2T22025::T2_2_Line218_Script(ExecutionContext& ctx) {
   const bool mutualFund = ctx.GetValueBool("T2_2", "MutualFund");
@@ -503,11 +395,6 @@ void T2_2T22025::T2_2_Line218_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 220: non-resident carrying on business in Canada (Schedule 20).
-
-void T2_2T22025::T2_2_Line220_Script(ExecutionContext& ctx) {
-  const Decimal includeS20 = ctx.GetValue("S20", "IncludeT2S20");
-  ctx.Assign("T2_2", "Line220", ctx.CurrentMultiple(), includeS20);
-}
 
 void T2_2T22025::T2_2_T2_2_90_Script(ExecutionContext& ctx) {
   const bool line220 = ctx.GetValueBool("T2_2", "Line220");
@@ -536,11 +423,6 @@ void T2_2T22025::T2_2_T2_2_92_Script(ExecutionContext& ctx) {
 // --- Line 227: Canadian manufacturing and processing profits (Schedule 27).
 // The check box asks whether the corporation is eligible; the e-file answer
 // whether it claims the deduction.
-
-void T2_2T22025::T2_2_T2_2_94_Script(ExecutionContext& ctx) {
-  const Decimal eligible = ctx.GetValue("S27", "MPPDEligible");
-  ctx.Assign("T2_2", "T2_2_94", ctx.CurrentMultiple(), eligible);
-}
 
 void T2_2T22025::T2_2_Line227_Script(ExecutionContext& ctx) {
   const Decimal includeS27 = ctx.GetValue("S27", "IncludeT2S27");
@@ -573,11 +455,6 @@ void T2_2T22025::T2_2_T2_2_98_Script(ExecutionContext& ctx) {
 }
 
 // --- Line 232: SR&ED expenditures (form T661).
-
-void T2_2T22025::T2_2_T2_2_100_Script(ExecutionContext& ctx) {
-  const Decimal includeT661 = ctx.GetValue("T661_4", "IncludeT2S32");
-  ctx.Assign("T2_2", "T2_2_100", ctx.CurrentMultiple(), includeT661);
-}
 
 void T2_2T22025::T2_2_Line232_Script(ExecutionContext& ctx) {
   const Decimal includeT661 = ctx.GetValue("T661_4", "IncludeT2S32");
@@ -668,31 +545,12 @@ void T2_2T22025::T2_2_T2_2_128_Script(ExecutionContext& ctx) {
   ctx.AssignBool("T2_2", "T2_2_128", ctx.CurrentMultiple(), line254);
 }
 
-// Line 272: journalism labour tax credit (Schedule 58); proposed, open to
-// entry, and read by the e-file as it stands.
-void T2_2T22025::T2_2_Line272_Script(ExecutionContext& ctx) {
-  const bool journalismCredit = ctx.GetValueBool("S58_1", "S58_1_Print");
-  ctx.AssignBool("T2_2", "Line272", ctx.CurrentMultiple(), journalismCredit);
-}
-
 void T2_2T22025::T2_2_T2_2_130_Script(ExecutionContext& ctx) {
   const bool line255 = ctx.GetValueBool("T2_2", "Line255");
   ctx.AssignBool("T2_2", "T2_2_130", ctx.CurrentMultiple(), line255);
 }
 
 // --- Page-level values.
-
-// Schedule 381 marks as its last copy the one whose page number this holds.
-void T2_2T22025::T2_2_LastS381Page_Script(ExecutionContext& ctx) {
-  const Decimal s381Page = ctx.GetValue("S381", "S381Page");
-  ctx.Assign("T2_2", "LastS381Page", ctx.CurrentMultiple(), s381Page);
-}
-
-// The print flag: T2 page 1 keeps it at 1, so the page prints on every return.
-void T2_2T22025::T2_2_T2_2_131_Script(ExecutionContext& ctx) {
-  const Decimal printT200 = ctx.GetValue("T2_1", "PrintT200");
-  ctx.Assign("T2_2", "T2_2_131", ctx.CurrentMultiple(), printT200);
-}
 
 // The version stamp of the footer: "Version: " version "-" build " " approval number.
 void T2_2T22025::T2_2_T2_2_132_Script(ExecutionContext& ctx) {
