@@ -1,10 +1,13 @@
 // Full calculation and one-keystroke recalculation of a synthetic return of
-// 30,000 scripted fields over 500 pages.
+// 30,000 scripted fields over 500 pages, built at run time: every page has
+// the same shape, so one script per kind of field and one dependents-table
+// function serve all of them, learning their page and field as they run.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "morvane/recalc/calculator.h"
@@ -41,13 +44,20 @@ const std::string& chainName(int k) {
 
 std::string pageId(int p) { return "B" + std::to_string(p); }
 
+// The chain position of a field named "S<k>".
+int chainIndex(std::string_view name) {
+  int k = 0;
+  std::from_chars(name.data() + 1, name.data() + name.size(), k);
+  return k;
+}
+
 // S_k = E_(k mod 10) for k < 10, else E_(k mod 10) + S_(k-10): six chains a page.
-template <int K>
 void chainScript(ExecutionContext& ctx) {
   const std::string_view page = ctx.boundPageId();
-  Decimal value = ctx.GetValue(page, entryName(K % kEntries));
-  if constexpr (K >= kEntries) value = ctx.add(value, ctx.GetValue(page, chainName(K - kEntries)));
-  ctx.Assign(page, chainName(K), ctx.CurrentMultiple(), value);
+  const int k = chainIndex(ctx.boundElementName());
+  Decimal value = ctx.GetValue(page, entryName(k % kEntries));
+  if (k >= kEntries) value = ctx.add(value, ctx.GetValue(page, chainName(k - kEntries)));
+  ctx.Assign(page, chainName(k), ctx.CurrentMultiple(), value);
 }
 
 void totalScript(ExecutionContext& ctx) {
@@ -63,12 +73,6 @@ void grandScript(ExecutionContext& ctx) {
   ctx.Assign("Grand", "GrandTotal", 0, grand);
 }
 
-template <int... K>
-constexpr std::array<ScriptFn, sizeof...(K)> chainScripts(std::integer_sequence<int, K...>) {
-  return {&chainScript<K>...};
-}
-constexpr auto kChainScripts = chainScripts(std::make_integer_sequence<int, kChained>{});
-
 Page* buildPage(Document& doc, const std::string& id) {
   Page* page = GenHelper::initPageDocument(doc, {.Name = id});
   for (int k = 0; k < kEntries; ++k) {
@@ -77,7 +81,7 @@ Page* buildPage(Document& doc, const std::string& id) {
   for (int k = 0; k < kChained; ++k) {
     GenHelper::initUserEntryFieldDocument(
         page, doc,
-        {.ScriptSel = {id + "_" + chainName(k) + "_Script:", kChainScripts[k]},
+        {.ScriptSel = {id + "_" + chainName(k) + "_Script:", &chainScript},
          .Name = chainName(k),
          .HasScript = true,
          .IsCalculated = true,
@@ -87,15 +91,22 @@ Page* buildPage(Document& doc, const std::string& id) {
   return page;
 }
 
-DependentsTable tableFor(const std::string& id) {
+Page* buildGrand(Document& doc) {
+  Page* page = GenHelper::initPageDocument(doc, {.Name = "Grand"});
+  GenHelper::initNullDocument(page, doc, {.ScriptSel = {"Grand_GrandTotal_Script:", &grandScript}, .Name = "GrandTotal"});
+  return page;
+}
+
+// The dependents table of any page "B<p>", made from the page id it is asked for.
+DependentsTable pageTable(std::string_view pageId) {
   DependentsTable table;
   for (int k = 0; k < kEntries; ++k) {
-    std::vector<std::string> row{id};
+    std::vector<std::string> row{std::string(pageId)};
     for (int s = k; s < kChained; s += kEntries) row.push_back(chainName(s));
     table.add(entryName(k), GenHelper::makeList(row));
   }
   for (int k = 0; k < kChained; ++k) {
-    std::vector<std::string> row{id};
+    std::vector<std::string> row{std::string(pageId)};
     if (k + kEntries < kChained) row.push_back(chainName(k + kEntries));
     if (k >= kChained - kEntries) row.push_back("Total");
     table.add(chainName(k), GenHelper::makeList(row));
@@ -104,22 +115,11 @@ DependentsTable tableFor(const std::string& id) {
   return table;
 }
 
-template <int P>
-Page* builder(Document& doc) { return buildPage(doc, pageId(P)); }
-template <int P>
-DependentsTable table() { return tableFor(pageId(P)); }
-
-template <int... P>
-void registerPages(ClassRegistry& registry, std::integer_sequence<int, P...>) {
-  ((registry.add(pageId(P) + "T22025").addOperation(pageId(P) + "_Func:", &builder<P>),
-    registry.add("ReferenceDataT22025").addOperation(pageId(P) + "_References", &table<P>)),
-   ...);
-}
-
-Page* buildGrand(Document& doc) {
-  Page* page = GenHelper::initPageDocument(doc, {.Name = "Grand"});
-  GenHelper::initNullDocument(page, doc, {.ScriptSel = {"Grand_GrandTotal_Script:", &grandScript}, .Name = "GrandTotal"});
-  return page;
+// Adds a one-page form to the return, its page built by `description`.
+void addPageForm(Document& doc, const std::string& id, Page* description) {
+  Form& form = doc.addForm(id, false);
+  form.addPage(id, description);
+  doc.indexPages(form);
 }
 
 // The synthetic return, built once per benchmark.
@@ -129,10 +129,13 @@ struct SyntheticReturn {
   Calculator calc{doc, registry};
 
   SyntheticReturn() {
-    registerPages(registry, std::make_integer_sequence<int, kPages>{});
-    registry.add("GrandT22025").addOperation("Grand_Func:", &buildGrand);
-    for (int p = 0; p < kPages; ++p) calc.loadForm(pageId(p));
-    calc.loadForm("Grand");
+    ClassEntry& tables = registry.add(kDependentsClass);
+    for (int p = 0; p < kPages; ++p) {
+      const std::string id = pageId(p);
+      tables.addOperation(id + "_References", &pageTable);
+      addPageForm(doc, id, buildPage(doc, id));
+    }
+    addPageForm(doc, "Grand", buildGrand(doc));
     for (int p = 0; p < kPages; ++p) {
       for (int k = 0; k < kEntries; ++k) calc.setValue(pageId(p), entryName(k), 0, Value(Decimal(p + k)));
     }

@@ -189,8 +189,11 @@ const DependentsTable* Calculator::dependentsTable(std::string_view pageId) {
   if (cached != tables_.end()) return cached->second.get();
   std::unique_ptr<DependentsTable> table;
   if (const ClassEntry* entry = registry_.find(kDependentsClass)) {
-    if (auto fn = entry->operation<DependentsTableFn>(std::string(pageId) + "_References")) {
+    const std::string selector = std::string(pageId) + "_References";
+    if (auto fn = entry->operation<DependentsTableFn>(selector)) {
       table = std::make_unique<DependentsTable>(fn());
+    } else if (auto pageFn = entry->operation<PageDependentsTableFn>(selector)) {
+      table = std::make_unique<DependentsTable>(pageFn(pageId));
     }
   }
   return tables_.emplace(std::string(pageId), std::move(table)).first->second.get();

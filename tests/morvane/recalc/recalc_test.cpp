@@ -181,6 +181,46 @@ TEST(Recalculation, ACycleEndsAndIsReported) {
   EXPECT_EQ(r.amount("C", "AfterCycle"), r.amount("C", "Y"));
 }
 
+// Pages "G1" and "G2" of one shape: one script and one table function serve
+// both, each learning its page at run time.
+void doubleOfIn(ExecutionContext& ctx) {
+  const std::string_view page = ctx.boundPageId();
+  ctx.Assign(page, "Doubled", ctx.CurrentMultiple(), ctx.multiply(ctx.GetValue(page, "In"), 2.0));
+}
+
+Page* buildTwin(Document& doc, const std::string& id) {
+  Page* page = GenHelper::initPageDocument(doc, {.Name = id});
+  field(page, doc, "In");
+  field(page, doc, "Doubled", &doubleOfIn);
+  return page;
+}
+
+DependentsTable twinTable(std::string_view pageId) {
+  DependentsTable table;
+  table.add("In", GenHelper::makeList({pageId, "Doubled"}));
+  return table;
+}
+
+TEST(Recalculation, OneTableFunctionServesEveryPageItIsRegisteredFor) {
+  TestReturn r;
+  r.page("G1", [](Document& doc) { return buildTwin(doc, "G1"); });
+  r.page("G2", [](Document& doc) { return buildTwin(doc, "G2"); });
+  for (const char* pageId : {"G1", "G2"}) {
+    r.registry.add(kDependentsClass).addOperation(std::string(pageId) + "_References", &twinTable);
+  }
+  r.calc.loadForm("G1");
+  r.calc.loadForm("G2");
+  r.calc.setTracer(&r.tracer);
+
+  r.calc.setValue("G2", "In", 0, Value(Decimal(21)));
+
+  ASSERT_NE(r.calc.dependentsTable("G2"), nullptr);
+  EXPECT_EQ(r.calc.dependentsTable("G2")->find("In")->front().pageId, "G2");
+  EXPECT_EQ(r.tracer.count("G1", "Doubled"), 0);
+  EXPECT_EQ(r.tracer.count("G2", "Doubled"), 1);
+  EXPECT_EQ(r.amount("G2", "Doubled"), Decimal(42));
+}
+
 // Multi-copy page "M" with a running total, and page "T" reading its last copy.
 Page* buildM(Document& doc) {
   Page* page = GenHelper::initPageDocument(doc, {.Name = "M"});

@@ -21,6 +21,9 @@ namespace morvane {
 /// A page's field-dependents table operation: class "ReferenceDataT22025",
 /// selector page id + "_References".
 using DependentsTableFn = DependentsTable (*)();
+/// The same operation for a table that one function makes for many pages
+/// from the page id it is asked for (registered under each page's selector).
+using PageDependentsTableFn = DependentsTable (*)(std::string_view pageId);
 inline constexpr std::string_view kDependentsClass = "ReferenceDataT22025";
 
 /// Elements whose values kept changing around a cycle of dependents; the
