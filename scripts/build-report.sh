@@ -29,9 +29,15 @@ awk -F '\t' '
       if (starts[i] < first) first = starts[i]
       if (ends[i] > last) last = ends[i]
       if (outs[i] !~ /\.o(bj)?$/) continue
+      # "dir/CMakeFiles/<target>.dir/src.cpp.o" -> "dir/src.cpp"; a batch of
+      # files compiled as one is named with its target.
       name = outs[i]
       sub(/\.o(bj)?$/, "", name)
-      sub(/CMakeFiles\/[^\/]*\.dir\//, "", name)
+      if (match(name, /CMakeFiles\/[^\/]*\.dir\//)) {
+        target = substr(name, RSTART + 11, RLENGTH - 16)
+        name = substr(name, 1, RSTART - 1) substr(name, RSTART + RLENGTH)
+        if (name ~ /Unity\/unity_/) name = name " (" target ")"
+      }
       units++; sum += ends[i] - starts[i]
       unit[units] = name; took[units] = ends[i] - starts[i]; taken[units] = 0
     }
