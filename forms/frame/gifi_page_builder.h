@@ -126,6 +126,9 @@ class GifiPage {
   void versionStamp(const Amount& stamp, At at, const morvane::Font* font = nullptr);
   void pageCount(const PageCount& label);
 
+  /// A rule under a field the page draws itself (`width` long).
+  void rule(At fieldAt, int width) { rules_.push_back({fieldAt, width}); }
+
   /// Draws the rules under every amount field, top to bottom.
   void finish();
 
