@@ -83,7 +83,7 @@ void GifiPage::rowLabels(const Row& row) {
             .text = text, .frText = "", .hAlign = row.hAlign, .vAlign = row.vAlign});
   if (!row.code.empty()) {
     g_.label({.at = {row.codeX.value_or(columns_.code), row.codeY.value_or(row.y)}, .size = {36, 16},
-              .inverted = true, .text = row.code, .frText = "", .hAlign = 2});
+              .inverted = true, .text = row.code, .frText = row.frenchCode ? row.code : "", .hAlign = 2});
   }
   if (!row.sign.empty()) {
     const int signX = row.signX.value_or(row.depreciation ? columns_.depreciationSign : columns_.sign);

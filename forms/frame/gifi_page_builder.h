@@ -45,6 +45,7 @@ struct Row {
   std::optional<int> signX;
   std::optional<int> signY;
   std::string_view secondSign;  // a sign before the depreciation column too ("=" then "-")
+  bool frenchCode = false;      // the code box reads the same in French (else empty)
   int hAlign = 1;
   int vAlign = 2;
 };

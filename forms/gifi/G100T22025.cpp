@@ -57,21 +57,21 @@ morvane::Page* G100T22025::G100_Func(morvane::Document& doc) {
   p.line({.y = 364, .text = "Total accumulated amortization of intangible capital assets", .sign = "-"}, {.name = "G100_2179", .tabIndex = 46, .copyOf = "G2178.G2178_2179", .jump = "G2178.G2178_2011"}, {.name = "Prior_G100_2179", .tabIndex = 47, .copyOf = "G2178.Prior_G2178_2179", .jump = "G2178.Prior_G2178_2011"});
   p.line({.y = 388, .text = "Total long term assets", .code = "2589", .sign = "+"}, {.name = "G100_2589", .tabIndex = 50, .script = &G100_G100_2589_Script}, {.name = "Prior_G100_2589", .tabIndex = 51, .script = &G100_Prior_G100_2589_Script});
   p.line({.y = 412, .text = "Assets held in trust", .code = "2590", .sign = "+", .leaderGap = 0}, {.name = "G100_2590", .tabIndex = 54, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true}, {.name = "Prior_G100_2590", .tabIndex = 55, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true});
-  p.line({.y = 436, .text = "Total assets (mandatory field)", .code = "2599", .sign = "=", .bold = true}, {.name = "G100_2599", .tabIndex = 58, .script = &G100_G100_2599_Script, .x = 506}, {.name = "Prior_G100_2599", .tabIndex = 59, .script = &G100_Prior_G100_2599_Script});
+  p.line({.y = 436, .text = "Total assets (mandatory field)", .code = "2599", .sign = "=", .bold = true, .frenchCode = true}, {.name = "G100_2599", .tabIndex = 58, .script = &G100_G100_2599_Script, .x = 506}, {.name = "Prior_G100_2599", .tabIndex = 59, .script = &G100_Prior_G100_2599_Script});
 
   // --- Liabilities.
   p.heading("Liabilities", {47, 473}, {300, 16});
   p.line({.y = 494, .text = "Total current liabilities", .sign = "+"}, {.name = "G100_3139", .tabIndex = 66, .copyOf = "G3139.G3139_G3139", .jump = "G3139.G3139_G2600"}, {.name = "Prior_G100_3139", .tabIndex = 67, .copyOf = "G3139.Prior_G3139_G3139", .jump = "G3139.Prior_G3139_G2600"});
   p.line({.y = 518, .text = "Total long term liabilities", .sign = "+"}, {.name = "G100_3450", .tabIndex = 70, .copyOf = "G3450.G3450_G3450", .jump = "G3450.G3450_G3140"}, {.name = "Prior_G100_3450", .tabIndex = 71, .copyOf = "G3450.Prior_G3450_G3450", .jump = "G3450.Prior_G3450_G3140"});
-  p.line({.y = 542, .text = "Subordinated debt", .code = "3460", .sign = "+"}, {.name = "G100_3460", .tabIndex = 76, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true}, {.name = "Prior_G100_3460", .tabIndex = 77, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true});
-  p.line({.y = 566, .text = "Amounts held in trust", .code = "3470", .sign = "+"}, {.name = "G100_3470", .tabIndex = 81, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true}, {.name = "Prior_G100_3470", .tabIndex = 82, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true});
-  p.line({.y = 590, .text = "Total liabilities (mandatory field)", .code = "3499", .sign = "=", .bold = true}, {.name = "G100_3499", .tabIndex = 86, .script = &G100_G100_3499_Script, .x = 506}, {.name = "Prior_G100_3499", .tabIndex = 87, .script = &G100_Prior_G100_3499_Script});
+  p.line({.y = 542, .text = "Subordinated debt", .code = "3460", .sign = "+", .frenchCode = true}, {.name = "G100_3460", .tabIndex = 76, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true}, {.name = "Prior_G100_3460", .tabIndex = 77, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true});
+  p.line({.y = 566, .text = "Amounts held in trust", .code = "3470", .sign = "+", .frenchCode = true}, {.name = "G100_3470", .tabIndex = 81, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true}, {.name = "Prior_G100_3470", .tabIndex = 82, .format = Formats::CurrencyFormatter9(), .zeroSuppress = true});
+  p.line({.y = 590, .text = "Total liabilities (mandatory field)", .code = "3499", .sign = "=", .bold = true, .frenchCode = true}, {.name = "G100_3499", .tabIndex = 86, .script = &G100_G100_3499_Script, .x = 506}, {.name = "Prior_G100_3499", .tabIndex = 87, .script = &G100_Prior_G100_3499_Script});
 
   // --- Shareholder's equity, whose total holds the retained earnings.
   p.heading("Shareholder's equity", {47, 627}, {300, 16});
   g.hidden({.name = "PrintG100", .at = {772, 627}, .size = {31, 16}, .script = &G100_PrintG100_Script, .format = Formats::DefaultFormatter1()});
   p.line({.y = 648, .text = "Shareholder's  equity", .sign = "+", .bold = true}, {.name = "G100_3620", .tabIndex = 94, .copyOf = "G3620.G3620_G3620", .jump = "G3620.G3620_G3500"}, {.name = "Prior_G100_3620", .tabIndex = 95, .copyOf = "G3620.Prior_G3620_G3620", .jump = "G3620.Prior_G3620_G3500"});
-  p.line({.y = 672, .text = "Total  liabilities  and  shareholder  equity", .code = "3640", .sign = "=", .bold = true}, {.name = "G100_3640", .tabIndex = 98, .script = &G100_G100_3640_Script}, {.name = "Prior_G100_3640", .tabIndex = 99, .script = &G100_Prior_G100_3640_Script});
+  p.line({.y = 672, .text = "Total  liabilities  and  shareholder  equity", .code = "3640", .sign = "=", .bold = true, .frenchCode = true}, {.name = "G100_3640", .tabIndex = 98, .script = &G100_G100_3640_Script}, {.name = "Prior_G100_3640", .tabIndex = 99, .script = &G100_Prior_G100_3640_Script});
   g.hidden({.name = "G100_NoPages", .at = {772, 672}, .size = {31, 16}, .script = &G100_G100_NoPages_Script, .format = Formats::DefaultFormatter1()});
 
   // --- Retained earnings, shown only: the equity total already holds them.
