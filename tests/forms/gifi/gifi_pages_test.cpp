@@ -195,6 +195,9 @@ TEST(GifiPages, BalanceSheetCopiesAndJumpTargets) {
     EXPECT_TRUE(byName[entry]->isDataEntry());
     EXPECT_EQ(fieldArgs(*byName[entry]).JumpPageName, std::nullopt);
   }
+  // Long-term assets are added here, and jump to the first line of their workchart.
+  EXPECT_EQ(fieldArgs(*byName["G100_2589"]).JumpPageName, "G2589.G2589_2180");
+  EXPECT_EQ(fieldArgs(*byName["Prior_G100_2589"]).JumpPageName, "G2589.Prior_G2589_2180");
   EXPECT_EQ(fieldArgs(*byName["G100_2590"]).TabIndex, 54);
   EXPECT_EQ(fieldArgs(*byName["Prior_G100_3470"]).TabIndex, 82);
 }
