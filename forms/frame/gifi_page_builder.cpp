@@ -21,7 +21,7 @@ constexpr int kRuleDrop = 15;  // a rule runs 15 below the top of its field
 // Rough widths in layout units of the description font: enough to fit the
 // leader to the label without running into the code box.
 constexpr double kCharacterWidth = 5.6;
-constexpr double kLeaderPairWidth = 5.4;  // " ."
+constexpr double kLeaderPairWidth = 6.0;  // " ."
 
 // The last line of a description that may hold a line break.
 std::string_view lastLine(std::string_view text) {
@@ -32,8 +32,11 @@ std::string_view lastLine(std::string_view text) {
 }  // namespace
 
 std::string describedWithLeader(std::string_view text, int width, int gap) {
-  const double used = static_cast<double>(lastLine(text).size()) * kCharacterWidth;
-  const int pairs = std::max(3, static_cast<int>((width - used - 6) / kLeaderPairWidth));
+  const std::string_view last = lastLine(text);
+  const double used = static_cast<double>(last.size()) * kCharacterWidth;
+  // A label of several lines shows a leader that runs over as one more line.
+  const double margin = last.size() == text.size() ? 6 : 24;
+  const int pairs = std::max(3, static_cast<int>((width - used - margin) / kLeaderPairWidth));
   std::string out(text);
   out.append(static_cast<std::size_t>(std::max(0, gap - 1)), ' ');
   // withDotLeader writes one blank before each full stop.
