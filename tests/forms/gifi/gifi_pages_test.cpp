@@ -4,6 +4,7 @@
 // targets of the balance sheet page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "../t2/built_page.h"
+#include "morvane/recalc/calculator.h"
+#include "morvane/script/package_data.h"
 #include "frame/styles/TaxFormatsT22025.h"
 #include "morvane/document/page.h"
 #include "page_checks.h"
@@ -200,6 +203,31 @@ TEST(GifiPages, BalanceSheetCopiesAndJumpTargets) {
   EXPECT_EQ(fieldArgs(*byName["Prior_G100_2589"]).JumpPageName, "G2589.Prior_G2589_2180");
   EXPECT_EQ(fieldArgs(*byName["G100_2590"]).TabIndex, 54);
   EXPECT_EQ(fieldArgs(*byName["Prior_G100_3470"]).TabIndex, 82);
+}
+
+// A new return takes the balance sheet form whole from the catalogue, every
+// page built by the library, and prints its first page.
+TEST(GifiPages, NewReturnHoldsTheWholeBalanceSheet) {
+  morvane::ClassRegistry registry;
+  registerSabrenixClasses(registry);
+  morvane::CataloguePackageData package(morvane::makePackageDataLoader(registry), "Ontario");
+  const std::vector<std::string> required = package.requiredFormIds();
+  ASSERT_NE(std::find(required.begin(), required.end(), "G100"), required.end());
+  morvane::Document doc;
+  morvane::Calculator calc{doc, registry, &package};
+  calc.loadForm("G100");
+  calc.fullCalculation();
+  const morvane::Form* form = doc.findForm("G100");
+  ASSERT_NE(form, nullptr);
+  std::vector<std::string> pages;
+  for (const auto& page : form->pages()) {
+    pages.push_back(page->id());
+    EXPECT_NE(page->description(), nullptr) << page->id() << " has no builder";
+  }
+  std::vector<std::string> expected;
+  for (const PageRow& row : kPages) expected.emplace_back(row.id);
+  EXPECT_EQ(pages, expected);
+  EXPECT_EQ(doc.findPage("G100")->cell("PrintG100", 0)->value.asDecimal(), morvane::Decimal(1));
 }
 
 }  // namespace gifi_page_tests
