@@ -136,8 +136,8 @@ void GifiPage::pageCount(const PageCount& label) {
 }
 
 void GifiPage::finish() {
-  std::stable_sort(rules_.begin(), rules_.end(),
-                   [](const Rule& a, const Rule& b) { return a.at.y != b.at.y ? a.at.y < b.at.y : a.at.x < b.at.x; });
+  // The rules follow the fields they underline: row by row, left to right,
+  // a field set a few units off its row keeping its row's place.
   for (const Rule& rule : rules_) {
     g_.line({.from = {rule.at.x, rule.at.y + kRuleDrop}, .to = {rule.at.x + rule.width, rule.at.y + kRuleDrop}});
   }

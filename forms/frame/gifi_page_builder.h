@@ -130,7 +130,7 @@ class GifiPage {
   /// A rule under a field the page draws itself (`width` long).
   void rule(At fieldAt, int width) { rules_.push_back({fieldAt, width}); }
 
-  /// Draws the rules under every amount field, top to bottom.
+  /// Draws the rules under every amount field, in the order of the fields.
   void finish();
 
  private:
