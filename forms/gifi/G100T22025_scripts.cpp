@@ -57,14 +57,14 @@ void G100T22025::G100_sanCalc32_Script(ExecutionContext& ctx) {
 // assets workchart and its lines 2190, 2200, 2220 and 2280.
 void G100T22025::G100_G100_2589_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G100", {ctx.GetValue("G2589", "G2589_DueShareholders"),
-                                   ctx.GetValue("G2589", "G2589_2190"),
-                                   ctx.GetValue("G2589", "G2589_2200"),
-                                   ctx.GetValue("G2589", "G2589_2220"),
-                                   ctx.GetValue("G2589", "G2589_DueInvestments"),
-                                   ctx.GetValue("G2589", "G2589_2280"),
-                                   ctx.GetValue("G2589", "G2589_LongInvestments"),
-                                   ctx.GetValue("G2589", "G2589_LongtermLoans"),
-                                   ctx.GetValue("G2589", "G2589_LongtermAssets")});
+                                         ctx.GetValue("G2589", "G2589_2190"),
+                                         ctx.GetValue("G2589", "G2589_2200"),
+                                         ctx.GetValue("G2589", "G2589_2220"),
+                                         ctx.GetValue("G2589", "G2589_DueInvestments"),
+                                         ctx.GetValue("G2589", "G2589_2280"),
+                                         ctx.GetValue("G2589", "G2589_LongInvestments"),
+                                         ctx.GetValue("G2589", "G2589_LongtermLoans"),
+                                         ctx.GetValue("G2589", "G2589_LongtermAssets")});
   ctx.Assign("G100", "G100_2589", ctx.CurrentMultiple(), total);
 }
 
@@ -72,14 +72,14 @@ void G100T22025::G100_G100_2589_Script(ExecutionContext& ctx) {
 // assets workchart and its lines 2190, 2200, 2220 and 2280.
 void G100T22025::G100_Prior_G100_2589_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G100", {ctx.GetValue("G2589", "Prior_G2589_DueShareholders"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2190"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2200"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2220"),
-                                   ctx.GetValue("G2589", "Prior_G2589_DueInvestments"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2280"),
-                                   ctx.GetValue("G2589", "Prior_G2589_LongInvestments"),
-                                   ctx.GetValue("G2589", "Prior_G2589_LongtermLoans"),
-                                   ctx.GetValue("G2589", "Prior_G2589_LongtermAssets")});
+                                         ctx.GetValue("G2589", "Prior_G2589_2190"),
+                                         ctx.GetValue("G2589", "Prior_G2589_2200"),
+                                         ctx.GetValue("G2589", "Prior_G2589_2220"),
+                                         ctx.GetValue("G2589", "Prior_G2589_DueInvestments"),
+                                         ctx.GetValue("G2589", "Prior_G2589_2280"),
+                                         ctx.GetValue("G2589", "Prior_G2589_LongInvestments"),
+                                         ctx.GetValue("G2589", "Prior_G2589_LongtermLoans"),
+                                         ctx.GetValue("G2589", "Prior_G2589_LongtermAssets")});
   ctx.Assign("G100", "Prior_G100_2589", ctx.CurrentMultiple(), total);
 }
 
@@ -87,12 +87,12 @@ void G100T22025::G100_Prior_G100_2589_Script(ExecutionContext& ctx) {
 // of tangible and intangible capital assets.
 void G100T22025::G100_G100_2599_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G100", {ctx.GetValue("G100", "G100_1599"),
-                                    ctx.GetValue("G100", "G100_2008"),
-                                    ctx.GetValue("G100", "G100_2178"),
-                                    ctx.GetValue("G100", "G100_2589"),
-                                    ctx.GetValue("G100", "G100_2590")});
+                                         ctx.GetValue("G100", "G100_2008"),
+                                         ctx.GetValue("G100", "G100_2178"),
+                                         ctx.GetValue("G100", "G100_2589"),
+                                         ctx.GetValue("G100", "G100_2590")});
   const Decimal subtracted = ctx.Sum("G100", {ctx.GetValue("G100", "G100_2009"),
-                                         ctx.GetValue("G100", "G100_2179")});
+                                              ctx.GetValue("G100", "G100_2179")});
   ctx.Assign("G100", "G100_2599", ctx.CurrentMultiple(), ctx.subtract(added, subtracted));
 }
 
@@ -100,12 +100,12 @@ void G100T22025::G100_G100_2599_Script(ExecutionContext& ctx) {
 // of tangible and intangible capital assets.
 void G100T22025::G100_Prior_G100_2599_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G100", {ctx.GetValue("G100", "Prior_G100_1599"),
-                                    ctx.GetValue("G100", "Prior_G100_2008"),
-                                    ctx.GetValue("G100", "Prior_G100_2178"),
-                                    ctx.GetValue("G100", "Prior_G100_2589"),
-                                    ctx.GetValue("G100", "Prior_G100_2590")});
+                                         ctx.GetValue("G100", "Prior_G100_2008"),
+                                         ctx.GetValue("G100", "Prior_G100_2178"),
+                                         ctx.GetValue("G100", "Prior_G100_2589"),
+                                         ctx.GetValue("G100", "Prior_G100_2590")});
   const Decimal subtracted = ctx.Sum("G100", {ctx.GetValue("G100", "Prior_G100_2009"),
-                                         ctx.GetValue("G100", "Prior_G100_2179")});
+                                              ctx.GetValue("G100", "Prior_G100_2179")});
   ctx.Assign("G100", "Prior_G100_2599", ctx.CurrentMultiple(), ctx.subtract(added, subtracted));
 }
 
@@ -114,18 +114,18 @@ void G100T22025::G100_Prior_G100_2599_Script(ExecutionContext& ctx) {
 // Total liabilities (3499).
 void G100T22025::G100_G100_3499_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G100", {ctx.GetValue("G100", "G100_3139"),
-                                   ctx.GetValue("G100", "G100_3450"),
-                                   ctx.GetValue("G100", "G100_3460"),
-                                   ctx.GetValue("G100", "G100_3470")});
+                                         ctx.GetValue("G100", "G100_3450"),
+                                         ctx.GetValue("G100", "G100_3460"),
+                                         ctx.GetValue("G100", "G100_3470")});
   ctx.Assign("G100", "G100_3499", ctx.CurrentMultiple(), total);
 }
 
 // Total liabilities (3499), prior year.
 void G100T22025::G100_Prior_G100_3499_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G100", {ctx.GetValue("G100", "Prior_G100_3139"),
-                                   ctx.GetValue("G100", "Prior_G100_3450"),
-                                   ctx.GetValue("G100", "Prior_G100_3460"),
-                                   ctx.GetValue("G100", "Prior_G100_3470")});
+                                         ctx.GetValue("G100", "Prior_G100_3450"),
+                                         ctx.GetValue("G100", "Prior_G100_3460"),
+                                         ctx.GetValue("G100", "Prior_G100_3470")});
   ctx.Assign("G100", "Prior_G100_3499", ctx.CurrentMultiple(), total);
 }
 
@@ -133,7 +133,7 @@ void G100T22025::G100_Prior_G100_3499_Script(ExecutionContext& ctx) {
 // are in the equity total already.
 void G100T22025::G100_G100_3640_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G100", {ctx.GetValue("G100", "G100_3499"),
-                                   ctx.GetValue("G100", "G100_3620")});
+                                         ctx.GetValue("G100", "G100_3620")});
   ctx.Assign("G100", "G100_3640", ctx.CurrentMultiple(), total);
 }
 
@@ -141,7 +141,7 @@ void G100T22025::G100_G100_3640_Script(ExecutionContext& ctx) {
 // are in the equity total already.
 void G100T22025::G100_Prior_G100_3640_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G100", {ctx.GetValue("G100", "Prior_G100_3499"),
-                                   ctx.GetValue("G100", "Prior_G100_3620")});
+                                         ctx.GetValue("G100", "Prior_G100_3620")});
   ctx.Assign("G100", "Prior_G100_3640", ctx.CurrentMultiple(), total);
 }
 

@@ -39,26 +39,26 @@ void G1599T22025::G1599_S100S_81_Script(ExecutionContext& ctx) {
 // Cash and deposits, codes 1000 to 1007 (to total current assets, 1599).
 void G1599T22025::G1599_G1599_CashDeposits_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G1599", {ctx.GetValue("G1599", "G1599_1000"),
-                                   ctx.GetValue("G1599", "G1599_1001"),
-                                   ctx.GetValue("G1599", "G1599_1002"),
-                                   ctx.GetValue("G1599", "G1599_1003"),
-                                   ctx.GetValue("G1599", "G1599_1004"),
-                                   ctx.GetValue("G1599", "G1599_1005"),
-                                   ctx.GetValue("G1599", "G1599_1006"),
-                                   ctx.GetValue("G1599", "G1599_1007")});
+                                          ctx.GetValue("G1599", "G1599_1001"),
+                                          ctx.GetValue("G1599", "G1599_1002"),
+                                          ctx.GetValue("G1599", "G1599_1003"),
+                                          ctx.GetValue("G1599", "G1599_1004"),
+                                          ctx.GetValue("G1599", "G1599_1005"),
+                                          ctx.GetValue("G1599", "G1599_1006"),
+                                          ctx.GetValue("G1599", "G1599_1007")});
   ctx.Assign("G1599", "G1599_CashDeposits", ctx.CurrentMultiple(), total);
 }
 
 // Cash and deposits, codes 1000 to 1007, prior year (to total current assets, 1599).
 void G1599T22025::G1599_Prior_G1599_CashDeposits_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G1599", {ctx.GetValue("G1599", "Prior_G1599_1000"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1001"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1002"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1003"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1004"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1005"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1006"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1007")});
+                                          ctx.GetValue("G1599", "Prior_G1599_1001"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1002"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1003"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1004"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1005"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1006"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1007")});
   ctx.Assign("G1599", "Prior_G1599_CashDeposits", ctx.CurrentMultiple(), total);
 }
 
@@ -66,19 +66,19 @@ void G1599T22025::G1599_Prior_G1599_CashDeposits_Script(ExecutionContext& ctx) {
 // below 0: the floor acts on the group as a whole.
 void G1599T22025::G1599_G1599_AccountsReceivable_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G1599", {ctx.GetValue("G1599", "G1599_1060"),
-                                    ctx.GetValue("G1599", "G1599_1062"),
-                                    ctx.GetValue("G1599", "G1599_1064"),
-                                    ctx.GetValue("G1599", "G1599_1066"),
-                                    ctx.GetValue("G1599", "G1599_1067"),
-                                    ctx.GetValue("G1599", "G1599_1068"),
-                                    ctx.GetValue("G1599", "G1599_1069"),
-                                    ctx.GetValue("G1599", "G1599_1071"),
-                                    ctx.GetValue("G1599", "G1599_1073")});
+                                          ctx.GetValue("G1599", "G1599_1062"),
+                                          ctx.GetValue("G1599", "G1599_1064"),
+                                          ctx.GetValue("G1599", "G1599_1066"),
+                                          ctx.GetValue("G1599", "G1599_1067"),
+                                          ctx.GetValue("G1599", "G1599_1068"),
+                                          ctx.GetValue("G1599", "G1599_1069"),
+                                          ctx.GetValue("G1599", "G1599_1071"),
+                                          ctx.GetValue("G1599", "G1599_1073")});
   const Decimal subtracted = ctx.Sum("G1599", {ctx.GetValue("G1599", "G1599_1061"),
-                                         ctx.GetValue("G1599", "G1599_1063"),
-                                         ctx.GetValue("G1599", "G1599_1065"),
-                                         ctx.GetValue("G1599", "G1599_1070"),
-                                         ctx.GetValue("G1599", "G1599_1072")});
+                                               ctx.GetValue("G1599", "G1599_1063"),
+                                               ctx.GetValue("G1599", "G1599_1065"),
+                                               ctx.GetValue("G1599", "G1599_1070"),
+                                               ctx.GetValue("G1599", "G1599_1072")});
   ctx.Assign("G1599", "G1599_AccountsReceivable", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(added, subtracted)}));
 }
 
@@ -86,45 +86,45 @@ void G1599T22025::G1599_G1599_AccountsReceivable_Script(ExecutionContext& ctx) {
 // below 0: the floor acts on the group as a whole.
 void G1599T22025::G1599_Prior_G1599_AccountsReceivable_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G1599", {ctx.GetValue("G1599", "Prior_G1599_1060"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1062"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1064"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1066"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1067"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1068"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1069"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1071"),
-                                    ctx.GetValue("G1599", "Prior_G1599_1073")});
+                                          ctx.GetValue("G1599", "Prior_G1599_1062"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1064"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1066"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1067"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1068"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1069"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1071"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1073")});
   const Decimal subtracted = ctx.Sum("G1599", {ctx.GetValue("G1599", "Prior_G1599_1061"),
-                                         ctx.GetValue("G1599", "Prior_G1599_1063"),
-                                         ctx.GetValue("G1599", "Prior_G1599_1065"),
-                                         ctx.GetValue("G1599", "Prior_G1599_1070"),
-                                         ctx.GetValue("G1599", "Prior_G1599_1072")});
+                                               ctx.GetValue("G1599", "Prior_G1599_1063"),
+                                               ctx.GetValue("G1599", "Prior_G1599_1065"),
+                                               ctx.GetValue("G1599", "Prior_G1599_1070"),
+                                               ctx.GetValue("G1599", "Prior_G1599_1072")});
   ctx.Assign("G1599", "Prior_G1599_AccountsReceivable", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(added, subtracted)}));
 }
 
 // Inventories, codes 1120 to 1127.
 void G1599T22025::G1599_G1599_Inventories_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G1599", {ctx.GetValue("G1599", "G1599_1120"),
-                                   ctx.GetValue("G1599", "G1599_1121"),
-                                   ctx.GetValue("G1599", "G1599_1122"),
-                                   ctx.GetValue("G1599", "G1599_1123"),
-                                   ctx.GetValue("G1599", "G1599_1124"),
-                                   ctx.GetValue("G1599", "G1599_1125"),
-                                   ctx.GetValue("G1599", "G1599_1126"),
-                                   ctx.GetValue("G1599", "G1599_1127")});
+                                          ctx.GetValue("G1599", "G1599_1121"),
+                                          ctx.GetValue("G1599", "G1599_1122"),
+                                          ctx.GetValue("G1599", "G1599_1123"),
+                                          ctx.GetValue("G1599", "G1599_1124"),
+                                          ctx.GetValue("G1599", "G1599_1125"),
+                                          ctx.GetValue("G1599", "G1599_1126"),
+                                          ctx.GetValue("G1599", "G1599_1127")});
   ctx.Assign("G1599", "G1599_Inventories", ctx.CurrentMultiple(), total);
 }
 
 // Inventories, codes 1120 to 1127, prior year.
 void G1599T22025::G1599_Prior_G1599_Inventories_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G1599", {ctx.GetValue("G1599", "Prior_G1599_1120"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1121"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1122"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1123"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1124"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1125"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1126"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1127")});
+                                          ctx.GetValue("G1599", "Prior_G1599_1121"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1122"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1123"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1124"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1125"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1126"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1127")});
   ctx.Assign("G1599", "Prior_G1599_Inventories", ctx.CurrentMultiple(), total);
 }
 
@@ -140,26 +140,26 @@ void G1599T22025::G1599_seeFunctionField6_Script(ExecutionContext& ctx) {
 // Short-term investments, codes 1180 to 1187.
 void G1599T22025::G1599_G1599_ShortInvestments_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G1599", {ctx.GetValue("G1599", "G1599_1180"),
-                                   ctx.GetValue("G1599", "G1599_1181"),
-                                   ctx.GetValue("G1599", "G1599_1182"),
-                                   ctx.GetValue("G1599", "G1599_1183"),
-                                   ctx.GetValue("G1599", "G1599_1184"),
-                                   ctx.GetValue("G1599", "G1599_1185"),
-                                   ctx.GetValue("G1599", "G1599_1186"),
-                                   ctx.GetValue("G1599", "G1599_1187")});
+                                          ctx.GetValue("G1599", "G1599_1181"),
+                                          ctx.GetValue("G1599", "G1599_1182"),
+                                          ctx.GetValue("G1599", "G1599_1183"),
+                                          ctx.GetValue("G1599", "G1599_1184"),
+                                          ctx.GetValue("G1599", "G1599_1185"),
+                                          ctx.GetValue("G1599", "G1599_1186"),
+                                          ctx.GetValue("G1599", "G1599_1187")});
   ctx.Assign("G1599", "G1599_ShortInvestments", ctx.CurrentMultiple(), total);
 }
 
 // Short-term investments, codes 1180 to 1187, prior year.
 void G1599T22025::G1599_Prior_G1599_ShortInvestments_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G1599", {ctx.GetValue("G1599", "Prior_G1599_1180"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1181"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1182"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1183"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1184"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1185"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1186"),
-                                   ctx.GetValue("G1599", "Prior_G1599_1187")});
+                                          ctx.GetValue("G1599", "Prior_G1599_1181"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1182"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1183"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1184"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1185"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1186"),
+                                          ctx.GetValue("G1599", "Prior_G1599_1187")});
   ctx.Assign("G1599", "Prior_G1599_ShortInvestments", ctx.CurrentMultiple(), total);
 }
 

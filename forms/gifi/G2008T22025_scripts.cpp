@@ -14,7 +14,7 @@ using morvane::ExecutionContext;
 // Land, gross cost: land and land improvements (1600, 1601).
 void G2008T22025::G2008_G2008_Land_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2008", {ctx.GetValue("G2008", "G2008_1600"),
-                                   ctx.GetValue("G2008", "G2008_1601")});
+                                          ctx.GetValue("G2008", "G2008_1601")});
   ctx.Assign("G2008", "G2008_Land", ctx.CurrentMultiple(), total);
 }
 
@@ -27,7 +27,7 @@ void G2008T22025::G2008_G2008_LandDepreciation_Script(ExecutionContext& ctx) {
 // Land, prior year: the net of cost and amortization, never below 0.
 void G2008T22025::G2008_Prior_G2008_Land_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G2008", {ctx.GetValue("G2008", "Prior_G2008_1600"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1601")});
+                                          ctx.GetValue("G2008", "Prior_G2008_1601")});
   const Decimal subtracted = ctx.Sum("G2008", {ctx.GetValue("G2008", "Prior_G2008_1602")});
   ctx.Assign("G2008", "Prior_G2008_Land", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(added, subtracted)}));
 }
@@ -83,24 +83,24 @@ void G2008T22025::G2008_S100S_Field2008_Script(ExecutionContext& ctx) {
 // Depletable assets, gross cost: the seven cost lines 1620 to 1632.
 void G2008T22025::G2008_G2008_Depletable_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2008", {ctx.GetValue("G2008", "G2008_1620"),
-                                   ctx.GetValue("G2008", "G2008_1622"),
-                                   ctx.GetValue("G2008", "G2008_1624"),
-                                   ctx.GetValue("G2008", "G2008_1626"),
-                                   ctx.GetValue("G2008", "G2008_1628"),
-                                   ctx.GetValue("G2008", "G2008_1630"),
-                                   ctx.GetValue("G2008", "G2008_1632")});
+                                          ctx.GetValue("G2008", "G2008_1622"),
+                                          ctx.GetValue("G2008", "G2008_1624"),
+                                          ctx.GetValue("G2008", "G2008_1626"),
+                                          ctx.GetValue("G2008", "G2008_1628"),
+                                          ctx.GetValue("G2008", "G2008_1630"),
+                                          ctx.GetValue("G2008", "G2008_1632")});
   ctx.Assign("G2008", "G2008_Depletable", ctx.CurrentMultiple(), total);
 }
 
 // Accumulated amortization of depletable assets: the seven lines 1621 to 1633.
 void G2008T22025::G2008_G2008_DepletableDepreciation_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2008", {ctx.GetValue("G2008", "G2008_1621"),
-                                   ctx.GetValue("G2008", "G2008_1623"),
-                                   ctx.GetValue("G2008", "G2008_1625"),
-                                   ctx.GetValue("G2008", "G2008_1627"),
-                                   ctx.GetValue("G2008", "G2008_1629"),
-                                   ctx.GetValue("G2008", "G2008_1631"),
-                                   ctx.GetValue("G2008", "G2008_1633")});
+                                          ctx.GetValue("G2008", "G2008_1623"),
+                                          ctx.GetValue("G2008", "G2008_1625"),
+                                          ctx.GetValue("G2008", "G2008_1627"),
+                                          ctx.GetValue("G2008", "G2008_1629"),
+                                          ctx.GetValue("G2008", "G2008_1631"),
+                                          ctx.GetValue("G2008", "G2008_1633")});
   ctx.Assign("G2008", "G2008_DepletableDepreciation", ctx.CurrentMultiple(), total);
 }
 
@@ -108,19 +108,19 @@ void G2008T22025::G2008_G2008_DepletableDepreciation_Script(ExecutionContext& ct
 // never below 0 (the floor acts on the group as a whole).
 void G2008T22025::G2008_Prior_G2008_Depletable_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G2008", {ctx.GetValue("G2008", "Prior_G2008_1620"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1622"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1624"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1626"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1628"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1630"),
-                                    ctx.GetValue("G2008", "Prior_G2008_1632")});
+                                          ctx.GetValue("G2008", "Prior_G2008_1622"),
+                                          ctx.GetValue("G2008", "Prior_G2008_1624"),
+                                          ctx.GetValue("G2008", "Prior_G2008_1626"),
+                                          ctx.GetValue("G2008", "Prior_G2008_1628"),
+                                          ctx.GetValue("G2008", "Prior_G2008_1630"),
+                                          ctx.GetValue("G2008", "Prior_G2008_1632")});
   const Decimal subtracted = ctx.Sum("G2008", {ctx.GetValue("G2008", "Prior_G2008_1621"),
-                                         ctx.GetValue("G2008", "Prior_G2008_1623"),
-                                         ctx.GetValue("G2008", "Prior_G2008_1625"),
-                                         ctx.GetValue("G2008", "Prior_G2008_1627"),
-                                         ctx.GetValue("G2008", "Prior_G2008_1629"),
-                                         ctx.GetValue("G2008", "Prior_G2008_1631"),
-                                         ctx.GetValue("G2008", "Prior_G2008_1633")});
+                                               ctx.GetValue("G2008", "Prior_G2008_1623"),
+                                               ctx.GetValue("G2008", "Prior_G2008_1625"),
+                                               ctx.GetValue("G2008", "Prior_G2008_1627"),
+                                               ctx.GetValue("G2008", "Prior_G2008_1629"),
+                                               ctx.GetValue("G2008", "Prior_G2008_1631"),
+                                               ctx.GetValue("G2008", "Prior_G2008_1633")});
   ctx.Assign("G2008", "Prior_G2008_Depletable", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(added, subtracted)}));
 }
 

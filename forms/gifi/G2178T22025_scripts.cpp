@@ -14,51 +14,51 @@ using morvane::ExecutionContext;
 // Intangible assets, gross cost: the nine cost lines 2010 to 2026.
 void G2178T22025::G2178_G2178_Intangible_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "G2178_2010"),
-                                   ctx.GetValue("G2178", "G2178_2012"),
-                                   ctx.GetValue("G2178", "G2178_2014"),
-                                   ctx.GetValue("G2178", "G2178_2016"),
-                                   ctx.GetValue("G2178", "G2178_2018"),
-                                   ctx.GetValue("G2178", "G2178_2020"),
-                                   ctx.GetValue("G2178", "G2178_2022"),
-                                   ctx.GetValue("G2178", "G2178_2024"),
-                                   ctx.GetValue("G2178", "G2178_2026")});
+                                          ctx.GetValue("G2178", "G2178_2012"),
+                                          ctx.GetValue("G2178", "G2178_2014"),
+                                          ctx.GetValue("G2178", "G2178_2016"),
+                                          ctx.GetValue("G2178", "G2178_2018"),
+                                          ctx.GetValue("G2178", "G2178_2020"),
+                                          ctx.GetValue("G2178", "G2178_2022"),
+                                          ctx.GetValue("G2178", "G2178_2024"),
+                                          ctx.GetValue("G2178", "G2178_2026")});
   ctx.Assign("G2178", "G2178_Intangible", ctx.CurrentMultiple(), total);
 }
 
 // Their accumulated amortization: the nine lines 2011 to 2027.
 void G2178T22025::G2178_G2178_IntangibleDepreciation_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "G2178_2011"),
-                                   ctx.GetValue("G2178", "G2178_2013"),
-                                   ctx.GetValue("G2178", "G2178_2015"),
-                                   ctx.GetValue("G2178", "G2178_2017"),
-                                   ctx.GetValue("G2178", "G2178_2019"),
-                                   ctx.GetValue("G2178", "G2178_2021"),
-                                   ctx.GetValue("G2178", "G2178_2023"),
-                                   ctx.GetValue("G2178", "G2178_2025"),
-                                   ctx.GetValue("G2178", "G2178_2027")});
+                                          ctx.GetValue("G2178", "G2178_2013"),
+                                          ctx.GetValue("G2178", "G2178_2015"),
+                                          ctx.GetValue("G2178", "G2178_2017"),
+                                          ctx.GetValue("G2178", "G2178_2019"),
+                                          ctx.GetValue("G2178", "G2178_2021"),
+                                          ctx.GetValue("G2178", "G2178_2023"),
+                                          ctx.GetValue("G2178", "G2178_2025"),
+                                          ctx.GetValue("G2178", "G2178_2027")});
   ctx.Assign("G2178", "G2178_IntangibleDepreciation", ctx.CurrentMultiple(), total);
 }
 
 // Intangible assets, prior year: cost less amortization, never below 0.
 void G2178T22025::G2178_Prior_G2178_Intangible_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G2178", {ctx.GetValue("G2178", "Prior_G2178_2010"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2012"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2014"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2016"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2018"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2020"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2022"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2024"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2026")});
+                                          ctx.GetValue("G2178", "Prior_G2178_2012"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2014"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2016"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2018"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2020"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2022"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2024"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2026")});
   const Decimal subtracted = ctx.Sum("G2178", {ctx.GetValue("G2178", "Prior_G2178_2011"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2013"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2015"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2017"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2019"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2021"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2023"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2025"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2027")});
+                                               ctx.GetValue("G2178", "Prior_G2178_2013"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2015"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2017"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2019"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2021"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2023"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2025"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2027")});
   ctx.Assign("G2178", "Prior_G2178_Intangible", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(added, subtracted)}));
 }
 
@@ -67,31 +67,31 @@ void G2178T22025::G2178_Prior_G2178_Intangible_Script(ExecutionContext& ctx) {
 // Resource rights, gross cost: 2070, 2072, 2074 and 2076.
 void G2178T22025::G2178_G2178_Resource_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "G2178_2070"),
-                                   ctx.GetValue("G2178", "G2178_2072"),
-                                   ctx.GetValue("G2178", "G2178_2074"),
-                                   ctx.GetValue("G2178", "G2178_2076")});
+                                          ctx.GetValue("G2178", "G2178_2072"),
+                                          ctx.GetValue("G2178", "G2178_2074"),
+                                          ctx.GetValue("G2178", "G2178_2076")});
   ctx.Assign("G2178", "G2178_Resource", ctx.CurrentMultiple(), total);
 }
 
 // Their accumulated amortization: 2071, 2073, 2075 and 2077.
 void G2178T22025::G2178_G2178_ResourceDepreciation_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "G2178_2071"),
-                                   ctx.GetValue("G2178", "G2178_2073"),
-                                   ctx.GetValue("G2178", "G2178_2075"),
-                                   ctx.GetValue("G2178", "G2178_2077")});
+                                          ctx.GetValue("G2178", "G2178_2073"),
+                                          ctx.GetValue("G2178", "G2178_2075"),
+                                          ctx.GetValue("G2178", "G2178_2077")});
   ctx.Assign("G2178", "G2178_ResourceDepreciation", ctx.CurrentMultiple(), total);
 }
 
 // Resource rights, prior year: cost less amortization, never below 0.
 void G2178T22025::G2178_Prior_G2178_Resource_Script(ExecutionContext& ctx) {
   const Decimal added = ctx.Sum("G2178", {ctx.GetValue("G2178", "Prior_G2178_2070"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2072"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2074"),
-                                    ctx.GetValue("G2178", "Prior_G2178_2076")});
+                                          ctx.GetValue("G2178", "Prior_G2178_2072"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2074"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2076")});
   const Decimal subtracted = ctx.Sum("G2178", {ctx.GetValue("G2178", "Prior_G2178_2071"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2073"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2075"),
-                                         ctx.GetValue("G2178", "Prior_G2178_2077")});
+                                               ctx.GetValue("G2178", "Prior_G2178_2073"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2075"),
+                                               ctx.GetValue("G2178", "Prior_G2178_2077")});
   ctx.Assign("G2178", "Prior_G2178_Resource", ctx.CurrentMultiple(), ctx.Maximum(0.0, {ctx.subtract(added, subtracted)}));
 }
 
@@ -100,7 +100,7 @@ void G2178T22025::G2178_Prior_G2178_Resource_Script(ExecutionContext& ctx) {
 // Total intangible capital assets (2178), gross (to the balance sheet).
 void G2178T22025::G2178_G2178_2178_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "G2178_Intangible"),
-                                   ctx.GetValue("G2178", "G2178_Resource")});
+                                          ctx.GetValue("G2178", "G2178_Resource")});
   ctx.Assign("G2178", "G2178_2178", ctx.CurrentMultiple(), total);
 }
 
@@ -108,18 +108,18 @@ void G2178T22025::G2178_G2178_2178_Script(ExecutionContext& ctx) {
 // the prior-year group totals are net.
 void G2178T22025::G2178_Prior_G2178_2178_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "Prior_G2178_2010"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2012"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2014"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2016"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2018"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2020"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2022"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2024"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2026"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2070"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2072"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2074"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2076")});
+                                          ctx.GetValue("G2178", "Prior_G2178_2012"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2014"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2016"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2018"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2020"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2022"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2024"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2026"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2070"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2072"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2074"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2076")});
   ctx.Assign("G2178", "Prior_G2178_2178", ctx.CurrentMultiple(), total);
 }
 
@@ -127,25 +127,25 @@ void G2178T22025::G2178_Prior_G2178_2178_Script(ExecutionContext& ctx) {
 // positive amount the balance sheet subtracts.
 void G2178T22025::G2178_G2178_2179_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "G2178_IntangibleDepreciation"),
-                                   ctx.GetValue("G2178", "G2178_ResourceDepreciation")});
+                                          ctx.GetValue("G2178", "G2178_ResourceDepreciation")});
   ctx.Assign("G2178", "G2178_2179", ctx.CurrentMultiple(), total);
 }
 
 // Total accumulated amortization, prior year: the thirteen amortization lines.
 void G2178T22025::G2178_Prior_G2178_2179_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2178", {ctx.GetValue("G2178", "Prior_G2178_2011"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2013"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2015"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2017"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2019"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2021"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2023"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2025"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2027"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2071"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2073"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2075"),
-                                   ctx.GetValue("G2178", "Prior_G2178_2077")});
+                                          ctx.GetValue("G2178", "Prior_G2178_2013"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2015"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2017"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2019"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2021"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2023"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2025"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2027"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2071"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2073"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2075"),
+                                          ctx.GetValue("G2178", "Prior_G2178_2077")});
   ctx.Assign("G2178", "Prior_G2178_2179", ctx.CurrentMultiple(), total);
 }
 

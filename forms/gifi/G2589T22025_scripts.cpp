@@ -14,130 +14,130 @@ using morvane::ExecutionContext;
 // Amounts due from shareholders and directors, codes 2180 to 2183.
 void G2589T22025::G2589_G2589_DueShareholders_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "G2589_2180"),
-                                   ctx.GetValue("G2589", "G2589_2181"),
-                                   ctx.GetValue("G2589", "G2589_2182"),
-                                   ctx.GetValue("G2589", "G2589_2183")});
+                                          ctx.GetValue("G2589", "G2589_2181"),
+                                          ctx.GetValue("G2589", "G2589_2182"),
+                                          ctx.GetValue("G2589", "G2589_2183")});
   ctx.Assign("G2589", "G2589_DueShareholders", ctx.CurrentMultiple(), total);
 }
 
 // Amounts due from shareholders and directors, codes 2180 to 2183, prior year.
 void G2589T22025::G2589_Prior_G2589_DueShareholders_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "Prior_G2589_2180"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2181"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2182"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2183")});
+                                          ctx.GetValue("G2589", "Prior_G2589_2181"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2182"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2183")});
   ctx.Assign("G2589", "Prior_G2589_DueShareholders", ctx.CurrentMultiple(), total);
 }
 
 // Amounts due from and investments in related parties, codes 2240 to 2250.
 void G2589T22025::G2589_G2589_DueInvestments_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "G2589_2240"),
-                                   ctx.GetValue("G2589", "G2589_2241"),
-                                   ctx.GetValue("G2589", "G2589_2242"),
-                                   ctx.GetValue("G2589", "G2589_2243"),
-                                   ctx.GetValue("G2589", "G2589_2244"),
-                                   ctx.GetValue("G2589", "G2589_2245"),
-                                   ctx.GetValue("G2589", "G2589_2246"),
-                                   ctx.GetValue("G2589", "G2589_2247"),
-                                   ctx.GetValue("G2589", "G2589_2248"),
-                                   ctx.GetValue("G2589", "G2589_2249"),
-                                   ctx.GetValue("G2589", "G2589_2250")});
+                                          ctx.GetValue("G2589", "G2589_2241"),
+                                          ctx.GetValue("G2589", "G2589_2242"),
+                                          ctx.GetValue("G2589", "G2589_2243"),
+                                          ctx.GetValue("G2589", "G2589_2244"),
+                                          ctx.GetValue("G2589", "G2589_2245"),
+                                          ctx.GetValue("G2589", "G2589_2246"),
+                                          ctx.GetValue("G2589", "G2589_2247"),
+                                          ctx.GetValue("G2589", "G2589_2248"),
+                                          ctx.GetValue("G2589", "G2589_2249"),
+                                          ctx.GetValue("G2589", "G2589_2250")});
   ctx.Assign("G2589", "G2589_DueInvestments", ctx.CurrentMultiple(), total);
 }
 
 // Amounts due from and investments in related parties, codes 2240 to 2250, prior year.
 void G2589T22025::G2589_Prior_G2589_DueInvestments_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "Prior_G2589_2240"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2241"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2242"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2243"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2244"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2245"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2246"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2247"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2248"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2249"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2250")});
+                                          ctx.GetValue("G2589", "Prior_G2589_2241"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2242"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2243"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2244"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2245"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2246"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2247"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2248"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2249"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2250")});
   ctx.Assign("G2589", "Prior_G2589_DueInvestments", ctx.CurrentMultiple(), total);
 }
 
 // Long-term investments, codes 2300 to 2311.
 void G2589T22025::G2589_G2589_LongInvestments_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "G2589_2300"),
-                                   ctx.GetValue("G2589", "G2589_2301"),
-                                   ctx.GetValue("G2589", "G2589_2302"),
-                                   ctx.GetValue("G2589", "G2589_2303"),
-                                   ctx.GetValue("G2589", "G2589_2304"),
-                                   ctx.GetValue("G2589", "G2589_2305"),
-                                   ctx.GetValue("G2589", "G2589_2306"),
-                                   ctx.GetValue("G2589", "G2589_2307"),
-                                   ctx.GetValue("G2589", "G2589_2308"),
-                                   ctx.GetValue("G2589", "G2589_2309"),
-                                   ctx.GetValue("G2589", "G2589_2310"),
-                                   ctx.GetValue("G2589", "G2589_2311")});
+                                          ctx.GetValue("G2589", "G2589_2301"),
+                                          ctx.GetValue("G2589", "G2589_2302"),
+                                          ctx.GetValue("G2589", "G2589_2303"),
+                                          ctx.GetValue("G2589", "G2589_2304"),
+                                          ctx.GetValue("G2589", "G2589_2305"),
+                                          ctx.GetValue("G2589", "G2589_2306"),
+                                          ctx.GetValue("G2589", "G2589_2307"),
+                                          ctx.GetValue("G2589", "G2589_2308"),
+                                          ctx.GetValue("G2589", "G2589_2309"),
+                                          ctx.GetValue("G2589", "G2589_2310"),
+                                          ctx.GetValue("G2589", "G2589_2311")});
   ctx.Assign("G2589", "G2589_LongInvestments", ctx.CurrentMultiple(), total);
 }
 
 // Long-term investments, codes 2300 to 2311, prior year.
 void G2589T22025::G2589_Prior_G2589_LongInvestments_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "Prior_G2589_2300"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2301"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2302"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2303"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2304"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2305"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2306"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2307"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2308"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2309"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2310"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2311")});
+                                          ctx.GetValue("G2589", "Prior_G2589_2301"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2302"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2303"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2304"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2305"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2306"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2307"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2308"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2309"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2310"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2311")});
   ctx.Assign("G2589", "Prior_G2589_LongInvestments", ctx.CurrentMultiple(), total);
 }
 
 // Long-term loans, codes 2360 to 2364.
 void G2589T22025::G2589_G2589_LongtermLoans_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "G2589_2360"),
-                                   ctx.GetValue("G2589", "G2589_2361"),
-                                   ctx.GetValue("G2589", "G2589_2362"),
-                                   ctx.GetValue("G2589", "G2589_2363"),
-                                   ctx.GetValue("G2589", "G2589_2364")});
+                                          ctx.GetValue("G2589", "G2589_2361"),
+                                          ctx.GetValue("G2589", "G2589_2362"),
+                                          ctx.GetValue("G2589", "G2589_2363"),
+                                          ctx.GetValue("G2589", "G2589_2364")});
   ctx.Assign("G2589", "G2589_LongtermLoans", ctx.CurrentMultiple(), total);
 }
 
 // Long-term loans, codes 2360 to 2364, prior year.
 void G2589T22025::G2589_Prior_G2589_LongtermLoans_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "Prior_G2589_2360"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2361"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2362"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2363"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2364")});
+                                          ctx.GetValue("G2589", "Prior_G2589_2361"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2362"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2363"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2364")});
   ctx.Assign("G2589", "Prior_G2589_LongtermLoans", ctx.CurrentMultiple(), total);
 }
 
 // Other long-term assets, codes 2420 to 2427.
 void G2589T22025::G2589_G2589_LongtermAssets_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "G2589_2420"),
-                                   ctx.GetValue("G2589", "G2589_2421"),
-                                   ctx.GetValue("G2589", "G2589_2422"),
-                                   ctx.GetValue("G2589", "G2589_2423"),
-                                   ctx.GetValue("G2589", "G2589_2424"),
-                                   ctx.GetValue("G2589", "G2589_2425"),
-                                   ctx.GetValue("G2589", "G2589_2426"),
-                                   ctx.GetValue("G2589", "G2589_2427")});
+                                          ctx.GetValue("G2589", "G2589_2421"),
+                                          ctx.GetValue("G2589", "G2589_2422"),
+                                          ctx.GetValue("G2589", "G2589_2423"),
+                                          ctx.GetValue("G2589", "G2589_2424"),
+                                          ctx.GetValue("G2589", "G2589_2425"),
+                                          ctx.GetValue("G2589", "G2589_2426"),
+                                          ctx.GetValue("G2589", "G2589_2427")});
   ctx.Assign("G2589", "G2589_LongtermAssets", ctx.CurrentMultiple(), total);
 }
 
 // Other long-term assets, codes 2420 to 2427, prior year.
 void G2589T22025::G2589_Prior_G2589_LongtermAssets_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G2589", {ctx.GetValue("G2589", "Prior_G2589_2420"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2421"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2422"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2423"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2424"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2425"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2426"),
-                                   ctx.GetValue("G2589", "Prior_G2589_2427")});
+                                          ctx.GetValue("G2589", "Prior_G2589_2421"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2422"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2423"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2424"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2425"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2426"),
+                                          ctx.GetValue("G2589", "Prior_G2589_2427")});
   ctx.Assign("G2589", "Prior_G2589_LongtermAssets", ctx.CurrentMultiple(), total);
 }
 

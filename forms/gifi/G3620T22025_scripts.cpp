@@ -14,18 +14,18 @@ using morvane::ExecutionContext;
 // Contributed and other surplus, codes 3540 to 3543.
 void G3620T22025::G3620_G3620_Contributed_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3620", {ctx.GetValue("G3620", "G3620_G3540"),
-                                   ctx.GetValue("G3620", "G3620_G3541"),
-                                   ctx.GetValue("G3620", "G3620_G3542"),
-                                   ctx.GetValue("G3620", "G3620_G3543")});
+                                          ctx.GetValue("G3620", "G3620_G3541"),
+                                          ctx.GetValue("G3620", "G3620_G3542"),
+                                          ctx.GetValue("G3620", "G3620_G3543")});
   ctx.Assign("G3620", "G3620_Contributed", ctx.CurrentMultiple(), total);
 }
 
 // Contributed and other surplus, codes 3540 to 3543, prior year.
 void G3620T22025::G3620_Prior_G3620_Contributed_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3620", {ctx.GetValue("G3620", "Prior_G3620_G3540"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3541"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3542"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3543")});
+                                          ctx.GetValue("G3620", "Prior_G3620_G3541"),
+                                          ctx.GetValue("G3620", "Prior_G3620_G3542"),
+                                          ctx.GetValue("G3620", "Prior_G3620_G3543")});
   ctx.Assign("G3620", "Prior_G3620_Contributed", ctx.CurrentMultiple(), total);
 }
 
@@ -34,11 +34,11 @@ void G3620T22025::G3620_Prior_G3620_Contributed_Script(ExecutionContext& ctx) {
 // balance sheet).
 void G3620T22025::G3620_G3620_G3620_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3620", {ctx.GetValue("G3620", "G3620_G3500"),
-                                   ctx.GetValue("G3620", "G3620_G3570"),
-                                   ctx.GetValue("G3620", "G3620_G3580"),
-                                   ctx.GetValue("G3620", "G3620_G3600"),
-                                   ctx.GetValue("G3620", "G3620_G3520"),
-                                   ctx.GetValue("G3620", "G3620_Contributed")});
+                                          ctx.GetValue("G3620", "G3620_G3570"),
+                                          ctx.GetValue("G3620", "G3620_G3580"),
+                                          ctx.GetValue("G3620", "G3620_G3600"),
+                                          ctx.GetValue("G3620", "G3620_G3520"),
+                                          ctx.GetValue("G3620", "G3620_Contributed")});
   ctx.Assign("G3620", "G3620_G3620", ctx.CurrentMultiple(), total);
 }
 
@@ -47,11 +47,11 @@ void G3620T22025::G3620_G3620_G3620_Script(ExecutionContext& ctx) {
 // balance sheet).
 void G3620T22025::G3620_Prior_G3620_G3620_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3620", {ctx.GetValue("G3620", "Prior_G3620_G3500"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3570"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3580"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3600"),
-                                   ctx.GetValue("G3620", "Prior_G3620_G3520"),
-                                   ctx.GetValue("G3620", "Prior_G3620_Contributed")});
+                                          ctx.GetValue("G3620", "Prior_G3620_G3570"),
+                                          ctx.GetValue("G3620", "Prior_G3620_G3580"),
+                                          ctx.GetValue("G3620", "Prior_G3620_G3600"),
+                                          ctx.GetValue("G3620", "Prior_G3620_G3520"),
+                                          ctx.GetValue("G3620", "Prior_G3620_Contributed")});
   ctx.Assign("G3620", "Prior_G3620_G3620", ctx.CurrentMultiple(), total);
 }
 

@@ -36,38 +36,38 @@ void G3849T22025::G3849_seePageFunctionField4_Script(ExecutionContext& ctx) {
 // Dividends declared, codes 3700 to 3702, signs kept.
 void G3849T22025::G3849_G3849_Dividend_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3849", {ctx.GetValue("G3849", "G3849_G3700"),
-                                   ctx.GetValue("G3849", "G3849_G3701"),
-                                   ctx.GetValue("G3849", "G3849_G3702")});
+                                          ctx.GetValue("G3849", "G3849_G3701"),
+                                          ctx.GetValue("G3849", "G3849_G3702")});
   ctx.Assign("G3849", "G3849_Dividend", ctx.CurrentMultiple(), total);
 }
 
 // Dividends declared, codes 3700 to 3702, prior year, signs kept.
 void G3849T22025::G3849_Prior_G3849_Dividend_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3849", {ctx.GetValue("G3849", "Prior_G3849_G3700"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3701"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3702")});
+                                          ctx.GetValue("G3849", "Prior_G3849_G3701"),
+                                          ctx.GetValue("G3849", "Prior_G3849_G3702")});
   ctx.Assign("G3849", "Prior_G3849_Dividend", ctx.CurrentMultiple(), total);
 }
 
 // Other items affecting retained earnings, codes 3740 to 3745.
 void G3849T22025::G3849_G3849_Otheritems_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3849", {ctx.GetValue("G3849", "G3849_G3740"),
-                                   ctx.GetValue("G3849", "G3849_G3741"),
-                                   ctx.GetValue("G3849", "G3849_G3742"),
-                                   ctx.GetValue("G3849", "G3849_G3743"),
-                                   ctx.GetValue("G3849", "G3849_G3744"),
-                                   ctx.GetValue("G3849", "G3849_G3745")});
+                                          ctx.GetValue("G3849", "G3849_G3741"),
+                                          ctx.GetValue("G3849", "G3849_G3742"),
+                                          ctx.GetValue("G3849", "G3849_G3743"),
+                                          ctx.GetValue("G3849", "G3849_G3744"),
+                                          ctx.GetValue("G3849", "G3849_G3745")});
   ctx.Assign("G3849", "G3849_Otheritems", ctx.CurrentMultiple(), total);
 }
 
 // Other items affecting retained earnings, codes 3740 to 3745, prior year.
 void G3849T22025::G3849_Prior_G3849_Otheritems_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.Sum("G3849", {ctx.GetValue("G3849", "Prior_G3849_G3740"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3741"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3742"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3743"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3744"),
-                                   ctx.GetValue("G3849", "Prior_G3849_G3745")});
+                                          ctx.GetValue("G3849", "Prior_G3849_G3741"),
+                                          ctx.GetValue("G3849", "Prior_G3849_G3742"),
+                                          ctx.GetValue("G3849", "Prior_G3849_G3743"),
+                                          ctx.GetValue("G3849", "Prior_G3849_G3744"),
+                                          ctx.GetValue("G3849", "Prior_G3849_G3745")});
   ctx.Assign("G3849", "Prior_G3849_Otheritems", ctx.CurrentMultiple(), total);
 }
 
