@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,24 +17,23 @@ using testing::BalanceSheetReturn;
 using testing::Entry;
 using testing::runBalanceSheetCases;
 
-// 1 in every code field of one page and year.
-std::vector<Entry> onesIn(const char* page, const char* prefix, std::initializer_list<int> codes) {
-  std::vector<Entry> entries;
-  static std::deque<std::string> names;  // the entries point into it
-  for (int code : codes) {
-    names.push_back(std::string(prefix) + std::to_string(code));
-    entries.push_back({page, names.back().c_str(), "1"});
+// 1 in every code field of one page and year; the entries point into `names`.
+struct OnesInEveryCode {
+  OnesInEveryCode(const char* page, const char* prefix, std::initializer_list<int> codes) {
+    for (int code : codes) names.push_back(std::string(prefix) + std::to_string(code));
+    for (const std::string& name : names) entries.push_back({page, name.c_str(), "1"});
   }
-  return entries;
-}
+  std::deque<std::string> names;
+  std::vector<Entry> entries;
+};
 
 TEST(GifiCurrentLiabilities, EveryCodeCountsOnce) {
-  std::vector<Entry> entries = onesIn("G3139", "G3139_G",
+  const OnesInEveryCode ones("G3139", "G3139_G",
       {2600, 2620, 2621, 2622, 2623, 2624, 2625, 2626, 2627, 2628, 2629, 2630, 2680, 2700, 2701, 2702, 2703, 2704,
        2705, 2706, 2707, 2770, 2780, 2781, 2782, 2783, 2840, 2860, 2861, 2862, 2863, 2920, 2940, 2960, 2961, 2962,
        2963, 2964, 2965, 2966});
   BalanceSheetReturn r;
-  r.run(entries, {{"G3139", "G3139_AccountsPayable", "11"}, {"G3139", "G3139_Shortterm", "8"},
+  r.run(ones.entries, {{"G3139", "G3139_AccountsPayable", "11"}, {"G3139", "G3139_Shortterm", "8"},
                   {"G3139", "G3139_DuetoShareholder", "5"}, {"G3139", "G3139_DueRelated", "4"},
                   {"G3139", "G3139_CurrentLong", "7"}, {"G3139", "G3139_G3139", "40"},
                   {"G3139", "seeFunctionField11", "1"}, {"G3139", "Prior_G3139_G3139", "0"}});
@@ -51,11 +51,11 @@ TEST(GifiCurrentLiabilities, JointVenturesJoinTheShareholderSubtotal) {
 }
 
 TEST(GifiLongTermLiabilities, EveryCodeCountsOnce) {
-  std::vector<Entry> entries = onesIn("G3450", "G3450_G",
+  const OnesInEveryCode ones("G3450", "G3450_G",
       {3140, 3141, 3142, 3143, 3144, 3145, 3146, 3147, 3148, 3149, 3150, 3151, 3152, 3200, 3210, 3220, 3240, 3260,
        3261, 3262, 3263, 3270, 3280, 3300, 3301, 3302, 3320, 3321, 3322, 3323, 3324, 3325, 3326, 3327, 3328});
   BalanceSheetReturn r;
-  r.run(entries, {{"G3450", "G3450_Longterm", "13"}, {"G3450", "G3450_DuetoShareholder", "6"},
+  r.run(ones.entries, {{"G3450", "G3450_Longterm", "13"}, {"G3450", "G3450_DuetoShareholder", "6"},
                   {"G3450", "G3450_DueRelated", "3"}, {"G3450", "G3450_OtherLong", "9"},
                   {"G3450", "G3450_G3450", "35"}, {"G100", "G100_3450", "35"}});
 }
