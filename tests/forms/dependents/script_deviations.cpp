@@ -15,6 +15,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the eligible Canadian bank deduction reduces subtotal M and the Part I tax room of the investment tax credits"},
     {"ID", "Line954", "", "T2_8 sanCalc107",
      "the date of signing on T2 page 8 jumps to and reads the date line 955, not the position line 954"},
+    {"S1_2", "S1Line233", "S1_2 S1Additions", "",
+     "amount D adds the restricted farm losses of line 233 like every other amount line, so it recalculates when line 233 changes"},
   };
 }
 // clang-format on
