@@ -201,7 +201,8 @@ morvane::Page* S1T22025::S1_Func(morvane::Document& doc) {
   g.field({.name = "seeCalc1148", .at = {48, 100}, .size = {425, 16}, .script = &S1_seeCalc1148_Script, .tabIndex = 16, .zeroSuppress = false, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "seeCalc1149", .at = {479, 100}, .size = {139, 16}, .script = &S1_seeCalc1149_Script, .tabIndex = 17, .zeroSuppress = false, .hAlign = 2, .mesh = true, .format = Formats::TextFormatter2()});
   g.field({.name = "seeCalc1150", .at = {624, 100}, .size = {153, 17}, .script = &S1_seeCalc1150_Script, .tabIndex = 19, .zeroSuppress = false, .kerning = 10, .hAlign = 1, .mesh = true, .format = Formats::DateFormatter1()});
-  g.field({.name = "NetEarnings", .at = {kRightX, 121}, .size = {81, 16}, .copyOf = "G140.G140_G9999", .tabIndex = 23, .zeroSuppress = false, .jump = "G140.G140_G9999", .mesh = true, .format = Formats::CurrencyFormatter11()});
+  // Amount A proposes the GIFI figure; a return without GIFI statements types it.
+  g.field({.name = "NetEarnings", .at = {kRightX, 121}, .size = {81, 16}, .script = &S1_NetEarnings_Script, .tabIndex = 23, .dataEntry = true, .calculated = false, .zeroSuppress = false, .jump = "G140.G140_G9999", .mesh = true, .format = Formats::CurrencyFormatter20()});
 
   // --- Additions, lines 101 to 199.
   g.field({.name = "S1Line101", .at = {kAmountX, 140}, .size = {81, 16}, .copyOf = "G140.G140_G9990", .tabIndex = 28, .jump = "G140.G140_G9990", .mesh = true, .format = Formats::CurrencyFormatter14()});

@@ -13,7 +13,7 @@ class Page;
 namespace sabrenix {
 
 /// Schedule 1 page 1. Amount A, the net income after taxes per the GIFI
-/// income statement, plus the additions (line 500, with amount D of page 2
+/// income statement (typed where the return has none), plus the additions (line 500, with amount D of page 2
 /// on line 199) gives B; less the deductions (line 510, with amount E of
 /// page 3 on line 499) gives C, the net income (loss) for tax purposes that
 /// T2 line 300 copies. The page also decides whether the schedule is
@@ -31,6 +31,7 @@ struct S1T22025 {
   static void S1_seeCalc1148_Script(morvane::ExecutionContext& ctx);
   static void S1_seeCalc1149_Script(morvane::ExecutionContext& ctx);
   static void S1_seeCalc1150_Script(morvane::ExecutionContext& ctx);
+  static void S1_NetEarnings_Script(morvane::ExecutionContext& ctx);
 
   // --- Additions (lines 101 to 199, 500 and amount B).
   static void S1_S1Line104_Script(morvane::ExecutionContext& ctx);

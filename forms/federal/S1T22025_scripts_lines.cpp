@@ -67,6 +67,12 @@ void S1T22025::S1_seeCalc1150_Script(ExecutionContext& ctx) {
   ctx.Assign("S1", "seeCalc1150", ctx.CurrentMultiple(), ctx.GetSystemValue("FYEnd"));
 }
 
+// Amount A (default): net income (loss) after taxes and extraordinary items
+// per the GIFI income statement (code 9999).
+void S1T22025::S1_NetEarnings_Script(ExecutionContext& ctx) {
+  ctx.Assign("S1", "NetEarnings", ctx.CurrentMultiple(), ctx.GetValue("G140", "G140_G9999"));
+}
+
 // --- Additions.
 
 // Line 104: amortization of tangible assets, over every operation's

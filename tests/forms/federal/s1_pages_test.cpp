@@ -75,7 +75,7 @@ TEST_F(Schedule1Page1, DescribesThePage) {
 
 TEST_F(Schedule1Page1, ElementsCarryTheirKindsAndFormats) {
   expectElements(*page, {
-    {"NetEarnings",  'C', 23,  "G140.G140_G9999",                            Formats::CurrencyFormatter11()},
+    {"NetEarnings",  'D', 23,  "G140.G140_G9999",                            Formats::CurrencyFormatter20()},
     {"S1Line101",    'C', 28,  "G140.G140_G9990",                            Formats::CurrencyFormatter14()},
     {"S1Line103",    'E', 35,  "",                                           Formats::CurrencyFormatter1()},
     {"seeCalc300",   'C', 50,  "",                                           Formats::CurrencyFormatter2()},
