@@ -19,6 +19,8 @@ namespace sabrenix {
 /// donations schedule on an Alberta return). The page never prints.
 struct S2_ST22025 {
   static morvane::Page* S2_S_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table.
+  static constexpr std::string_view designatedSourceField = "BCFoodProg";
 
   static void S2_S_S2_S_141_Script(morvane::ExecutionContext& ctx);
   static void S2_S_S2Gift1_Script(morvane::ExecutionContext& ctx);

@@ -10,6 +10,9 @@
 #include "federal/S1T22025.h"
 #include "federal/S1_2T22025.h"
 #include "federal/S1_3T22025.h"
+#include "federal/S2T22025.h"
+#include "federal/S2_2T22025.h"
+#include "federal/S2_ST22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -180,6 +183,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S1", sabrenix::S1T22025::designatedSourceField},
       {"S1_2", sabrenix::S1_2T22025::designatedSourceField},
       {"S1_3", sabrenix::S1_3T22025::designatedSourceField},
+      {"S2_S", sabrenix::S2_ST22025::designatedSourceField},
+      {"S2", sabrenix::S2T22025::designatedSourceField},
+      {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -17,6 +17,12 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the date of signing on T2 page 8 jumps to and reads the date line 955, not the position line 954"},
     {"S1_2", "S1Line233", "S1_2 S1Additions", "",
      "amount D adds the restricted farm losses of line 233 like every other amount line, so it recalculates when line 233 changes"},
+    {"T2_3", "Line300", "S2_2 Diag_2HAboveLimit", "",
+     "the condition of a charitable donations claim above its limit compares amount 2H with net income among the limits"},
+    {"S2", "S2_11", "S2_2 Diag_2HAboveLimit", "",
+     "the condition of a charitable donations claim above its limit compares amount 2H with the donations available"},
+    {"S2_2", "S2_25", "S2_2 Diag_2HAboveLimit", "",
+     "the condition of a charitable donations claim above its limit reads the amount claimed"},
   };
 }
 // clang-format on
