@@ -12,6 +12,8 @@
 #include "federal/S1_3T22025.h"
 #include "federal/S2T22025.h"
 #include "federal/S2_2T22025.h"
+#include "federal/S2_3T22025.h"
+#include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
@@ -186,6 +188,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_S", sabrenix::S2_ST22025::designatedSourceField},
       {"S2", sabrenix::S2T22025::designatedSourceField},
       {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
+      {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
+      {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

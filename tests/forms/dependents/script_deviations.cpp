@@ -23,6 +23,20 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the condition of a charitable donations claim above its limit compares amount 2H with the donations available"},
     {"S2_2", "S2_25", "S2_2 Diag_2HAboveLimit", "",
      "the condition of a charitable donations claim above its limit reads the amount claimed"},
+    {"S2_4", "seeCalc425", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S2_4", "seeCalc426", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S2_4", "seeCalc427", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S2_4", "seeCalc428", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S2_4", "seeCalc400", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S2_4", "seeCalc404", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S2_4", "seeCalc405", "S2_4 seeCalc409", "",
+     "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
   };
 }
 // clang-format on
