@@ -59,7 +59,7 @@ constexpr LineRow kAdditionRows[] = {
   { 128, 571, "Non-deductible fines and penalties under section 67.6",                 "Amendes et pénalités non déductibles selon l'article 67.6" },
   { 129, 587, "Income or loss for tax purposes – partnerships",                        "Revenu ou perte aux fins de l'impôt - sociétés de personnes" },
   { 130, 603, "Amounts calculated under section 34.2 - Schedule 73",                   "Montants calculés selon l'article 34.2 - annexe 73" },
-  { 131, 619, "Income shortfall adjustment and additional amount from schedule 73",   "Redressement pour insuffisance de revenu et montant supplémentaire (annexe 73)" },
+  { 131, 619, "Income shortfall adjustment and additional amount from schedule 73",   "Redressement pour insuffisance de revenu et montant suppl. (annexe 73)" },
   { 132, 635, "Income or loss for tax purposes - joint ventures",                      "Revenu ou perte aux fins de l'impôt - coentreprises" },
   { 199, 651, "Amount D on page 2",                                                    "Total partiel des zones 201 à 294 (page 2)" },
 };
@@ -70,7 +70,7 @@ constexpr LineRow kDeductionRows[] = {
   { 403, 736, "Capital cost allowance - Schedule 8",                                   "Déduction pour amortissement selon l'annexe 8" },
   { 404, 752, "Terminal loss - Schedule 8",                                            "Perte finale selon l'annexe 8" },
   { 406, 768, "Allowable business investment loss - Schedule 6",                      "Perte déductible au titre d'un placement d'entreprise selon l'annexe 6" },
-  { 407, 784, "Foreign non-business tax deduction (section 20(12))",                   "Déduction pour impôt étranger sur le revenu ne provenant pas d'une entreprise (par. 20(12))" },
+  { 407, 784, "Foreign non-business tax deduction (section 20(12))",                   "Déduction pour impôt étranger non tiré d'une entreprise (par. 20(12))" },
   { 408, 800, "Holdbacks",                                                             "Retenues" },
   { 409, 816, "Deferred and prepaid expenses",                                         "Dépenses reportées et payées d'avance" },
   { 410, 832, "Depreciation in inventory - end of prior year",                         "Amortissement compris dans l'inventaire - fin de l'année précédente" },
@@ -128,14 +128,14 @@ void addHead(PageBuilder& g) {
   g.label({.at = {47, 122}, .size = {580, 15}, .font = Fonts::Font7(), .text = "Net income (loss) after taxes and extraordinary items per financial statements",
            .frText = "Revenu net (perte nette) après impôt et éléments extraordinaires selon les états financiers", .underline = true});
   amountLetter(g, 754, 121, "A");
-  g.label({.at = {48, 139}, .size = {32, 15}, .font = Fonts::Font7(), .text = "Add", .frText = "Additionnez :"});
+  g.label({.at = {48, 139}, .size = {32, 15}, .frSize = Size{50, 15}, .font = Fonts::Font7(), .text = "Add", .frText = "Additionnez :"});
 }
 
 void addTotalsLabels(PageBuilder& g) {
   g.label({.at = {98, kMealsY}, .size = {300, 15}, .font = Fonts::Font7(), .text = "Total meals and entertainment expenses", .frText = "Total des frais de repas et de représentation", .underline = true});
   g.label({.at = {118, kLine121Y}, .size = {374, 15}, .font = Fonts::Font7(), .text = "Non-deductible meals and entertainment expenses (50%)", .frText = "Frais de repas et de représentation non déductibles (50 %)", .underline = true});
   lineBox(g, 121, {500, kLine121Y});
-  g.label({.at = {351, kLine500Y}, .size = {141, 15}, .font = Fonts::Font7(), .text = "Total of fields 101 to 199", .frText = "Total partiel des zones 101 à 199", .hAlign = 3});
+  g.label({.at = {351, kLine500Y}, .frAt = At{303, kLine500Y}, .size = {141, 15}, .frSize = Size{189, 15}, .font = Fonts::Font7(), .text = "Total of fields 101 to 199", .frText = "Total partiel des zones 101 à 199", .hAlign = 3});
   lineBox(g, 500, {500, kLine500Y});
   g.label({.at = {48, kAmountBY}, .size = {580, 15}, .font = Fonts::Font7(), .text = "Amount A plus line 500", .frText = "Montant A plus ligne 500", .hAlign = 3});
   amountLetter(g, 754, kAmountBY, "B");

@@ -147,7 +147,7 @@ morvane::Page* S1_2T22025::S1_2_Func(morvane::Document& doc) {
   const morvane::Formatter* text = Formats::TextFormatter1();
 
   g.hidden({.name = "S1_2_52", .at = {1, 6}, .script = &S1_2_S1_2_52_Script});
-  g.label({.at = {52, 20}, .size = {40, 15}, .font = Fonts::Font7(), .text = "Add", .frText = "Additionner :"});
+  g.label({.at = {52, 20}, .frAt = At{36, 20}, .size = {40, 15}, .frSize = Size{60, 15}, .font = Fonts::Font7(), .text = "Add", .frText = "Additionner :"});
   addAmountLines(g);
 
   // --- Lines drawn from other pages.

@@ -37,17 +37,17 @@ struct Caption {
 
 // clang-format off
 constexpr Caption kCaptions[] = {
-  { kOuterX,  104,  54,  88, 32, "262", "",   false, "Amount of qualifying donations for the Ontario community food program donation tax credit for farmers included in the amount on line 260 (for donations made after December 31, 2013)",
+  { kOuterX,  102,  54,  88, 30, "262", "",   false, "Amount of qualifying donations for the Ontario community food program donation tax credit for farmers included in the amount on line 260 (for donations made after December 31, 2013)",
                                                      "Montant des dons admissibles au crédit d'impôt de l'Ontario pour dons à un programme alimentaire communautaire faits par des agriculteurs inclus à la ligne 260 (dons faits après le 31 décembre 2013)" },
-  { kOuterX,  128,  54, 128, 16, "",    "1",  false, "Ontario community food program donation tax credit for farmers (amount on line 262 multiplied by 25%) ",
+  { kOuterX,  136,  54, 122, 30, "",    "1",  false, "Ontario community food program donation tax credit for farmers (amount on line 262 multiplied by 25%) ",
                                                      "Crédit d'impôt de l'Ontario pour dons à un programme alimentaire communautaire faits par des agriculteurs (ligne 262 multipliée par 25 %) " },
-  { kOuterX,  216,  54, 200, 32, "263", "",   false, "Amount of qualifying donations for the Nova Scotia food bank tax credit for farmers included in the amount on line 260 (for donations made after December 31, 2015)",
+  { kOuterX,  220,  54, 206, 30, "263", "",   false, "Amount of qualifying donations for the Nova Scotia food bank tax credit for farmers included in the amount on line 260 (for donations made after December 31, 2015)",
                                                      "Montant des dons admissibles au crédit d'impôt de la Nouvelle-Écosse pour dons aux banques alimentaires faits par des agriculteurs inclus à la ligne 260 (dons faits après le 31 décembre 2015)" },
-  { kOuterX,  240,  54, 240, 16, "",    "2",  false, "Nova Scotia food bank tax credit for farmers (amount on line 263 multiplied by 25%)",
+  { kOuterX,  254,  54, 240, 30, "",    "2",  false, "Nova Scotia food bank tax credit for farmers (amount on line 263 multiplied by 25%)",
                                                      "Crédit d'impôt de la Nouvelle-Écosse pour dons aux banques alimentaires faits par des agriculteurs (ligne 263 multipliée par 25 %)" },
-  { kOuterX,  328,  54, 312, 32, "265", "",   false, "Amount of qualifying gifts for the British Columbia farmers' food donation tax credit included in the amount on line 260 (for donations made after February 16, 2016, and before January 1, 2024)",
+  { kOuterX,  338,  54, 324, 30, "265", "",   false, "Amount of qualifying gifts for the British Columbia farmers' food donation tax credit included in the amount on line 260 (for donations made after February 16, 2016, and before January 1, 2024)",
                                                      "Montant des dons admissibles au crédit d'impôt de la Colombie-Britannique pour dons d'aliments faits par des agriculteurs inclus à la ligne 260 (dons faits après le 16 février 2016 et avant le 1er janvier 2024)" },
-  { kOuterX,  352,  54, 352, 16, "",    "3",  false, "British Columbia farmers' food donation tax credit (amount on line 265 multiplied by 25%)",
+  { kOuterX,  372,  54, 358, 30, "",    "3",  false, "British Columbia farmers' food donation tax credit (amount on line 265 multiplied by 25%)",
                                                      "Crédit d'impôt de la Colombie-Britannique pour dons d'aliments faits par des agriculteurs (ligne 265 multipliée par 25 %)" },
   { kOuterX,  520,  54, 520, 16, "",    "2A", false, "Net income for tax purposes * multiplied by 75%",
                                                      "Revenu net aux fins de l'impôt * multiplié par 75 %" },
@@ -58,7 +58,7 @@ constexpr Caption kCaptions[] = {
   { kInner2X, 630,  88, 616, 30, "230", "",   false, "The amount of the recapture of capital cost allowance in respect of charitable donations ",
                                                      "Montant de la récupération de la déduction pour amortissement relative aux dons de bienfaisance " },
   { kInner3X, 656,  88, 656, 16, "",    "2B", false, "Proceeds of dispositions less outlays and expenses** ",
-                                                     "Produit de disposition moins les débours et dépenses** " },
+                                                     "Produit de disposition moins débours** " },
   { kInner3X, 680,  88, 680, 16, "",    "2C", false, "Capital cost**",
                                                      "Coût en capital**" },
   { kInner2X, 704,  88, 704, 16, "235", "",   false, "Amount 2B OR 2C, whichever is less",
@@ -100,13 +100,13 @@ void addCaptions(PageBuilder& g) {
 
 // The notes under each credit: where it is claimed and the provincial law.
 void addCreditNotes(PageBuilder& g) {
-  g.label({.at = {54, 146}, .size = {600, 42}, .font = Fonts::Font7(),
+  g.label({.at = {54, 156}, .size = {600, 42}, .font = Fonts::Font7(),
            .text = "Enter amount 1 on line 420 of Schedule 5, Tax Calculation Supplementary – Corporations. The maximum that can be claimed in the current year is the lesser of the Ontario income tax otherwise payable and amount 1 (section 103.1.2 of the Taxation Act, 2007 (Ontario)).",
            .frText = "Inscrivez le montant 1 à la ligne 420 de l'annexe 5, Calcul de l'impôt – Renseignements supplémentaires – Sociétés. Le montant maximal qui peut être demandé dans l'année est le moins élevé de l'impôt de l'Ontario autrement à payer et du montant 1 (article 103.1.2 de la Loi de 2007 sur les impôts (Ontario))."});
-  g.label({.at = {54, 258}, .size = {600, 42}, .font = Fonts::Font7(),
+  g.label({.at = {54, 274}, .size = {600, 42}, .font = Fonts::Font7(),
            .text = "Enter amount 2 on line 570 of Schedule 5, Tax Calculation Supplementary – Corporations. The maximum that can be claimed in the current year is the lesser of the Nova Scotia income tax otherwise payable and amount 2 (section 50A of the Nova Scotia Income Tax Act).",
            .frText = "Inscrivez le montant 2 à la ligne 570 de l'annexe 5, Calcul de l'impôt – Renseignements supplémentaires – Sociétés. Le montant maximal qui peut être demandé dans l'année est le moins élevé de l'impôt de la Nouvelle-Écosse autrement à payer et du montant 2 (article 50A de la Income Tax Act de la Nouvelle-Écosse)."});
-  g.label({.at = {54, 370}, .size = {600, 42}, .font = Fonts::Font7(),
+  g.label({.at = {54, 392}, .size = {600, 42}, .font = Fonts::Font7(),
            .text = "Enter amount 3 on line 683 of Schedule 5, Tax Calculation Supplementary – Corporations. The maximum that can be claimed in the current year is the lesser of the British Columbia income tax otherwise payable and amount 3 (section 20.1 of the British Columbia Income Tax Act).",
            .frText = "Inscrivez le montant 3 à la ligne 683 de l'annexe 5, Calcul de l'impôt – Renseignements supplémentaires – Sociétés. Le montant maximal qui peut être demandé dans l'année est le moins élevé de l'impôt de la Colombie-Britannique autrement à payer et du montant 3 (article 20.1 de la Income Tax Act de la Colombie-Britannique)."});
 }
@@ -140,12 +140,12 @@ morvane::Page* S2_2T22025::S2_2_Func(morvane::Document& doc) {
   g.box({.at = {48, 496}, .size = {725, 445}, .caption = "Part 2 - Maximum allowable deduction for charitable donations", .frCaption = ""});
   addCaptions(g);
   addCreditNotes(g);
-  g.field({.name = "S2Line262", .at = {kOuterX, 104}, .size = {80, 16}, .copyOf = "S2_S.ONFoodProg", .vAlign = 2, .mesh = true});
-  g.field({.name = "S2ONCredit", .at = {kOuterX, 128}, .size = {80, 16}, .script = &S2_2_S2ONCredit_Script, .vAlign = 2, .mesh = true});
-  g.field({.name = "S2Line263", .at = {kOuterX, 216}, .size = {80, 16}, .copyOf = "S2_S.NSFoodProg", .vAlign = 2, .mesh = true});
-  g.field({.name = "S2NSCredit", .at = {kOuterX, 240}, .size = {80, 16}, .script = &S2_2_S2NSCredit_Script, .vAlign = 2, .mesh = true});
-  g.field({.name = "S2Line265", .at = {kOuterX, 328}, .size = {80, 16}, .copyOf = "S2_S.BCFoodProg", .vAlign = 2, .mesh = true});
-  g.field({.name = "S2BCCredit", .at = {kOuterX, 352}, .size = {80, 16}, .script = &S2_2_S2BCCredit_Script, .vAlign = 2, .mesh = true});
+  g.field({.name = "S2Line262", .at = {kOuterX, 102}, .size = {80, 16}, .copyOf = "S2_S.ONFoodProg", .vAlign = 2, .mesh = true});
+  g.field({.name = "S2ONCredit", .at = {kOuterX, 136}, .size = {80, 16}, .script = &S2_2_S2ONCredit_Script, .vAlign = 2, .mesh = true});
+  g.field({.name = "S2Line263", .at = {kOuterX, 220}, .size = {80, 16}, .copyOf = "S2_S.NSFoodProg", .vAlign = 2, .mesh = true});
+  g.field({.name = "S2NSCredit", .at = {kOuterX, 254}, .size = {80, 16}, .script = &S2_2_S2NSCredit_Script, .vAlign = 2, .mesh = true});
+  g.field({.name = "S2Line265", .at = {kOuterX, 338}, .size = {80, 16}, .copyOf = "S2_S.BCFoodProg", .vAlign = 2, .mesh = true});
+  g.field({.name = "S2BCCredit", .at = {kOuterX, 372}, .size = {80, 16}, .script = &S2_2_S2BCCredit_Script, .vAlign = 2, .mesh = true});
 
   // --- Part 2: amounts 2A to 2H.
   g.field({.name = "S2_14", .at = {kOuterX, 520}, .size = {80, 16}, .script = &S2_2_S2_14_Script, .vAlign = 2, .mesh = true});

@@ -48,7 +48,7 @@ constexpr Caption kCaptions[] = {
   { kCalcX,  249,  68, 249, 16, "",    "5B", true,  "Subtotal (line 602 minus line 601)", "Sous-total (ligne 602 moins ligne 601)" },
   { kCalcX,  273,  68, 273, 16, "",    "5C", false, "Line 5B multiplied by 50%", "Montant 5B multiplié par 50 %" },
   { kCalcX,  297,  68, 297, 16, "600", "",   false, "Eligible amount of gifts", "Montant admissible des dons" },
-  { kMiddleX, 388, 391, 388, 16, "",    "5D", true,  "Subtotal (line 650 plus line 610)", "Sous-total (ligne 650 plus ligne 610)" },
+  { kMiddleX, 388,  51, 388, 16, "",    "5D", true,  "Subtotal (line 650 plus line 610)", "Sous-total (ligne 650 plus ligne 610)" },
   { kOuterX, 412,  51, 412, 16, "",    "5E", true,  "Subtotal (line 640 plus amount 5D)", "Sous-total (ligne 640 plus montant 5D)" },
   { kMiddleX, 442,  51, 442, 16, "655", "",   false, "Adjustment for an acquisition of control ", "Redressement pour acquisition de contrôle " },
   { kMiddleX, 478,  51, 464, 30, "660", "",   false, "Amount applied in the current year against taxable income (enter this amount on line 315 of the T2 return) ",

@@ -37,10 +37,10 @@ void addLowerBlockLabels(PageBuilder& g) {
   g.label({.name = "S2_S_155", .at = {47, 871}, .size = {607, 16}, .text = "Total donations of less than $100 (itemised)", .frText = "Dons de moins de 100 $ (détaillés)", .underline = true});
   g.label({.name = "S2_S_seeLabel95", .at = {47, 895}, .size = {607, 16},
            .text = "Ontario community food program donation for farmers (for donations made after December 31, 2013)",
-           .frText = "Don à un programme alimentaire communautaire de l'Ontario fait par un agriculteur (dons faits après le 31 décembre 2013)", .underline = true});
+           .frText = "Don d'un agriculteur à un programme alimentaire communautaire de l'Ontario (après le 31 déc. 2013)", .underline = true});
   g.label({.name = "seeLabel1049", .at = {47, 921}, .size = {607, 16},
            .text = "Qualifying donations for the NS food bank tax credit for farmers (for donations made after December 31, 2015)",
-           .frText = "Dons admissibles au crédit d'impôt de la N.-É. pour dons aux banques alimentaires faits par des agriculteurs (après le 31 décembre 2015)", .underline = true});
+           .frText = "Dons admissibles - crédit de la N.-É. pour banques alimentaires, agriculteurs (après le 31 déc. 2015)", .underline = true});
   g.label({.name = "seeLabel1050", .at = {47, 944}, .size = {607, 30},
            .text = "Qualifying gifts for the BC farmers' food donation tax credit (for donations made after February 16, 2016 and before January 1, 2019)",
            .frText = "Dons admissibles au crédit d'impôt de la C.-B. pour dons d'aliments faits par des agriculteurs (dons faits après le 16 février 2016 et avant le 1er janvier 2019)", .underline = true});
