@@ -199,43 +199,80 @@ void S2_4T22025::S2_4_S2_3_119_Script(ExecutionContext& ctx) { ctx.Assign("S2_4"
 // Totals of the years of origin (the 5th preceding year first) and with the current year.
 
 void S2_4T22025::S2_4_S2Part1CF_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2Part1CF", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2_3_22"), ctx.GetValue("S2_4", "S2_3_29"), ctx.GetValue("S2_4", "S2_3_36"), ctx.GetValue("S2_4", "S2_3_43"), ctx.GetValue("S2_4", "S2_3_50")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2_3_22"), ctx.GetValue("S2_4", "S2_3_29"), ctx.GetValue("S2_4", "S2_3_36"),
+      ctx.GetValue("S2_4", "S2_3_43"), ctx.GetValue("S2_4", "S2_3_50")});
+  ctx.Assign("S2_4", "S2Part1CF", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2_3_65_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2_3_65", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2Part1CF"), ctx.GetValue("S2_4", "S2_3_59")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2Part1CF"), ctx.GetValue("S2_4", "S2_3_59")});
+  ctx.Assign("S2_4", "S2_3_65", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2Part4CF_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2Part4CF", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2_3_79"), ctx.GetValue("S2_4", "S2_3_86"), ctx.GetValue("S2_4", "S2_3_93"), ctx.GetValue("S2_4", "S2_3_100"), ctx.GetValue("S2_4", "S2_3_107")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2_3_79"), ctx.GetValue("S2_4", "S2_3_86"), ctx.GetValue("S2_4", "S2_3_93"),
+      ctx.GetValue("S2_4", "S2_3_100"), ctx.GetValue("S2_4", "S2_3_107")});
+  ctx.Assign("S2_4", "S2Part4CF", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2_3_122_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2_3_122", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2Part4CF"), ctx.GetValue("S2_4", "S2_3_116")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2Part4CF"), ctx.GetValue("S2_4", "S2_3_116")});
+  ctx.Assign("S2_4", "S2_3_122", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2Part5CF_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2Part5CF", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2_3_82"), ctx.GetValue("S2_4", "S2_3_89"), ctx.GetValue("S2_4", "S2_3_96"), ctx.GetValue("S2_4", "S2_3_103"), ctx.GetValue("S2_4", "S2_3_110")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2_3_82"), ctx.GetValue("S2_4", "S2_3_89"), ctx.GetValue("S2_4", "S2_3_96"),
+      ctx.GetValue("S2_4", "S2_3_103"), ctx.GetValue("S2_4", "S2_3_110")});
+  ctx.Assign("S2_4", "S2Part5CF", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2_3_126_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2_3_126", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2Part5CF"), ctx.GetValue("S2_4", "S2_3_119")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2Part5CF"), ctx.GetValue("S2_4", "S2_3_119")});
+  ctx.Assign("S2_4", "S2_3_126", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_seeCalc409_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "seeCalc409", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "seeCalc425"), ctx.GetValue("S2_4", "seeCalc426"), ctx.GetValue("S2_4", "seeCalc427"), ctx.GetValue("S2_4", "seeCalc428"), ctx.GetValue("S2_4", "seeCalc400"), ctx.GetValue("S2_4", "seeCalc404"), ctx.GetValue("S2_4", "seeCalc405"), ctx.GetValue("S2_4", "seeCalc406"), ctx.GetValue("S2_4", "seeCalc407"), ctx.GetValue("S2_4", "seeCalc408")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "seeCalc425"), ctx.GetValue("S2_4", "seeCalc426"), ctx.GetValue("S2_4", "seeCalc427"),
+      ctx.GetValue("S2_4", "seeCalc428"), ctx.GetValue("S2_4", "seeCalc400"), ctx.GetValue("S2_4", "seeCalc404"),
+      ctx.GetValue("S2_4", "seeCalc405"), ctx.GetValue("S2_4", "seeCalc406"), ctx.GetValue("S2_4", "seeCalc407"),
+      ctx.GetValue("S2_4", "seeCalc408")});
+  ctx.Assign("S2_4", "seeCalc409", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_seeCalc411_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "seeCalc411", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "seeCalc409"), ctx.GetValue("S2_4", "seeCalc410")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "seeCalc409"), ctx.GetValue("S2_4", "seeCalc410")});
+  ctx.Assign("S2_4", "seeCalc411", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2Part6CF_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2Part6CF", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2_3_134"), ctx.GetValue("S2_4", "S2_3_138"), ctx.GetValue("S2_4", "S2_3_142"), ctx.GetValue("S2_4", "S2_3_146"), ctx.GetValue("S2_4", "S2_3_150")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2_3_134"), ctx.GetValue("S2_4", "S2_3_138"), ctx.GetValue("S2_4", "S2_3_142"),
+      ctx.GetValue("S2_4", "S2_3_146"), ctx.GetValue("S2_4", "S2_3_150")});
+  ctx.Assign("S2_4", "S2Part6CF", ctx.CurrentMultiple(), total);
 }
 
 void S2_4T22025::S2_4_S2_3_158_Script(ExecutionContext& ctx) {
-  ctx.Assign("S2_4", "S2_3_158", ctx.CurrentMultiple(), ctx.Sum("S2_4", {ctx.GetValue("S2_4", "S2Part6CF"), ctx.GetValue("S2_4", "S2_3_155")}));
+  const Decimal total = ctx.Sum(
+      "S2_4", {
+      ctx.GetValue("S2_4", "S2Part6CF"), ctx.GetValue("S2_4", "S2_3_155")});
+  ctx.Assign("S2_4", "S2_3_158", ctx.CurrentMultiple(), total);
 }
 
 // --- Footer and print flag.
