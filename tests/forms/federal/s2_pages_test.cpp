@@ -68,6 +68,12 @@ TEST(Schedule2Pages, EntriesAndDefaultsAreWhereTheUserTypes) {
     EXPECT_TRUE(entry->DataEntry && !entry->HasScript) << name;
   }
   EXPECT_EQ(fieldArgs(*workchart.page, "S2_S_136")->TabIndex, 144);
+  // A negative gift is refused where it is typed.
+  for (const char* amount : {"S2Gift1", "S2Gift10", "S2_S_136", "S2GiftL100", "ONFoodProg"}) {
+    const morvane::Formatter* format = fieldArgs(*workchart.page, amount)->TaxFormat;
+    ASSERT_NE(format, nullptr) << amount;
+    EXPECT_FALSE(format->AllowNegative) << amount;
+  }
 
   const sabrenix::testing::BuiltPage page2("S2_2");
   const auto* amount2H = fieldArgs(*page2.page, "S2_25");
