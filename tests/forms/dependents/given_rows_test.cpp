@@ -7,6 +7,14 @@
 #include <map>
 #include <set>
 
+#include "federal/S1T22025.h"
+#include "federal/S1_2T22025.h"
+#include "federal/S1_3T22025.h"
+#include "federal/S2T22025.h"
+#include "federal/S2_2T22025.h"
+#include "federal/S2_3T22025.h"
+#include "federal/S2_4T22025.h"
+#include "federal/S2_ST22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -174,6 +182,14 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"T2_6_2", sabrenix::T2_6_2T22025::designatedSourceField},
       {"T2_7", sabrenix::T2_7T22025::designatedSourceField},
       {"T2_8", sabrenix::T2_8T22025::designatedSourceField},
+      {"S1", sabrenix::S1T22025::designatedSourceField},
+      {"S1_2", sabrenix::S1_2T22025::designatedSourceField},
+      {"S1_3", sabrenix::S1_3T22025::designatedSourceField},
+      {"S2_S", sabrenix::S2_ST22025::designatedSourceField},
+      {"S2", sabrenix::S2T22025::designatedSourceField},
+      {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
+      {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
+      {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
