@@ -65,9 +65,11 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   void openFile(const QString& path, bool rollForward);
   void saveDocument();
   void saveDocumentAs();
-  /// Closes the selected return; false when it stays open (its save was
-  /// cancelled or failed).
+  /// Closes the selected return, asking first whether to store unsaved
+  /// changes; false when it stays open (the question or its save was
+  /// cancelled, or the save failed).
   bool closeTaxDocument();
+  /// Closes every return, last opened first, until one stays open.
   void closeAll();
 
   // --- Return commands.

@@ -48,6 +48,15 @@ void showOpenResult(const OpenResult& result) {
   }
 }
 
+/// The file name offered for a return: its display text without the dots
+/// and blanks that would end it ("Acme Inc." gives "Acme Inc.t225").
+QString defaultSaveName(const QString& displayText, const QString& extension) {
+  QString base = displayText.trimmed();
+  while (base.endsWith('.') || base.endsWith(' ')) base.chop(1);
+  if (base.isEmpty()) base = "Return";
+  return base + "." + extension;
+}
+
 }  // namespace
 
 // --- Workspaces ----------------------------------------------------------------
@@ -146,7 +155,7 @@ std::optional<std::filesystem::path> MainController::chooseSaveFile(const morvan
   const QString name = workspace ? workspace->taxReturnDisplayText() : QString("Return");
   const QString extension = kelsira::Kelsira::fileExtension().front();
   const QString folder = startFolderCreated(kelsira::Kelsira::t2ClientFileFolder());
-  const QString suggested = brassik::FileNames::joinInside(folder, name + "." + extension).value_or(folder);
+  const QString suggested = brassik::FileNames::joinInside(folder, defaultSaveName(name, extension)).value_or(folder);
   std::optional<QString> chosen = fileChooser_->chooseFileToSave(suggested);
   if (!chosen) return std::nullopt;
   if (!chosen->endsWith("." + extension)) *chosen += "." + extension;
@@ -203,7 +212,9 @@ bool MainController::closeTaxDocument() {
     QString question = TaxMessageBox::textForMessageID("saveFileOrNot");
     const std::string fileName = documents_.collection().fileName(*document);
     if (!fileName.empty()) question += "\n" + QString::fromStdString(fileName);
-    store = TaxMessageBox::showMessageWithYesNo(question) != kSecondButton;
+    const int answer = TaxMessageBox::showSaveChangesQuestion(question);
+    if (answer == kThirdButton) return false;  // Cancel: the return stays open, unchanged
+    store = answer == kFirstButton;
   }
   const std::string id = document->id();
   if (store && !saveCurrent(false)) return false;  // not stored: the return stays open

@@ -13,8 +13,9 @@ namespace orvanta::testing {
 namespace {
 
 const QString kSaveQuestion = "Do you want to save the changes made to this return?";
-constexpr int kYes = 0;
-constexpr int kNo = 1;
+constexpr int kSave = 0;
+constexpr int kDontSave = 1;
+constexpr int kCancel = 2;
 
 std::string preparerName(morvane::Document& document) {
   const morvane::PageInstance* page = document.findPage("ID");
@@ -135,30 +136,52 @@ TEST_F(ShellTest, ClosingAChangedReturnAsksAndEachAnswerDoesWhatItSays) {
   controller().saveDocumentAs();
   morvane::Document* document = controller().currentActiveDocument();
 
-  // No: the change is dropped and the file keeps the saved value.
-  documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Dropped"));
-  messages->answers = {kNo};
-  EXPECT_TRUE(controller().closeTaxDocument());
-  ASSERT_EQ(messages->shown.size(), 1u);
+  // Cancel, and Escape alike: nothing closes and the change is still there to save.
+  documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Pending"));
+  for (int answer : {kCancel, kPressEscape}) {
+    messages->answers = {answer};
+    EXPECT_FALSE(controller().closeTaxDocument());
+    EXPECT_EQ(controller().currentActiveDocument(), document);
+    EXPECT_TRUE(documents->collection().isDocumentDirty(*document));
+  }
+  ASSERT_EQ(messages->shown.size(), 2u);
   EXPECT_EQ(messages->shown[0].text, kSaveQuestion + "\nasked.t225");
-  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Yes", "No"}));
+  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
+  EXPECT_EQ(messages->shown[0].escapeIndex(), kCancel);
+
+  // Don't Save: the change is dropped and the file keeps the saved value.
+  messages->answers = {kDontSave};
+  EXPECT_TRUE(controller().closeTaxDocument());
   controller().openFile(path("asked.t225"), false);
   document = controller().currentActiveDocument();
   EXPECT_EQ(preparerName(*document), "");
 
-  // Yes: the change is stored before the return closes.
+  // Save: the change is stored before the return closes.
   documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Kept"));
-  messages->answers = {kYes};
+  messages->answers = {kSave};
   EXPECT_TRUE(controller().closeTaxDocument());
   controller().openFile(path("asked.t225"), false);
   EXPECT_EQ(preparerName(*controller().currentActiveDocument()), "Kept");
+}
+
+TEST_F(ShellTest, TheSaveQuestionSpeaksFrench) {
+  newOntarioReturn();
+  documents->calculatorFor(*controller().currentActiveDocument())
+      .setValue("ID", "PreparerName", 0, morvane::Value("Changement"));
+  kelsira::Kelsira::setLanguage("French");
+  messages->answers = {kCancel};
+  EXPECT_FALSE(controller().closeTaxDocument());
+  kelsira::Kelsira::setLanguage("English");
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_EQ(messages->shown[0].text, "Voulez-vous enregistrer les modifications apportées à cette déclaration?");
+  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Enregistrer", "Ne pas enregistrer", "Annuler"}));
 }
 
 TEST_F(ShellTest, ANeverSavedReturnStaysOpenWhenItsSaveIsCancelled) {
   morvane::Document& document = newOntarioReturn();
   documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Unsaved"));
   panels->fileToSave.reset();
-  messages->answers = {kYes};
+  messages->answers = {kSave};
   EXPECT_FALSE(controller().closeTaxDocument());
   EXPECT_EQ(controller().taxReturnsViewControllers().size(), 1u);
   EXPECT_EQ(controller().currentActiveDocument(), &document);
@@ -170,13 +193,20 @@ TEST_F(ShellTest, QuittingAsksForEachChangedReturnLastOpenedFirst) {
     document.setSystemValue(kelsira::keys::T2CompanyName, morvane::Value(name));
     documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value(name));
   }
-  messages->answers = {kYes, kYes};
+  // Beta is asked first and dropped; cancelling Alpha's question stops the quit.
+  messages->answers = {kDontSave, kCancel};
+  window->close();
+  EXPECT_EQ(messages->shown.size(), 2u);
+  ASSERT_EQ(controller().taxReturnsViewControllers().size(), 1u);
+  EXPECT_EQ(controller().currentTaxReturnView()->taxReturnDisplayText(), "Alpha Ltd");
+
+  messages->shown.clear();
+  messages->answers = {kSave};
   panels->fileToSave = path("quit");
   controller().closeAll();
-  EXPECT_EQ(messages->shown.size(), 2u);
-  ASSERT_EQ(panels->suggestedPaths.size(), 2);
-  EXPECT_TRUE(panels->suggestedPaths[0].endsWith("Beta Inc.t225")) << panels->suggestedPaths[0].toStdString();
-  EXPECT_TRUE(panels->suggestedPaths[1].endsWith("Alpha Ltd.t225"));
+  EXPECT_EQ(messages->shown.size(), 1u);
+  ASSERT_EQ(panels->suggestedPaths.size(), 1);
+  EXPECT_TRUE(panels->suggestedPaths[0].endsWith("Alpha Ltd.t225")) << panels->suggestedPaths[0].toStdString();
   EXPECT_TRUE(controller().taxReturnsViewControllers().empty());
   EXPECT_EQ(window->openReturnsList()->count(), 1) << "only the start page is left";
 }
