@@ -2,6 +2,9 @@
 // controller, with the messages each road shows.
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <filesystem>
 
 #include "common/tax_localization.h"
 #include "kelsira/option_keys.h"
@@ -209,6 +212,51 @@ TEST_F(ShellTest, QuittingAsksForEachChangedReturnLastOpenedFirst) {
   EXPECT_TRUE(panels->suggestedPaths[0].endsWith("Alpha Ltd.t225")) << panels->suggestedPaths[0].toStdString();
   EXPECT_TRUE(controller().taxReturnsViewControllers().empty());
   EXPECT_EQ(window->openReturnsList()->count(), 1) << "only the start page is left";
+}
+
+TEST_F(ShellTest, OpeningAReturnLeavesItsFileUntouched) {
+  morvane::Document& document = newOntarioReturn();
+  documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Ada Preparer"));
+  panels->fileToSave = path("kept");
+  controller().saveDocument();
+  EXPECT_TRUE(controller().closeTaxDocument());
+
+  const std::filesystem::path file = path("kept.t225").toStdString();
+  const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
+  std::filesystem::last_write_time(file, lastWeek);
+  QFile before(path("kept.t225"));
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  before.close();
+
+  controller().openFile(path("kept.t225"), false);
+  ASSERT_NE(controller().currentActiveDocument(), nullptr);
+  EXPECT_TRUE(controller().closeTaxDocument());
+  EXPECT_TRUE(messages->shown.empty()) << "an opened return has no change to save";
+  EXPECT_EQ(std::filesystem::last_write_time(file), lastWeek);
+  QFile after(path("kept.t225"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
+}
+
+TEST_F(ShellTest, TheOfferedFileNameHasOneDotBeforeItsExtension) {
+  struct Case {
+    const char* companyName;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"Acme Inc.", "Acme Inc.t225"},    // no "Inc..t225"
+      {"Acme Ltd. . ", "Acme Ltd.t225"},  // trailing dots and blanks
+      {"Plain Co", "Plain Co.t225"},      //
+  };
+  panels->fileToSave.reset();  // every save is cancelled: only the offer matters
+  for (const Case& test : cases) {
+    morvane::Document& document = newOntarioReturn();
+    document.setSystemValue(kelsira::keys::T2CompanyName, morvane::Value(test.companyName));
+    controller().saveDocumentAs();
+    ASSERT_FALSE(panels->suggestedPaths.isEmpty());
+    EXPECT_EQ(QFileInfo(panels->suggestedPaths.back()).fileName(), test.offered) << test.companyName;
+  }
 }
 
 TEST_F(ShellTest, ClosingOneOfThreeShowsTheLastRemainingReturn) {
