@@ -3,7 +3,10 @@
 // made), save, save as, close and close all.
 #include <QComboBox>
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStackedWidget>
 #include <algorithm>
 #include <exception>
@@ -11,10 +14,12 @@
 #include "brassik/file_names.h"
 #include "common/event_manager.h"
 #include "common/execution_state.h"
+#include "common/tax_localization.h"
 #include "common/tax_message_box.h"
 #include "documents/return_opener.h"
 #include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
+#include "shell/auto_save.h"
 #include "shell/file_chooser.h"
 #include "shell/main_controller.h"
 #include "shell/main_menus.h"
@@ -120,6 +125,12 @@ void MainController::showOpenPanel(const OpenPanelRequest& request, bool rollFor
 }
 
 void MainController::openFile(const QString& path, bool rollForward) {
+  const std::vector<morvane::Document*> opened = loadReturnFile(path, rollForward);
+  if (!opened.empty() && !rollForward) RecentFiles::add(path);
+  showLoadedReturns(opened);
+}
+
+std::vector<morvane::Document*> MainController::loadReturnFile(const QString& path, bool rollForward) {
   std::vector<morvane::Document*> opened;
   try {
     LoadingBracket bracket;
@@ -132,7 +143,7 @@ void MainController::openFile(const QString& path, bool rollForward) {
       documents_.collection().setShownForms(*loaded.document, workspace->tabbedForms());
       opened.push_back(loaded.document);
     }
-    if (opened.empty()) return;
+    if (opened.empty()) return opened;
     const morvane::Document& shown = *opened.back();
     selectReturn(QString::fromStdString(shown.id()));
     const std::string lastSelected = shown.systemValue("LastSelectedForm").asText();
@@ -140,12 +151,42 @@ void MainController::openFile(const QString& path, bool rollForward) {
       taxReturnViewForDocumentID(QString::fromStdString(shown.id()))
           ->selectFormInTabs(QString::fromStdString(lastSelected));
     }
-    if (!rollForward) RecentFiles::add(path);
   } catch (const std::exception& error) {
     qWarning() << "Opening a return file stopped:" << error.what();
   }
+  return opened;
+}
+
+void MainController::showLoadedReturns(const std::vector<morvane::Document*>& opened) {
   for (morvane::Document* document : opened) EventManager::raiseUpdateEvent(document);
   if (!opened.empty()) updateCurrentActiveForm();
+}
+
+// --- Recovery copies -------------------------------------------------------------
+
+void MainController::offerRecoveredReturns() {
+  const bool english = kelsira::Kelsira::isEnglish();
+  for (const RecoveryCopy& copy : autoSave_->index().copies()) {
+    const QString what = copy.original ? QString::fromStdString(copy.original->string())
+                                       : TaxMessageBox::textForMessageID("RecoveredUnsavedReturn");
+    const QDateTime when = QFileInfo(QString::fromStdString(copy.copy.string())).lastModified();
+    const QString question =
+        TaxLocalization::substitute(TaxMessageBox::textForMessageID("RecoveredReturnFound"),
+                                    {what, QLocale(english ? QLocale::English : QLocale::French, QLocale::Canada)
+                                               .toString(when, QLocale::ShortFormat)});
+    const int answer = TaxMessageBox::showMessageWith(question, english ? "Later" : "Plus tard",
+                                                      english ? "Delete" : "Supprimer", english ? "Open" : "Ouvrir");
+    if (answer == kSecondButton) autoSave_->index().remove(copy.copy);
+    if (answer != kFirstButton) continue;
+    const std::vector<morvane::Document*> opened = loadReturnFile(QString::fromStdString(copy.copy.string()), false);
+    for (morvane::Document* document : opened) {
+      // A recovered return is saved only where the user says, never over a file unasked.
+      documents_.collection().setFileName(document->id(), std::nullopt);
+      documents_.collection().setDirty(*document);
+      autoSave_->adopt(document->id(), copy.copy);
+    }
+    showLoadedReturns(opened);
+  }
 }
 
 // --- Save ----------------------------------------------------------------------
@@ -172,6 +213,7 @@ bool MainController::saveCurrent(bool saveAs) {
     const bool saved = documents_.saveAndRemove(document->id(), false, true, saveAs,
                                                 [this, document] { return chooseSaveFile(*document); });
     if (saved) {
+      autoSave_->discard(document->id());
       RecentFiles::add(QString::fromStdString(documents_.collection().filePath(*document)->string()));
       EventManager::raiseUpdateEvent(document);
     }
@@ -219,6 +261,7 @@ bool MainController::closeTaxDocument() {
   const std::string id = document->id();
   if (store && !saveCurrent(false)) return false;  // not stored: the return stays open
   for (morvane::Document* member : documents_.collection().documentsForId(id)) {
+    autoSave_->discard(member->id());  // saved, or its changes given up
     if (TaxReturnViewController* workspace = taxReturnViewForDocumentID(QString::fromStdString(member->id()))) {
       dropWorkspace(workspace);
     }
