@@ -31,6 +31,7 @@ FormSearchMatch matchFormSearch(const morvane::FormCatalogueEntry& entry, const 
   if (wanted.isEmpty()) return FormSearchMatch::AtStart;
   const QString id = QString::fromStdString(entry.name);
   if (id.compare(wanted, Qt::CaseInsensitive) == 0) return FormSearchMatch::SameId;
+  if (id.startsWith(wanted, Qt::CaseInsensitive)) return FormSearchMatch::IdAtStart;
   return std::max({matchText(id, wanted), matchText(QString::fromStdString(entry.title), wanted),
                    matchText(QString::fromStdString(entry.frTitle), wanted), matchKeyWords(entry.keyWords, wanted),
                    matchKeyWords(entry.frKeyWords, wanted)});

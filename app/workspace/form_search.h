@@ -10,11 +10,11 @@
 namespace orvanta {
 
 /// Better matches compare greater; None hides the entry.
-enum class FormSearchMatch { None = 0, Anywhere = 1, AtStart = 2, SameId = 3 };
+enum class FormSearchMatch { None = 0, Anywhere = 1, AtStart = 2, IdAtStart = 3, SameId = 4 };
 
-/// The id equal to `text` first, then an id, title (English or French) or
-/// key word starting with it, then one holding it anywhere. An entry of
-/// another province than `province` never matches.
+/// The id equal to `text` first, then an id starting with it, then a title
+/// (English or French) or key word starting with it, then any of them holding
+/// it anywhere. An entry of another province than `province` never matches.
 FormSearchMatch matchFormSearch(const morvane::FormCatalogueEntry& entry, const QString& text,
                                 const std::string& province);
 

@@ -1,11 +1,14 @@
 // The identification tab binds its fields to the return's identification:
 // each finished edit goes to the controller, then every field is shown again
-// from the return, so a refused or normalized value shows as stored.
+// from the return, so a normalized value shows as stored. An entry the tab
+// refuses stays in its field, with the focus, until corrected or left.
 #include "workspace/identification_tab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,6 +148,8 @@ QLineEdit* IdentificationTab::addLineEdit(const char* name, const QString& label
   layout_->addRow(label, withMarker(field, errorView));
   connect(field, &QLineEdit::editingFinished, this, [this, field, setter, check] {
     if (!controller_->hasDocument()) return;
+    // Passing through a field without typing stores nothing: it is no change.
+    if (!field->isModified()) return;
     // Left again without a correction: the refused text is dropped, not refused twice.
     if (holdsRefusedText(field)) return;
     if (refusedField_ == field) refusedField_ = nullptr;
@@ -156,6 +161,7 @@ QLineEdit* IdentificationTab::addLineEdit(const char* name, const QString& label
       }
     }
     (controller_->*setter)(field->text());
+    field->setModified(false);
     refresh();
   });
   if (check) field->installEventFilter(this);
@@ -175,21 +181,28 @@ void IdentificationTab::refuse(QLineEdit* field, IdentificationRefusal refusal) 
       IdentificationEntries::message(refusal, kelsira::Kelsira::yor(), controller_->isItTaxPlanner());
   refusedField_ = field;
   refusedText_ = field->text();
-  // The focus comes back once the focus change that ended the edit is over.
-  QTimer::singleShot(0, field, [field] {
+  // The focus comes back once the focus change that ended the edit is over;
+  // the message shows after it (a focus change hides a tooltip).
+  QTimer::singleShot(0, field, [field, message] {
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, {}, 5000);
   });
-  QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, {}, 5000);
   emit entryRefused(field->objectName(), message);
 }
 
 bool IdentificationTab::eventFilter(QObject* watched, QEvent* event) {
   // Leaving the field again without correcting it: the refused text goes.
-  if (event->type() == QEvent::FocusOut && watched == refusedField_ && holdsRefusedText(refusedField_)) {
+  // A window or popup taking the focus for a while is no leaving.
+  const auto leaves = [](const QEvent* focus) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(focus)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+  };
+  if (event->type() == QEvent::FocusOut && watched == refusedField_ && holdsRefusedText(refusedField_) &&
+      leaves(event)) {
     const QLineEdit* left = refusedField_;
     QTimer::singleShot(0, this, [this, left] {
-      if (!holdsRefusedText(left) || left->hasFocus()) return;
+      if (!holdsRefusedText(left) || QApplication::focusWidget() == left) return;
       refusedField_ = nullptr;
       refresh();
     });

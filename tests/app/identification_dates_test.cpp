@@ -85,6 +85,7 @@ TEST_F(IdentificationTest, ARefusedDateTakesTheFocusBackAndLeavingItAgainShowsTh
   type("fromFiscal", "20250101");
   field->setFocus();
   field->setText("20251301");
+  field->setModified(true);
   other->setFocus();  // leaving the field ends the edit
   emit field->editingFinished();
   QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <chrono>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "kelsira/option_keys.h"
 #include "morvane/io/file_structure.h"
 #include "shell/tax_return_view_controller.h"
+#include "workspace/identification_tab.h"
 #include "shell_fixture.h"
 
 namespace orvanta::testing {
@@ -231,6 +233,11 @@ TEST_F(ShellTest, OpeningAReturnLeavesItsFileUntouched) {
 
   controller().openFile(path("kept.t225"), false);
   ASSERT_NE(controller().currentActiveDocument(), nullptr);
+  // Passing through the identification's fields without typing changes nothing.
+  for (QLineEdit* field : controller().currentTaxReturnView()->identificationTab()->findChildren<QLineEdit*>()) {
+    emit field->editingFinished();
+  }
+  EXPECT_FALSE(controller().canSave());
   EXPECT_TRUE(controller().closeTaxDocument());
   EXPECT_TRUE(messages->shown.empty()) << "an opened return has no change to save";
   EXPECT_EQ(std::filesystem::last_write_time(file), lastWeek);

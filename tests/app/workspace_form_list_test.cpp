@@ -108,7 +108,7 @@ TEST_F(WorkspaceFormListTest, SearchFindsIdsAndTitlesFromTheirStartFirst) {
     bool first;         // and show first
   };
   const Case cases[] = {
-      {"T2", "T2_1", false},   // an id starting with the text
+      {"T2", "T2_1", false},   // an id starting with the text, before titles that do
       {"t2", "T2_1", false},   // case-free
       {"S1", "S1", true},      // the same id before S10, S11...
       {"s1", "S1", true},      //
@@ -139,7 +139,8 @@ TEST(FormSearch, OtherProvincesFormsNeverMatch) {
   alberta.title = "Alberta 1";
   alberta.federal = false;
   alberta.province = "Alberta";
-  EXPECT_EQ(matchFormSearch(alberta, "AT1", "Alberta"), FormSearchMatch::AtStart);
+  EXPECT_EQ(matchFormSearch(alberta, "AT1", "Alberta"), FormSearchMatch::IdAtStart);
+  EXPECT_EQ(matchFormSearch(alberta, "alberta", "Alberta"), FormSearchMatch::AtStart);
   EXPECT_EQ(matchFormSearch(alberta, "berta", "Alberta"), FormSearchMatch::Anywhere);
   EXPECT_EQ(matchFormSearch(alberta, "AT1", "Ontario"), FormSearchMatch::None);
   EXPECT_EQ(matchFormSearch(alberta, "quebec", "Alberta"), FormSearchMatch::None);
