@@ -188,7 +188,9 @@ QWidget* PreferencesController::buildGeneralPanel() {
   QLineEdit* autoSave = addTextField("autoSaveAfter");
   autoSave->setValidator(new QIntValidator(0, 24 * 60, autoSave));
   form->addRow(label("autoSaveAfterTxt"), autoSave);
-  form->addRow(unavailableNote("autoSaveNoteTxt"));
+  QLabel* autoSaveNote = extraLabel("autoSaveNoteTxt");
+  autoSaveNote->setWordWrap(true);
+  form->addRow(autoSaveNote);
   QCheckBox* password = addCheckBox("pwdProtectionEnabled", "pwdProtTxt");
   password->setEnabled(false);
   form->addRow(password);

@@ -126,7 +126,8 @@ void MainController::showOpenPanel(const OpenPanelRequest& request, bool rollFor
 
 void MainController::openFile(const QString& path, bool rollForward) {
   const std::vector<morvane::Document*> opened = loadReturnFile(path, rollForward);
-  if (!opened.empty() && !rollForward) RecentFiles::add(path);
+  // A path named on the command line may be relative to where the program started.
+  if (!opened.empty() && !rollForward) RecentFiles::add(QFileInfo(path).absoluteFilePath());
   showLoadedReturns(opened);
 }
 

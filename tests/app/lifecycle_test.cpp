@@ -1,6 +1,7 @@
 // New, open, roll forward, save and close of returns through the main
 // controller, with the messages each road shows.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -244,6 +245,21 @@ TEST_F(ShellTest, OpeningAReturnLeavesItsFileUntouched) {
   QFile after(path("kept.t225"));
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_EQ(after.readAll(), bytes);
+}
+
+TEST_F(ShellTest, AReturnOpenedByARelativePathIsRememberedByItsFullPath) {
+  morvane::Document& document = newOntarioReturn();
+  documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Ada"));
+  panels->fileToSave = path("relative");
+  controller().saveDocument();
+  EXPECT_TRUE(controller().closeTaxDocument());
+  RecentFiles::clear();
+
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  controller().openFile("relative.t225", false);
+  QDir::setCurrent(started);
+  EXPECT_EQ(RecentFiles::list(), QStringList{QFileInfo(path("relative.t225")).absoluteFilePath()});
 }
 
 TEST_F(ShellTest, TheOfferedFileNameHasOneDotBeforeItsExtension) {
