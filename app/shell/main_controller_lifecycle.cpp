@@ -1,6 +1,7 @@
 // The return lifecycle of the main controller: new, open and roll forward
 // (the return opener loads; here the outcome is shown and the workspaces
-// made), save, save as, close and close all.
+// made), save, save as, close and close all, and the recovery copies a crash
+// left behind.
 #include <QComboBox>
 #include <QDebug>
 #include <QDateTime>
