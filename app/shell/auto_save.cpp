@@ -4,6 +4,7 @@
 #include "shell/auto_save.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <exception>
 
 #include "documents/tax_documents.h"
@@ -16,6 +17,8 @@ AutoSave::AutoSave(TaxDocuments& documents, RecoveryIndex index, OpenReturns ope
 }
 
 void AutoSave::setIntervalMinutes(int minutes) {
+  // Other preferences changing leave a running interval alone.
+  if (std::max(minutes, 0) == minutes_ && (minutes_ == 0 || timer_.isActive())) return;
   minutes_ = std::max(minutes, 0);
   if (minutes_ == 0) {
     timer_.stop();

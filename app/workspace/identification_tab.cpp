@@ -4,9 +4,9 @@
 // refuses stays in its field, with the focus, until corrected or left.
 #include "workspace/identification_tab.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
