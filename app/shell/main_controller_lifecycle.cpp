@@ -178,7 +178,13 @@ void MainController::offerRecoveredReturns() {
                                                .toString(when, QLocale::ShortFormat)});
     const int answer = TaxMessageBox::showMessageWith(question, english ? "Later" : "Plus tard",
                                                       english ? "Delete" : "Supprimer", english ? "Open" : "Ouvrir");
-    if (answer == kSecondButton) autoSave_->index().remove(copy.copy);
+    if (answer == kSecondButton) {
+      try {
+        autoSave_->index().remove(copy.copy);
+      } catch (const std::exception& error) {
+        TaxMessageBox::showError(QString::fromUtf8(error.what()));
+      }
+    }
     if (answer != kFirstButton) continue;
     const std::vector<morvane::Document*> opened = loadReturnFile(QString::fromStdString(copy.copy.string()), false);
     for (morvane::Document* document : opened) {
