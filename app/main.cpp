@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
 
   // A file named on the command line is what the desktop asks us to open.
   const QStringList files = QApplication::arguments().mid(1);
+  // Copies that a crash left behind are offered first.
   QTimer::singleShot(0, &window, [&window, files] {
+    window.controller().offerRecoveredReturns();
     for (const QString& file : files) window.controller().openFile(file, false);
   });
   return app.exec();

@@ -15,6 +15,12 @@ struct MessageRequest {
   /// Button titles in the order added: the first is the default button and
   /// sits rightmost.
   QStringList buttons;
+  /// The button that Escape (or closing the box) presses; -1 for the last.
+  int escapeButton = -1;
+
+  int escapeIndex() const {
+    return escapeButton >= 0 && escapeButton < buttons.size() ? escapeButton : static_cast<int>(buttons.size()) - 1;
+  }
 };
 
 class MessagePresenter {

@@ -21,13 +21,13 @@ int QtMessagePresenter::present(const MessageRequest& request) {
   }
   if (!buttons.empty()) {
     box.setDefaultButton(buttons.front());
-    box.setEscapeButton(buttons.back());
+    box.setEscapeButton(buttons[static_cast<std::size_t>(request.escapeIndex())]);
   }
   box.exec();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
   }
-  return static_cast<int>(buttons.size()) - 1;
+  return request.escapeIndex();
 }
 
 }  // namespace orvanta

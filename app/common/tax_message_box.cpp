@@ -26,8 +26,9 @@ QString byLanguage(const char* english, const char* french) {
   return TaxLocalization::textForMessageID(kelsira::Kelsira::isEnglish() ? english : french);
 }
 
-int show(Style style, const QString& text, const QStringList& buttons) {
-  const MessageRequest request{.style = style, .title = "Orvanta", .text = text, .buttons = buttons};
+int show(Style style, const QString& text, const QStringList& buttons, int escapeButton = -1) {
+  const MessageRequest request{
+      .style = style, .title = "Orvanta", .text = text, .buttons = buttons, .escapeButton = escapeButton};
   const int index = presenter()->present(request);
   lastCode() = kFirstButton + index;
   return lastCode();
@@ -74,6 +75,12 @@ int TaxMessageBox::showMessageWith(const QString& idOrText, const QString& leftB
 int TaxMessageBox::showMessageWithYesNoExit(const QString& idOrText) {
   return show(Style::Informational, textForMessageID(idOrText),
               {byLanguage("Yes", "Oui"), byLanguage("No", "Non"), byLanguage("Exit", "Sortir")});
+}
+
+int TaxMessageBox::showSaveChangesQuestion(const QString& idOrText) {
+  const QStringList buttons{byLanguage("Save", "Enregistrer"), byLanguage("Don't Save", "Ne pas enregistrer"),
+                            byLanguage("Cancel", "Annuler")};
+  return show(Style::Warning, textForMessageID(idOrText), buttons, 2);
 }
 
 int TaxMessageBox::returnCode() { return lastCode(); }

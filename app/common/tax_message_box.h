@@ -32,6 +32,9 @@ class TaxMessageBox {
   static int showMessageWith(const QString& idOrText, const QString& leftButton, const QString& middleButton,
                              const QString& rightButton);
   static int showMessageWithYesNoExit(const QString& idOrText);
+  /// Whether to store unsaved changes: "Save" (1000, the default), "Don't
+  /// Save" (1001) or "Cancel" (1002), which Escape also presses.
+  static int showSaveChangesQuestion(const QString& idOrText);
   static QString textForMessageID(const QString& id);
   /// The code of the last box closed.
   static int returnCode();

@@ -22,6 +22,8 @@ bool IdentificationChecks::fiscalYearValid(double start, double end) {
 }
 
 bool IdentificationChecks::businessNumberValid(const QString& number) {
+  // Nine zeros pass the check-digit rule but name no business.
+  if (number.left(9) == QString(9, '0')) return false;
   return !number.isEmpty() && brassik::SINValidation::ValidateSIN(number);
 }
 

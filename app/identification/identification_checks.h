@@ -17,7 +17,7 @@ class IdentificationChecks {
   static bool zipCodeValid(const QString& countryCode, const QString& zipCode);
   /// Both dates set, the end after the start, and at most 371 days.
   static bool fiscalYearValid(double start, double end);
-  /// Nine digits passing the check-digit rule.
+  /// Nine digits passing the check-digit rule, not all zeros.
   static bool businessNumberValid(const QString& number);
   /// The program-account suffix has exactly four characters ("0001").
   static bool suffixValid(const QString& suffix);

@@ -110,6 +110,14 @@ QLabel* PreferencesController::extraLabel(const char* id) {
   return text;
 }
 
+QLabel* PreferencesController::unavailableNote(const char* id) {
+  QLabel* note = extraLabel(id);
+  note->setWordWrap(true);
+  note->setObjectName(id);
+  note->setEnabled(false);
+  return note;
+}
+
 QCheckBox* PreferencesController::addCheckBox(const QString& setting, const char* property) {
   auto* box = new QCheckBox;
   texts_.push_back({box, property, true});
@@ -171,13 +179,22 @@ QWidget* PreferencesController::buildGeneralPanel() {
   form->addRow(addCheckBox("zsupress", "suppZeroTxt"));
   form->addRow(addCheckBox("allowOverriding", "allowOverTxt"));
   form->addRow(addCheckBox("useDefaultLegacyFileName", "useDefaultFileNameTxt"));
+  // Two settings are kept but cannot act here: shown off, with the reason.
   QCheckBox* encrypt = addCheckBox("encryptXml", "");
   texts_.back() = {encrypt, "encryptXmlTxt", false};
+  encrypt->setEnabled(false);
   form->addRow(encrypt);
+  form->addRow(unavailableNote("encryptXmlUnavailableTxt"));
   QLineEdit* autoSave = addTextField("autoSaveAfter");
   autoSave->setValidator(new QIntValidator(0, 24 * 60, autoSave));
   form->addRow(label("autoSaveAfterTxt"), autoSave);
-  form->addRow(addCheckBox("pwdProtectionEnabled", "pwdProtTxt"));
+  QLabel* autoSaveNote = extraLabel("autoSaveNoteTxt");
+  autoSaveNote->setWordWrap(true);
+  form->addRow(autoSaveNote);
+  QCheckBox* password = addCheckBox("pwdProtectionEnabled", "pwdProtTxt");
+  password->setEnabled(false);
+  form->addRow(password);
+  form->addRow(unavailableNote("pwdProtUnavailableTxt"));
   layout->addWidget(general);
   layout->addStretch();
   return panel;

@@ -69,6 +69,8 @@ class PreferencesController : public QWidget {
   QLabel* label(const char* property);
   QLabel* extraLabel(const char* id);
   QCheckBox* addCheckBox(const QString& setting, const char* property);
+  /// A greyed, wrapped explanation under a setting.
+  QLabel* unavailableNote(const char* id);
   QLineEdit* addTextField(const QString& setting);
   QComboBox* addComboBox(const QString& setting, const QStringList& items);
   QWidget* folderRow(const QString& setting);

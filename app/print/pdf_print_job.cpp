@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -32,11 +33,21 @@ PrintJobResult failure(const QString& message) {
   return {.pdfPath = std::nullopt, .failed = true};
 }
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+/// A printed return holds the taxpayer's data: its file is readable by its
+/// owner only, like the return files. A new file is made owner-only before
+/// it is written (the writer keeps the mode of the file it replaces).
 PrintJobResult writePdf(const TaxReturnViewForPrinting& view, const QString& path,
                         morvane::views::PageLanguage language, const PdfOpener& openPdf) {
+  QFile placeholder(path);
+  const bool made = placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
+  placeholder.close();
   if (const std::optional<std::string> failed = morvane::views::printToPdf(view.pages(), path, language)) {
+    if (made) QFile::remove(path);
     return failure(QString::fromStdString(*failed));
   }
+  QFile::setPermissions(path, kOwnerOnly);
   if (openPdf) openPdf(path);
   return {.pdfPath = path};
 }
@@ -66,7 +77,14 @@ PrintJobResult PdfPrintJob::run(const TaxReturnViewForPrinting& view, const QStr
   return {};
 }
 
-void PdfPrintJob::openInViewer(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+void PdfPrintJob::openInViewer(const QString& path) {
+  openWith(path, [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
+}
+
+void PdfPrintJob::openWith(const QString& path, const std::function<bool(const QString&)>& viewer) {
+  if (viewer(path)) return;
+  TaxMessageBox::showMessage(TaxLocalization::substitute(TaxMessageBox::textForMessageID("PdfNotOpened"), {path}));
+}
 
 void PdfPrintJob::setPrintPanel(PrintPanel panel) {
   printPanel() = panel ? std::move(panel) : PrintPanel(showDesktopPrintDialog);

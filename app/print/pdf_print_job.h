@@ -39,8 +39,11 @@ struct PdfPrintJob {
   static PrintJobResult run(const TaxReturnViewForPrinting& view, const QString& folder, const QString& name,
                             morvane::views::PageLanguage language, const PdfOpener& openPdf,
                             bool showPrintPanel = false);
-  /// Opens the file in the desktop's PDF viewer.
+  /// Opens the file in the desktop's PDF viewer; when none opens it, tells
+  /// the user where the file is.
   static void openInViewer(const QString& path);
+  /// The same with `viewer` (false when it could not show the file).
+  static void openWith(const QString& path, const std::function<bool(const QString&)>& viewer);
   /// The print panel jobs show; none puts back the desktop's print dialog.
   static void setPrintPanel(PrintPanel panel);
 };

@@ -3,7 +3,9 @@
 #include "shell/main_controller.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "common/event_manager.h"
@@ -15,11 +17,13 @@
 #include "kelsira/kelsira.h"
 #include "kelsira/option_keys.h"
 #include "kelsira/preference_notifier.h"
+#include "kelsira/preference_options.h"
 #include "lookup_combo/tax_combo_view.h"
 #include "lookup_combo/tax_combo_view_controller.h"
 #include "preferences/pref_view_controller.h"
 #include "preferences/preferences_controller.h"
 #include "preferences/qt_folder_chooser.h"
+#include "shell/auto_save.h"
 #include "shell/file_chooser.h"
 #include "shell/main_menus.h"
 #include "shell/rtb_controller.h"
@@ -35,7 +39,22 @@ MainController::MainController(TaxDocuments& documents, QWidget* window, QStacke
       mainView_(mainView),
       mainCombo_(mainCombo),
       fileChooser_(std::move(fileChooser)),
-      prefViewController_(std::make_unique<PrefViewController>(this, std::make_unique<QtFolderChooser>())) {}
+      prefViewController_(std::make_unique<PrefViewController>(this, std::make_unique<QtFolderChooser>())) {
+  const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  autoSave_ = std::make_unique<AutoSave>(documents_, RecoveryIndex((appData + "/recovery-copies").toStdString()),
+                                         [this] { return openDocuments(); });
+}
+
+std::vector<morvane::Document*> MainController::openDocuments() const {
+  std::vector<morvane::Document*> open;
+  for (const TaxReturnViewController* workspace : workspaces_) open.push_back(workspace->taxDocument());
+  return open;
+}
+
+void MainController::followAutoSaveSetting() {
+  autoSave_->setUnsavedFolder(QDir::cleanPath(kelsira::Kelsira::t2ClientFileFolder()).toStdString());
+  autoSave_->setIntervalMinutes(kelsira::PreferenceOptions::autoSaveAfter());
+}
 
 void MainController::preferences() { prefViewController_->showPrefPanel(); }
 
@@ -60,6 +79,9 @@ void MainController::awakeFromNib(MainMenus* menus) {
   setShowDiagnostics(true);
   connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this,
           &MainController::languageChanged);
+  connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this,
+          &MainController::followAutoSaveSetting);
+  followAutoSaveSetting();
   EventManager::addUpdateEventObserver(this);
   setLabels();
 }

@@ -22,6 +22,7 @@ class QWidget;
 
 namespace orvanta {
 
+class AutoSave;
 class PrefViewController;
 
 class FileChooser;
@@ -65,10 +66,16 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   void openFile(const QString& path, bool rollForward);
   void saveDocument();
   void saveDocumentAs();
-  /// Closes the selected return; false when it stays open (its save was
-  /// cancelled or failed).
+  /// Closes the selected return, asking first whether to store unsaved
+  /// changes; false when it stays open (the question or its save was
+  /// cancelled, or the save failed).
   bool closeTaxDocument();
+  /// Closes every return, last opened first, until one stays open.
   void closeAll();
+  /// Offers back, one by one, the recovery copies a crash left: open one (as
+  /// an unsaved return without a file), delete it, or keep it for later.
+  void offerRecoveredReturns();
+  AutoSave& autoSave() { return *autoSave_; }
 
   // --- Return commands.
   bool canRemoveForm() const;
@@ -129,6 +136,11 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   void dropWorkspace(TaxReturnViewController* workspace);
   std::optional<std::filesystem::path> chooseSaveFile(const morvane::Document& document);
   bool saveCurrent(bool saveAs);
+  /// Loads every return of a file into workspaces; the returns loaded.
+  std::vector<morvane::Document*> loadReturnFile(const QString& path, bool rollForward);
+  void showLoadedReturns(const std::vector<morvane::Document*>& opened);
+  std::vector<morvane::Document*> openDocuments() const;
+  void followAutoSaveSetting();
   void setZoomSteps(int steps);
 
   TaxDocuments& documents_;
@@ -137,6 +149,7 @@ class MainController : public QObject, public MainUI, public UpdateEventObserver
   QComboBox* mainCombo_;
   std::unique_ptr<FileChooser> fileChooser_;
   std::unique_ptr<PrefViewController> prefViewController_;
+  std::unique_ptr<AutoSave> autoSave_;
   MainMenus* menus_ = nullptr;
   StartupViewController* startPage_ = nullptr;
   std::vector<TaxReturnViewController*> workspaces_;

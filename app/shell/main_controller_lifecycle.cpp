@@ -1,9 +1,13 @@
 // The return lifecycle of the main controller: new, open and roll forward
 // (the return opener loads; here the outcome is shown and the workspaces
-// made), save, save as, close and close all.
+// made), save, save as, close and close all, and the recovery copies a crash
+// left behind.
 #include <QComboBox>
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStackedWidget>
 #include <algorithm>
 #include <exception>
@@ -11,10 +15,12 @@
 #include "brassik/file_names.h"
 #include "common/event_manager.h"
 #include "common/execution_state.h"
+#include "common/tax_localization.h"
 #include "common/tax_message_box.h"
 #include "documents/return_opener.h"
 #include "documents/tax_documents.h"
 #include "kelsira/kelsira.h"
+#include "shell/auto_save.h"
 #include "shell/file_chooser.h"
 #include "shell/main_controller.h"
 #include "shell/main_menus.h"
@@ -46,6 +52,15 @@ void showOpenResult(const OpenResult& result) {
       TaxMessageBox::showError(text);
     }
   }
+}
+
+/// The file name offered for a return: its display text without the dots
+/// and blanks that would end it ("Acme Inc." gives "Acme Inc.t225").
+QString defaultSaveName(const QString& displayText, const QString& extension) {
+  QString base = displayText.trimmed();
+  while (base.endsWith('.') || base.endsWith(' ')) base.chop(1);
+  if (base.isEmpty()) base = "Return";
+  return base + "." + extension;
 }
 
 }  // namespace
@@ -111,6 +126,13 @@ void MainController::showOpenPanel(const OpenPanelRequest& request, bool rollFor
 }
 
 void MainController::openFile(const QString& path, bool rollForward) {
+  const std::vector<morvane::Document*> opened = loadReturnFile(path, rollForward);
+  // A path named on the command line may be relative to where the program started.
+  if (!opened.empty() && !rollForward) RecentFiles::add(QFileInfo(path).absoluteFilePath());
+  showLoadedReturns(opened);
+}
+
+std::vector<morvane::Document*> MainController::loadReturnFile(const QString& path, bool rollForward) {
   std::vector<morvane::Document*> opened;
   try {
     LoadingBracket bracket;
@@ -123,7 +145,7 @@ void MainController::openFile(const QString& path, bool rollForward) {
       documents_.collection().setShownForms(*loaded.document, workspace->tabbedForms());
       opened.push_back(loaded.document);
     }
-    if (opened.empty()) return;
+    if (opened.empty()) return opened;
     const morvane::Document& shown = *opened.back();
     selectReturn(QString::fromStdString(shown.id()));
     const std::string lastSelected = shown.systemValue("LastSelectedForm").asText();
@@ -131,12 +153,48 @@ void MainController::openFile(const QString& path, bool rollForward) {
       taxReturnViewForDocumentID(QString::fromStdString(shown.id()))
           ->selectFormInTabs(QString::fromStdString(lastSelected));
     }
-    if (!rollForward) RecentFiles::add(path);
   } catch (const std::exception& error) {
     qWarning() << "Opening a return file stopped:" << error.what();
   }
+  return opened;
+}
+
+void MainController::showLoadedReturns(const std::vector<morvane::Document*>& opened) {
   for (morvane::Document* document : opened) EventManager::raiseUpdateEvent(document);
   if (!opened.empty()) updateCurrentActiveForm();
+}
+
+// --- Recovery copies -------------------------------------------------------------
+
+void MainController::offerRecoveredReturns() {
+  const bool english = kelsira::Kelsira::isEnglish();
+  for (const RecoveryCopy& copy : autoSave_->index().copies()) {
+    const QString what = copy.original ? QString::fromStdString(copy.original->string())
+                                       : TaxMessageBox::textForMessageID("RecoveredUnsavedReturn");
+    const QDateTime when = QFileInfo(QString::fromStdString(copy.copy.string())).lastModified();
+    const QString question =
+        TaxLocalization::substitute(TaxMessageBox::textForMessageID("RecoveredReturnFound"),
+                                    {what, QLocale(english ? QLocale::English : QLocale::French, QLocale::Canada)
+                                               .toString(when, QLocale::ShortFormat)});
+    const int answer = TaxMessageBox::showMessageWith(question, english ? "Later" : "Plus tard",
+                                                      english ? "Delete" : "Supprimer", english ? "Open" : "Ouvrir");
+    if (answer == kSecondButton) {
+      try {
+        autoSave_->index().remove(copy.copy);
+      } catch (const std::exception& error) {
+        TaxMessageBox::showError(QString::fromUtf8(error.what()));
+      }
+    }
+    if (answer != kFirstButton) continue;
+    const std::vector<morvane::Document*> opened = loadReturnFile(QString::fromStdString(copy.copy.string()), false);
+    for (morvane::Document* document : opened) {
+      // A recovered return is saved only where the user says, never over a file unasked.
+      documents_.collection().setFileName(document->id(), std::nullopt);
+      documents_.collection().setDirty(*document);
+      autoSave_->adopt(document->id(), copy.copy);
+    }
+    showLoadedReturns(opened);
+  }
 }
 
 // --- Save ----------------------------------------------------------------------
@@ -146,7 +204,7 @@ std::optional<std::filesystem::path> MainController::chooseSaveFile(const morvan
   const QString name = workspace ? workspace->taxReturnDisplayText() : QString("Return");
   const QString extension = kelsira::Kelsira::fileExtension().front();
   const QString folder = startFolderCreated(kelsira::Kelsira::t2ClientFileFolder());
-  const QString suggested = brassik::FileNames::joinInside(folder, name + "." + extension).value_or(folder);
+  const QString suggested = brassik::FileNames::joinInside(folder, defaultSaveName(name, extension)).value_or(folder);
   std::optional<QString> chosen = fileChooser_->chooseFileToSave(suggested);
   if (!chosen) return std::nullopt;
   if (!chosen->endsWith("." + extension)) *chosen += "." + extension;
@@ -163,6 +221,7 @@ bool MainController::saveCurrent(bool saveAs) {
     const bool saved = documents_.saveAndRemove(document->id(), false, true, saveAs,
                                                 [this, document] { return chooseSaveFile(*document); });
     if (saved) {
+      autoSave_->discard(document->id());
       RecentFiles::add(QString::fromStdString(documents_.collection().filePath(*document)->string()));
       EventManager::raiseUpdateEvent(document);
     }
@@ -203,11 +262,14 @@ bool MainController::closeTaxDocument() {
     QString question = TaxMessageBox::textForMessageID("saveFileOrNot");
     const std::string fileName = documents_.collection().fileName(*document);
     if (!fileName.empty()) question += "\n" + QString::fromStdString(fileName);
-    store = TaxMessageBox::showMessageWithYesNo(question) != kSecondButton;
+    const int answer = TaxMessageBox::showSaveChangesQuestion(question);
+    if (answer == kThirdButton) return false;  // Cancel: the return stays open, unchanged
+    store = answer == kFirstButton;
   }
   const std::string id = document->id();
   if (store && !saveCurrent(false)) return false;  // not stored: the return stays open
   for (morvane::Document* member : documents_.collection().documentsForId(id)) {
+    autoSave_->discard(member->id());  // saved, or its changes given up
     if (TaxReturnViewController* workspace = taxReturnViewForDocumentID(QString::fromStdString(member->id()))) {
       dropWorkspace(workspace);
     }

@@ -21,4 +21,9 @@ struct OpenPanelRequest {
 bool isEnabledInOpenPanel(OpenPanelContext context, const QString& fileName, bool isFolder,
                           const QStringList& extensions, const QStringList& previousYearExtensions);
 
+/// The file types the panel's type list offers, the files it opens first
+/// ("Orvanta T2 returns (*.t225)"), then every file the filter above allows.
+QStringList openPanelNameFilters(OpenPanelContext context, const QStringList& extensions,
+                                 const QStringList& previousYearExtensions);
+
 }  // namespace orvanta

@@ -37,6 +37,8 @@ std::optional<QString> QtFileChooser::chooseFileToOpen(const OpenPanelRequest& r
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setLabelText(QFileDialog::Accept, request.prompt);
   dialog.setProxyModel(new OpenPanelFilter(request.context));
+  dialog.setNameFilters(openPanelNameFilters(request.context, kelsira::Kelsira::fileExtension(),
+                                             kelsira::Kelsira::fileExtensionPreviousYear()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }

@@ -6,6 +6,7 @@
 
 #include "common/tax_localization.h"
 #include "kelsira/kelsira.h"
+#include "workspace/form_search.h"
 #include "workspace/workspace_icons.h"
 
 namespace orvanta {
@@ -40,18 +41,22 @@ void FormListModel::setFullList(std::vector<Entry> entries) {
 void FormListModel::searchFilterChanged(const QString& text, const std::string& province) {
   if (full_.empty()) return;
   beginResetModel();
-  if (text.isEmpty()) {
+  if (text.trimmed().isEmpty()) {
     shown_ = full_;
   } else {
-    // The catalogue gives no search weight: matches keep the catalogue's order.
-    shown_.clear();
-    const std::string prefix = text.toStdString();
+    // Best matches first; the catalogue gives no search weight, so matches
+    // of one rank keep the catalogue's order.
+    std::vector<std::pair<FormSearchMatch, Entry>> matches;
     for (const Entry& entry : full_) {
-      if (entry->anyKeyWordStartsWith(prefix, province)) shown_.push_back(entry);
+      const FormSearchMatch match = matchFormSearch(*entry, text, province);
+      if (match != FormSearchMatch::None) matches.emplace_back(match, entry);
     }
+    std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    shown_.clear();
+    for (auto& [match, entry] : matches) shown_.push_back(std::move(entry));
   }
   endResetModel();
-  if (text.isEmpty()) sort(sortColumn_, sortOrder_);
+  if (text.trimmed().isEmpty()) sort(sortColumn_, sortOrder_);
 }
 
 void FormListModel::removeFromFullList(const std::string& formName) {

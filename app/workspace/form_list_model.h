@@ -27,9 +27,10 @@ class FormListModel : public QAbstractTableModel {
   void setFullList(std::vector<Entry> entries);
   const std::vector<Entry>& fullList() const { return full_; }
   const std::vector<Entry>& shownList() const { return shown_; }
-  /// Shows the entries a key word of which starts with `text` (all entries
-  /// for an empty text, in the current sort order). Nothing happens while
-  /// the full list is empty.
+  /// Shows the entries that match `text` by id, title or key word, those
+  /// starting with it before those holding it anywhere (all entries for an
+  /// empty text, in the current sort order). Nothing happens while the full
+  /// list is empty.
   void searchFilterChanged(const QString& text, const std::string& province);
   /// Drops a form from the full list.
   void removeFromFullList(const std::string& formName);

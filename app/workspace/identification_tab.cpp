@@ -1,15 +1,21 @@
 // The identification tab binds its fields to the return's identification:
 // each finished edit goes to the controller, then every field is shown again
-// from the return, so a refused or normalized value shows as stored.
+// from the return, so a normalized value shows as stored. An entry the tab
+// refuses stays in its field, with the focus, until corrected or left.
 #include "workspace/identification_tab.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
 
 #include "authorization/online_mail_authorization.h"
 #include "common/tax_localization.h"
@@ -110,13 +116,16 @@ IdentificationTab::IdentificationTab(QWidget* parent)
   companyType_ = addCombo("companyType", text("idCompanyType"), errCorpType_);
   jurisdiction_ = addCombo("provinceOfReturn", TaxLocalization::textForId("titleJurisdiction", "TaxReturnViewController"),
                            errProvOfRet_);
-  federalBusNoMain_ = addLineEdit("federalBusNoMain", text("idFederalBusNo"), &C::setFederalBusNoMain, errBussinessNo_);
+  federalBusNoMain_ = addLineEdit("federalBusNoMain", text("idFederalBusNo"), &C::setFederalBusNoMain, errBussinessNo_,
+                                  nullptr, &IdentificationEntries::checkBusinessNumber);
   federalBusNoRC_ = addLineEdit("federalBusNoRC", text("idFederalBusNoRC"), &C::setFederalBusNoRC);
   albertaCAN_ = addLineEdit("albertaCAN", text("idAlbertaCAN"), &C::setAlbertaCAN, errAlbertaBusNo_);
   ontarioCTN_ = addLineEdit("ontarioCTN", text("idOntarioCTN"), &C::setOntarioCTN);
   quebecNEQ_ = addLineEdit("quebecNEQ", text("idQuebecNEQ"), &C::setQuebecNEQ);
-  fromFiscal_ = addLineEdit("fromFiscal", text("idFromFiscal"), &C::setFromFiscal, errFiscalYear_, new DateField("YYYYMMDD"));
-  fromTo_ = addLineEdit("fromTo", text("idFromTo"), &C::setFromTo, nullptr, new DateField("YYYYMMDD"));
+  const EntryCheck date = [this](const QString& typed) { return checkDate(typed); };
+  fromFiscal_ = addLineEdit("fromFiscal", text("idFromFiscal"), &C::setFromFiscal, errFiscalYear_,
+                            new DateField("YYYYMMDD"), date);
+  fromTo_ = addLineEdit("fromTo", text("idFromTo"), &C::setFromTo, nullptr, new DateField("YYYYMMDD"), date);
   language_ = addCombo("languageOfReturn", text("idLanguageOfReturn"));
   language_->addItems({text("idEnglish"), text("idFrench")});
   corpAmended_ = addCheckBox("isCorpAmended", text("idCorpAmended"), &C::setIsCorpAmended);
@@ -132,17 +141,73 @@ QString IdentificationTab::text(const char* id) { return TaxLocalization::textFo
 
 QLineEdit* IdentificationTab::addLineEdit(const char* name, const QString& label,
                                           void (T2IDController::*setter)(const QString&), IDErrorView* errorView,
-                                          QLineEdit* field) {
+                                          QLineEdit* field, EntryCheck check) {
   if (field == nullptr) field = new QLineEdit;
   field->setObjectName(name);
   showAsDataEntry(*field);
   layout_->addRow(label, withMarker(field, errorView));
-  connect(field, &QLineEdit::editingFinished, this, [this, field, setter] {
+  connect(field, &QLineEdit::editingFinished, this, [this, field, setter, check] {
     if (!controller_->hasDocument()) return;
+    // Passing through a field without typing stores nothing: it is no change.
+    if (!field->isModified()) return;
+    // Left again without a correction: the refused text is dropped, not refused twice.
+    if (holdsRefusedText(field)) return;
+    if (refusedField_ == field) refusedField_ = nullptr;
+    if (check) {
+      const IdentificationRefusal refusal = check(field->text());
+      if (refusal != IdentificationRefusal::None) {
+        refuse(field, refusal);
+        return;
+      }
+    }
     (controller_->*setter)(field->text());
+    field->setModified(false);
     refresh();
   });
+  if (check) field->installEventFilter(this);
   return field;
+}
+
+bool IdentificationTab::holdsRefusedText(const QLineEdit* field) const {
+  return field != nullptr && field == refusedField_ && field->text() == refusedText_;
+}
+
+IdentificationRefusal IdentificationTab::checkDate(const QString& typed) const {
+  return IdentificationEntries::checkDate(typed, kelsira::Kelsira::yor(), controller_->isItTaxPlanner());
+}
+
+void IdentificationTab::refuse(QLineEdit* field, IdentificationRefusal refusal) {
+  const QString message =
+      IdentificationEntries::message(refusal, kelsira::Kelsira::yor(), controller_->isItTaxPlanner());
+  refusedField_ = field;
+  refusedText_ = field->text();
+  // The focus comes back once the focus change that ended the edit is over;
+  // the message shows after it (a focus change hides a tooltip).
+  QTimer::singleShot(0, field, [field, message] {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field, {}, 5000);
+  });
+  emit entryRefused(field->objectName(), message);
+}
+
+bool IdentificationTab::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving the field again without correcting it: the refused text goes.
+  // A window or popup taking the focus for a while is no leaving.
+  const auto leaves = [](const QEvent* focus) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(focus)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+  };
+  if (event->type() == QEvent::FocusOut && watched == refusedField_ && holdsRefusedText(refusedField_) &&
+      leaves(event)) {
+    const QLineEdit* left = refusedField_;
+    QTimer::singleShot(0, this, [this, left] {
+      if (!holdsRefusedText(left) || QApplication::focusWidget() == left) return;
+      refusedField_ = nullptr;
+      refresh();
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QCheckBox* IdentificationTab::addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool)) {

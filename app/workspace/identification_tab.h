@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+#include "identification/identification_entries.h"
 #include "identification/identification_values.h"
 
 class QCheckBox;
@@ -46,10 +48,24 @@ class IdentificationTab : public QWidget {
  signals:
   /// The user chose a jurisdiction: the return's forms follow it.
   void jurisdictionChosen(const QString& jurisdiction);
+  /// An entry was refused: nothing was stored, the field keeps the typed
+  /// text and the focus, and `message` says why.
+  void entryRefused(const QString& fieldName, const QString& message);
+
+ protected:
+  /// Leaving a field whose refused text was not corrected shows the stored
+  /// value again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  using EntryCheck = std::function<IdentificationRefusal(const QString&)>;
+
   QLineEdit* addLineEdit(const char* name, const QString& label, void (T2IDController::*setter)(const QString&),
-                         IDErrorView* marker = nullptr, QLineEdit* field = nullptr);
+                         IDErrorView* marker = nullptr, QLineEdit* field = nullptr, EntryCheck check = nullptr);
+  void refuse(QLineEdit* field, IdentificationRefusal refusal);
+  IdentificationRefusal checkDate(const QString& text) const;
+  /// The field still shows the text it refused last.
+  bool holdsRefusedText(const QLineEdit* field) const;
   QCheckBox* addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool));
   QComboBox* addCombo(const char* name, const QString& label, IDErrorView* marker = nullptr);
   void fillCombos();
@@ -95,6 +111,9 @@ class IdentificationTab : public QWidget {
   QCheckBox* corpNameChanged_;
   QCheckBox* corpAmended_;
   QCheckBox* taxPlanner_;
+  /// The field that refused a text last, and that text.
+  QLineEdit* refusedField_ = nullptr;
+  QString refusedText_;
 };
 
 }  // namespace orvanta

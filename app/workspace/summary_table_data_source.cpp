@@ -7,6 +7,7 @@
 
 #include "common/tax_localization.h"
 #include "kelsira/kelsira.h"
+#include "morvane/document/document.h"
 
 namespace orvanta {
 namespace {
@@ -32,8 +33,16 @@ QString positiveAmount(const morvane::Decimal& value) {
 SummaryTableDataSource::SummaryTableDataSource(AmountsReader readAmounts, QObject* parent)
     : QAbstractTableModel(parent), readAmounts_(std::move(readAmounts)) {}
 
+SummaryTableDataSource::~SummaryTableDataSource() {
+  if (document_ != nullptr) document_->removeObserver(this);
+}
+
 void SummaryTableDataSource::setTaxDocument(morvane::Document* document) {
   beginResetModel();
+  if (document_ != document) {
+    if (document_ != nullptr) document_->removeObserver(this);
+    if (document != nullptr) document->addObserver(this);
+  }
   document_ = document;
   endResetModel();
 }
@@ -134,6 +143,14 @@ QVariant SummaryTableDataSource::data(const QModelIndex& index, int role) const 
 
 void SummaryTableDataSource::updateYourSelf(morvane::Document* document, const QString&, const QString&) {
   if (document == nullptr || document != document_) return;
+  reload();
+}
+
+void SummaryTableDataSource::documentUpdated(morvane::Document& document) {
+  if (&document == document_) reload();
+}
+
+void SummaryTableDataSource::reload() {
   beginResetModel();
   endResetModel();
 }

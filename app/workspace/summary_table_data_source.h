@@ -7,11 +7,16 @@
 #include <functional>
 
 #include "common/update_event_observer.h"
+#include "morvane/document/events.h"
 #include "workspace/summary_amounts.h"
 
 namespace orvanta {
 
-class SummaryTableDataSource : public QAbstractTableModel, public UpdateEventObserver {
+/// Follows every recalculation of its return (the engine's document events)
+/// as well as the application's update events.
+class SummaryTableDataSource : public QAbstractTableModel,
+                               public UpdateEventObserver,
+                               private morvane::EventObserver {
   Q_OBJECT
 
  public:
@@ -26,6 +31,9 @@ class SummaryTableDataSource : public QAbstractTableModel, public UpdateEventObs
   /// corporation return.
   explicit SummaryTableDataSource(AmountsReader readAmounts = &SummaryAmounts::ofCorporationReturn,
                                   QObject* parent = nullptr);
+  ~SummaryTableDataSource() override;
+  SummaryTableDataSource(const SummaryTableDataSource&) = delete;
+  SummaryTableDataSource& operator=(const SummaryTableDataSource&) = delete;
 
   void setTaxDocument(morvane::Document* document);
   morvane::Document* taxDocument() const { return document_; }
@@ -47,6 +55,10 @@ class SummaryTableDataSource : public QAbstractTableModel, public UpdateEventObs
   void updateYourSelf(morvane::Document* document, const QString& pageName, const QString& elementName) override;
 
  private:
+  /// A recalculation of the return changed some of its values.
+  void documentUpdated(morvane::Document& document) override;
+  void reload();
+
   QString balanceLabel(const SummaryAmounts& amounts) const;
   QString gstCell(const SummaryAmounts& amounts, int columnIdentifier) const;
   QString childBenefitCell(const SummaryAmounts& amounts, int columnIdentifier) const;

@@ -24,6 +24,7 @@ class IdentificationTest : public WorkspaceTest {
     auto* edit = tab->findChild<QLineEdit*>(field);
     ASSERT_NE(edit, nullptr) << field;
     edit->setText(text);
+    edit->setModified(true);  // as typing does
     emit edit->editingFinished();
   }
   QString value(const char* key) const { return QString::fromStdString(document->systemValue(key).asText()); }

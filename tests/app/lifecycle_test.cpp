@@ -1,20 +1,27 @@
 // New, open, roll forward, save and close of returns through the main
 // controller, with the messages each road shows.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <chrono>
+#include <filesystem>
 
 #include "common/tax_localization.h"
 #include "kelsira/option_keys.h"
 #include "morvane/io/file_structure.h"
 #include "shell/tax_return_view_controller.h"
+#include "workspace/identification_tab.h"
 #include "shell_fixture.h"
 
 namespace orvanta::testing {
 namespace {
 
 const QString kSaveQuestion = "Do you want to save the changes made to this return?";
-constexpr int kYes = 0;
-constexpr int kNo = 1;
+constexpr int kSave = 0;
+constexpr int kDontSave = 1;
+constexpr int kCancel = 2;
 
 std::string preparerName(morvane::Document& document) {
   const morvane::PageInstance* page = document.findPage("ID");
@@ -135,30 +142,52 @@ TEST_F(ShellTest, ClosingAChangedReturnAsksAndEachAnswerDoesWhatItSays) {
   controller().saveDocumentAs();
   morvane::Document* document = controller().currentActiveDocument();
 
-  // No: the change is dropped and the file keeps the saved value.
-  documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Dropped"));
-  messages->answers = {kNo};
-  EXPECT_TRUE(controller().closeTaxDocument());
-  ASSERT_EQ(messages->shown.size(), 1u);
+  // Cancel, and Escape alike: nothing closes and the change is still there to save.
+  documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Pending"));
+  for (int answer : {kCancel, kPressEscape}) {
+    messages->answers = {answer};
+    EXPECT_FALSE(controller().closeTaxDocument());
+    EXPECT_EQ(controller().currentActiveDocument(), document);
+    EXPECT_TRUE(documents->collection().isDocumentDirty(*document));
+  }
+  ASSERT_EQ(messages->shown.size(), 2u);
   EXPECT_EQ(messages->shown[0].text, kSaveQuestion + "\nasked.t225");
-  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Yes", "No"}));
+  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Save", "Don't Save", "Cancel"}));
+  EXPECT_EQ(messages->shown[0].escapeIndex(), kCancel);
+
+  // Don't Save: the change is dropped and the file keeps the saved value.
+  messages->answers = {kDontSave};
+  EXPECT_TRUE(controller().closeTaxDocument());
   controller().openFile(path("asked.t225"), false);
   document = controller().currentActiveDocument();
   EXPECT_EQ(preparerName(*document), "");
 
-  // Yes: the change is stored before the return closes.
+  // Save: the change is stored before the return closes.
   documents->calculatorFor(*document).setValue("ID", "PreparerName", 0, morvane::Value("Kept"));
-  messages->answers = {kYes};
+  messages->answers = {kSave};
   EXPECT_TRUE(controller().closeTaxDocument());
   controller().openFile(path("asked.t225"), false);
   EXPECT_EQ(preparerName(*controller().currentActiveDocument()), "Kept");
+}
+
+TEST_F(ShellTest, TheSaveQuestionSpeaksFrench) {
+  newOntarioReturn();
+  documents->calculatorFor(*controller().currentActiveDocument())
+      .setValue("ID", "PreparerName", 0, morvane::Value("Changement"));
+  kelsira::Kelsira::setLanguage("French");
+  messages->answers = {kCancel};
+  EXPECT_FALSE(controller().closeTaxDocument());
+  kelsira::Kelsira::setLanguage("English");
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_EQ(messages->shown[0].text, "Voulez-vous enregistrer les modifications apportées à cette déclaration?");
+  EXPECT_EQ(messages->shown[0].buttons, (QStringList{"Enregistrer", "Ne pas enregistrer", "Annuler"}));
 }
 
 TEST_F(ShellTest, ANeverSavedReturnStaysOpenWhenItsSaveIsCancelled) {
   morvane::Document& document = newOntarioReturn();
   documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Unsaved"));
   panels->fileToSave.reset();
-  messages->answers = {kYes};
+  messages->answers = {kSave};
   EXPECT_FALSE(controller().closeTaxDocument());
   EXPECT_EQ(controller().taxReturnsViewControllers().size(), 1u);
   EXPECT_EQ(controller().currentActiveDocument(), &document);
@@ -170,15 +199,87 @@ TEST_F(ShellTest, QuittingAsksForEachChangedReturnLastOpenedFirst) {
     document.setSystemValue(kelsira::keys::T2CompanyName, morvane::Value(name));
     documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value(name));
   }
-  messages->answers = {kYes, kYes};
+  // Beta is asked first and dropped; cancelling Alpha's question stops the quit.
+  messages->answers = {kDontSave, kCancel};
+  window->close();
+  EXPECT_EQ(messages->shown.size(), 2u);
+  ASSERT_EQ(controller().taxReturnsViewControllers().size(), 1u);
+  EXPECT_EQ(controller().currentTaxReturnView()->taxReturnDisplayText(), "Alpha Ltd");
+
+  messages->shown.clear();
+  messages->answers = {kSave};
   panels->fileToSave = path("quit");
   controller().closeAll();
-  EXPECT_EQ(messages->shown.size(), 2u);
-  ASSERT_EQ(panels->suggestedPaths.size(), 2);
-  EXPECT_TRUE(panels->suggestedPaths[0].endsWith("Beta Inc.t225")) << panels->suggestedPaths[0].toStdString();
-  EXPECT_TRUE(panels->suggestedPaths[1].endsWith("Alpha Ltd.t225"));
+  EXPECT_EQ(messages->shown.size(), 1u);
+  ASSERT_EQ(panels->suggestedPaths.size(), 1);
+  EXPECT_TRUE(panels->suggestedPaths[0].endsWith("Alpha Ltd.t225")) << panels->suggestedPaths[0].toStdString();
   EXPECT_TRUE(controller().taxReturnsViewControllers().empty());
   EXPECT_EQ(window->openReturnsList()->count(), 1) << "only the start page is left";
+}
+
+TEST_F(ShellTest, OpeningAReturnLeavesItsFileUntouched) {
+  morvane::Document& document = newOntarioReturn();
+  documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Ada Preparer"));
+  panels->fileToSave = path("kept");
+  controller().saveDocument();
+  EXPECT_TRUE(controller().closeTaxDocument());
+
+  const std::filesystem::path file = path("kept.t225").toStdString();
+  const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
+  std::filesystem::last_write_time(file, lastWeek);
+  QFile before(path("kept.t225"));
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  before.close();
+
+  controller().openFile(path("kept.t225"), false);
+  ASSERT_NE(controller().currentActiveDocument(), nullptr);
+  // Passing through the identification's fields without typing changes nothing.
+  for (QLineEdit* field : controller().currentTaxReturnView()->identificationTab()->findChildren<QLineEdit*>()) {
+    emit field->editingFinished();
+  }
+  EXPECT_FALSE(controller().canSave());
+  EXPECT_TRUE(controller().closeTaxDocument());
+  EXPECT_TRUE(messages->shown.empty()) << "an opened return has no change to save";
+  EXPECT_EQ(std::filesystem::last_write_time(file), lastWeek);
+  QFile after(path("kept.t225"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
+}
+
+TEST_F(ShellTest, AReturnOpenedByARelativePathIsRememberedByItsFullPath) {
+  morvane::Document& document = newOntarioReturn();
+  documents->calculatorFor(document).setValue("ID", "PreparerName", 0, morvane::Value("Ada"));
+  panels->fileToSave = path("relative");
+  controller().saveDocument();
+  EXPECT_TRUE(controller().closeTaxDocument());
+  RecentFiles::clear();
+
+  const QString started = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  controller().openFile("relative.t225", false);
+  QDir::setCurrent(started);
+  EXPECT_EQ(RecentFiles::list(), QStringList{QFileInfo(path("relative.t225")).absoluteFilePath()});
+}
+
+TEST_F(ShellTest, TheOfferedFileNameHasOneDotBeforeItsExtension) {
+  struct Case {
+    const char* companyName;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {"Acme Inc.", "Acme Inc.t225"},    // no "Inc..t225"
+      {"Acme Ltd. . ", "Acme Ltd.t225"},  // trailing dots and blanks
+      {"Plain Co", "Plain Co.t225"},      //
+  };
+  panels->fileToSave.reset();  // every save is cancelled: only the offer matters
+  for (const Case& test : cases) {
+    morvane::Document& document = newOntarioReturn();
+    document.setSystemValue(kelsira::keys::T2CompanyName, morvane::Value(test.companyName));
+    controller().saveDocumentAs();
+    ASSERT_FALSE(panels->suggestedPaths.isEmpty());
+    EXPECT_EQ(QFileInfo(panels->suggestedPaths.back()).fileName(), test.offered) << test.companyName;
+  }
 }
 
 TEST_F(ShellTest, ClosingOneOfThreeShowsTheLastRemainingReturn) {

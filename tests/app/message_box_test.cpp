@@ -1,5 +1,11 @@
 // The message box's texts, buttons and answer codes in both languages, and
 // the "%@" substitution of message formats.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "common/qt_message_presenter.h"
 #include "common/tax_localization.h"
 #include "shell_fixture.h"
 
@@ -50,6 +56,29 @@ TEST_F(ShellTest, MessageFormatsFillOnlyTheirPlaceholders) {
   ASSERT_EQ(messages->shown.size(), 1u);
   EXPECT_EQ(messages->shown[0].text, "Value 12a refused");
   EXPECT_EQ(messages->shown[0].buttons, QStringList{"OK"});
+}
+
+// The real box: Escape presses the button the request names, else the last.
+TEST(QtMessagePresenterTest, EscapePressesTheEscapeButton) {
+  struct Case {
+    QStringList buttons;
+    int escapeButton;
+    int answer;
+  };
+  const Case cases[] = {
+      {{"Save", "Don't Save", "Cancel"}, 2, 2},  // never the destructive middle button
+      {{"Open", "Delete", "Later"}, -1, 2},      // the last by default
+      {{"Yes", "No"}, 0, 0},                     //
+  };
+  for (const Case& test : cases) {
+    QTimer::singleShot(0, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtMessagePresenter presenter;
+    EXPECT_EQ(presenter.present({.text = "x", .buttons = test.buttons, .escapeButton = test.escapeButton}),
+              test.answer)
+        << test.buttons.join(',').toStdString();
+  }
 }
 
 }  // namespace

@@ -32,5 +32,15 @@ TEST(OpenPanelFilter, EnablesFilesByContextAndExtension) {
   }
 }
 
+TEST(OpenPanelFilter, TheTypeListOffersTheContextsFilesFirst) {
+  const QStringList thisYear{"t225"};
+  const QStringList lastYear{"t224"};
+  EXPECT_EQ(openPanelNameFilters(OpenPanelContext::ReturnFile, thisYear, lastYear).value(0),
+            "Orvanta T2 returns (*.t225)");
+  EXPECT_EQ(openPanelNameFilters(OpenPanelContext::LastYearReturnFile, thisYear, lastYear).value(0),
+            "Orvanta T2 returns of last year (*.t224)");
+  EXPECT_TRUE(openPanelNameFilters(OpenPanelContext::GIFIFile, thisYear, lastYear).value(0).contains("*.CSV"));
+}
+
 }  // namespace
 }  // namespace orvanta

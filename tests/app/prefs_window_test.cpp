@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QSettings>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,21 @@ TEST_F(PreferencesWindowTest, TextsFollowTheInterfaceLanguage) {
   EXPECT_EQ(owner.text("t1013GroupTxt"), "RC59");
   EXPECT_EQ(owner.text("folderDotTaxTxt"), "Fichiers de transmission");
   EXPECT_EQ(owner.text("noSuchLabel"), "");
+  window->close();
+}
+
+TEST_F(PreferencesWindowTest, SettingsThatCannotActHereAreShownOffWithTheReason) {
+  PreferencesController* window = open();
+  for (const auto& [setting, note] : {std::pair{"encryptXml", "encryptXmlUnavailableTxt"},
+                                      std::pair{"pwdProtectionEnabled", "pwdProtUnavailableTxt"}}) {
+    EXPECT_FALSE(window->checkBox(setting)->isEnabled()) << setting;
+    auto* reason = window->findChild<QLabel*>(note);
+    ASSERT_NE(reason, nullptr) << note;
+    EXPECT_TRUE(reason->text().startsWith("Not available: ")) << reason->text().toStdString();
+    Kelsira::setLanguage("French");
+    EXPECT_TRUE(reason->text().startsWith("Non offert : ")) << reason->text().toStdString();
+    Kelsira::setLanguage("English");
+  }
   window->close();
 }
 

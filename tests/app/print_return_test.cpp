@@ -13,6 +13,7 @@
 #include "kelsira/option_keys.h"
 #include "morvane/registry/service_container.h"
 #include "print/print_choice.h"
+#include "print/pdf_print_job.h"
 #include "print/print_file_names.h"
 #include "print/printable_pages.h"
 #include "print/return_printing.h"
@@ -110,6 +111,34 @@ TEST_F(ReturnPrintingTest, EachMarkedFormatMakesOnePdfWithThePagesAndCopiesItSel
   EXPECT_EQ(options.selected, "CRA.YES#Gone.YES#Client Copy.YES");
   EXPECT_TRUE(options.startPrinting);
   EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(ReturnPrintingTest, PrintedFilesAreReadableByTheirOwnerOnly) {
+  const std::vector<PrintFormat> formats = {formatOf("CRA", {line("T2_1", kPrintAlways)})};
+  const QString path = folder.filePath("PDF") + "/MapleLeaf Ltd_2025_CRA.pdf";
+  // A file printed earlier with a wider mode is replaced by an owner-only one.
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("PDF")));
+  QFile earlier(path);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+  for (int time = 0; time < 2; ++time) {
+    ReturnPrinting printing(document, printSequence(), options, [](const QString&) {});
+    ASSERT_EQ(printing.printReturns({{"CRA", true, true}}, formats), QStringList{path});
+    EXPECT_EQ(QFile::permissions(path), ownerOnly) << "print " << time;
+    QFile::remove(path);  // the second print makes a new file
+  }
+}
+
+TEST_F(ReturnPrintingTest, WithoutAPdfViewerTheUserIsToldWhereTheFileIs) {
+  PdfPrintJob::openWith("/tmp/pdf/Return.pdf", [](const QString&) { return true; });
+  EXPECT_TRUE(messages->shown.empty());
+  PdfPrintJob::openWith("/tmp/pdf/Return.pdf", [](const QString&) { return false; });
+  ASSERT_EQ(messages->shown.size(), 1u);
+  EXPECT_TRUE(messages->shown[0].text.endsWith("/tmp/pdf/Return.pdf")) << messages->shown[0].text.toStdString();
+  EXPECT_TRUE(messages->shown[0].text.startsWith("No PDF viewer")) << messages->shown[0].text.toStdString();
 }
 
 TEST_F(ReturnPrintingTest, OnlyFormsOfThePrintSequencePrintInItsOrder) {

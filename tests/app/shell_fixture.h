@@ -22,7 +22,8 @@
 namespace orvanta::testing {
 
 /// Messages shown, and the button index to press for each (first button when
-/// the queue is empty).
+/// the queue is empty; kPressEscape presses the box's Escape button).
+inline constexpr int kPressEscape = -1;
 struct MessageLog {
   std::vector<MessageRequest> shown;
   std::deque<int> answers;
@@ -36,7 +37,7 @@ class ScriptedPresenter : public MessagePresenter {
     if (log_->answers.empty()) return 0;
     const int answer = log_->answers.front();
     log_->answers.pop_front();
-    return answer;
+    return answer == kPressEscape ? request.escapeIndex() : answer;
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "workspace/form_list_model.h"
 #include "workspace/form_list_pane.h"
+#include "workspace/form_search.h"
 #include "workspace/workspace_icons.h"
 #include "workspace_fixture.h"
 
@@ -94,10 +95,55 @@ TEST_F(WorkspaceFormListTest, SearchShowsMatchesAndClearingShowsEveryForm) {
   EXPECT_GT(matches, 0);
   EXPECT_LT(matches, all);
   for (int row = 0; row < matches; ++row) {
-    EXPECT_TRUE(workspace->formListModel()->entryAt(row)->anyKeyWordStartsWith("cca", "Ontario"));
+    EXPECT_NE(matchFormSearch(*workspace->formListModel()->entryAt(row), "cca", "Ontario"), FormSearchMatch::None);
   }
   workspace->formListPane()->searchField()->clear();
   EXPECT_EQ(workspace->formListModel()->rowCount(), all);
+}
+
+TEST_F(WorkspaceFormListTest, SearchFindsIdsAndTitlesFromTheirStartFirst) {
+  struct Case {
+    const char* text;
+    const char* found;  // a form the search must show
+    bool first;         // and show first
+  };
+  const Case cases[] = {
+      {"T2", "T2_1", false},   // an id starting with the text, before titles that do
+      {"t2", "T2_1", false},   // case-free
+      {"S1", "S1", true},      // the same id before S10, S11...
+      {"s1", "S1", true},      //
+      {"S8", "S8", true},      //
+      {"income tax", "T2_1", false},  // inside a title ("T2 Income tax return")
+  };
+  for (const Case& test : cases) {
+    workspace->formListPane()->searchField()->setText(test.text);
+    const FormListModel& model = *workspace->formListModel();
+    QStringList shown;
+    FormSearchMatch previous = FormSearchMatch::SameId;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      shown << QString::fromStdString(model.entryAt(row)->name);
+      const FormSearchMatch match = matchFormSearch(*model.entryAt(row), test.text, "Ontario");
+      EXPECT_LE(match, previous) << test.text << ": better matches come first";
+      previous = match;
+    }
+    EXPECT_TRUE(shown.contains(test.found)) << test.text << " shows " << shown.join(' ').toStdString();
+    if (test.first) {
+      EXPECT_EQ(shown.value(0), test.found) << test.text;
+    }
+  }
+}
+
+TEST(FormSearch, OtherProvincesFormsNeverMatch) {
+  morvane::FormCatalogueEntry alberta;
+  alberta.name = "AT1_1";
+  alberta.title = "Alberta 1";
+  alberta.federal = false;
+  alberta.province = "Alberta";
+  EXPECT_EQ(matchFormSearch(alberta, "AT1", "Alberta"), FormSearchMatch::IdAtStart);
+  EXPECT_EQ(matchFormSearch(alberta, "alberta", "Alberta"), FormSearchMatch::AtStart);
+  EXPECT_EQ(matchFormSearch(alberta, "berta", "Alberta"), FormSearchMatch::Anywhere);
+  EXPECT_EQ(matchFormSearch(alberta, "AT1", "Ontario"), FormSearchMatch::None);
+  EXPECT_EQ(matchFormSearch(alberta, "quebec", "Alberta"), FormSearchMatch::None);
 }
 
 TEST_F(WorkspaceFormListTest, AnExclusiveFormLeavesOnlyItsOwnReturnsList) {

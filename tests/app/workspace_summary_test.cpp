@@ -107,6 +107,24 @@ TEST_F(WorkspaceTest, TheWorkspacesSummaryShowsTheReturnsRefundOrBalance) {
   EXPECT_EQ(table->cellText(3, kFederal), "40.00");
 }
 
+TEST_F(WorkspaceTest, TheSummaryFollowsAnEntryWithoutAnyOtherEvent) {
+  SummaryTableDataSource* table = workspace->summaryDataSource();
+  ASSERT_EQ(table->taxDocument(), document);
+  QSignalSpy resets(table, &QAbstractItemModel::modelReset);
+  // An entry recalculates its dependents; nothing raises an application event.
+  documents->calculatorFor(*document).setValue("T2_3", "Line300", 0, morvane::Value(Decimal(125000)));
+  EXPECT_GE(resets.count(), 1);
+  EXPECT_EQ(table->cellText(1, kFederal), "125,000.00");
+  EXPECT_EQ(table->cellText(2, kFederal), "125,000.00") << "taxable income follows net income";
+
+  // A closed return's summary no longer listens to it.
+  table->setTaxDocument(nullptr);
+  resets.clear();
+  documents->calculatorFor(*document).setValue("T2_3", "Line300", 0, morvane::Value(Decimal(5)));
+  EXPECT_EQ(resets.count(), 0);
+  table->setTaxDocument(document);
+}
+
 TEST_F(WorkspaceTest, ThePageViewerShowsOnePageScaledAndAllowsOkWithoutErrors) {
   PageViewerWindowController viewer(*documents, *document, "ID", 0, 1.2);
   ASSERT_NE(viewer.pageView(), nullptr);

@@ -102,6 +102,23 @@ bool ReturnDocuments::isDocumentDirty(const Document& document) const {
   return entry != nullptr && entry->dirty;
 }
 
+std::vector<StoredReturn> ReturnDocuments::captureGroup(std::size_t group) const {
+  std::vector<StoredReturn> returns;
+  for (const Entry& member : entries_) {
+    if (member.group == group) {
+      returns.push_back(
+          captureReturn(*member.document, member.shownForms, {member.header.begin(), member.header.end()}));
+    }
+  }
+  return returns;
+}
+
+void ReturnDocuments::writeCopy(std::string_view id, const std::filesystem::path& path) const {
+  const Entry* entry = entryOf(id);
+  if (entry == nullptr) return;
+  durneth::FileStructure::save(path, formsVersion_, captureGroup(entry->group));
+}
+
 bool ReturnDocuments::saveAndRemove(std::string_view id, bool remove, bool save, bool saveAs,
                                     const ChooseSaveFile& chooseFile) {
   const Entry* entry = entryOf(id);
@@ -111,14 +128,7 @@ bool ReturnDocuments::saveAndRemove(std::string_view id, bool remove, bool save,
     std::optional<std::filesystem::path> path = filePath(*entry->document);
     if (!path || saveAs) path = chooseFile ? chooseFile() : std::nullopt;
     if (!path) return false;
-    std::vector<StoredReturn> returns;
-    for (const Entry& member : entries_) {
-      if (member.group == group) {
-        returns.push_back(captureReturn(*member.document, member.shownForms,
-                                        {member.header.begin(), member.header.end()}));
-      }
-    }
-    durneth::FileStructure::save(*path, formsVersion_, std::move(returns));
+    durneth::FileStructure::save(*path, formsVersion_, captureGroup(group));
     files_[group] = *path;
     for (Entry& member : entries_) {
       if (member.group == group) member.dirty = false;

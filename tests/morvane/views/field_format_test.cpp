@@ -163,6 +163,8 @@ TEST(FieldFormat, KeyedTextIsStoredOrRefusedThenShown) {
     {"business number in full",             &kBusinessNumber, {},         "123456789 rc 0001", text("123456789RC0001"), "123456789RC0001"},
     {"business number of nine digits",      &kBusinessNumber, {},         "123456789", text("123456789"), "123456789"},
     {"business number short a digit",       &kBusinessNumber, {},         "12345678RC0001", refused(R::NotABusinessNumber), ""},
+    {"business number of zeros",            &kBusinessNumber, {},         "000 000 000", refused(R::NotABusinessNumber), ""},
+    {"business number of zeros in full",    &kBusinessNumber, {},         "000000000RC0001", refused(R::NotABusinessNumber), ""},
     {"Alberta account number",              &kAlbertaNumber, {},          "123-456-789", text("123456789"), "123456789"},
     {"Alberta account number short",        &kAlbertaNumber, {},          "1234567",   refused(R::NotAnAlbertaAccountNumber), ""},
     {"charity number",                      &kCharity,   {},              "123456789rr0001", text("123456789RR0001"), "123456789RR0001"},

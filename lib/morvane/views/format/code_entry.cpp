@@ -95,6 +95,8 @@ EntryResult readBusinessNumber(std::string_view keyed) {
   const bool full = text.size() == 15 && allDigits(text.substr(0, 9)) && isAsciiLetter(text[9]) &&
                     isAsciiLetter(text[10]) && allDigits(text.substr(11));
   if (!nineDigits && !full) return refuse(RefusalReason::NotABusinessNumber);
+  // Nine zeros have the shape of a number but name no business.
+  if (text.substr(0, 9) == "000000000") return refuse(RefusalReason::NotABusinessNumber);
   return EntryResult::accept(Value(number));
 }
 

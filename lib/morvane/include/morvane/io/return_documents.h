@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "morvane/document/document.h"
+#include "morvane/io/return_file.h"
 
 namespace morvane {
 
@@ -63,6 +64,10 @@ class ReturnDocuments {
   /// file is unchanged and the returns stay dirty. Answers whether the
   /// operation went through; an unknown id answers false.
   bool saveAndRemove(std::string_view id, bool remove, bool save, bool saveAs, const ChooseSaveFile& chooseFile = {});
+  /// Writes the returns stored with `id` into `path` as a copy: their own
+  /// file, its name and their unsaved-changes mark stay as they are. Throws
+  /// ReturnFileError like a save; an unknown id writes nothing.
+  void writeCopy(std::string_view id, const std::filesystem::path& path) const;
 
  private:
   struct Entry {
@@ -75,6 +80,7 @@ class ReturnDocuments {
   Entry* entryOf(const Document& document);
   const Entry* entryOf(const Document& document) const;
   const Entry* entryOf(std::string_view id) const;
+  std::vector<StoredReturn> captureGroup(std::size_t group) const;
 
   std::string formsVersion_;
   std::vector<Entry> entries_;
