@@ -13,6 +13,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_T2_1();
   static morvane::DiagnosticList Diags_T2_2();
   static morvane::DiagnosticList Diags_T2_3();
+  static morvane::DiagnosticList Diags_S8Workchart();
 };
 
 }  // namespace sabrenix
