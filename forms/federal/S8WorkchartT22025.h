@@ -44,6 +44,8 @@ struct S8WorkchartT22025 {
   static void S8Workchart_Diag_CorpNoteligibleforDIEPFYend_Script(morvane::ExecutionContext& ctx);
   static void S8Workchart_Diag_ClassNoteligibleforDIEP_Script(morvane::ExecutionContext& ctx);
   static void S8Workchart_S8_9_Error1_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_Diag_NegativeAddition_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_Diag_ClaimAboveMax_Script(morvane::ExecutionContext& ctx);
 
   // --- Federal column: additions and limited costs.
   static void S8Workchart_S8W_FedDIEPCost_Script(morvane::ExecutionContext& ctx);

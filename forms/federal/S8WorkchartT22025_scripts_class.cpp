@@ -186,4 +186,18 @@ void S8WorkchartT22025::S8Workchart_S8_9_Error1_Script(ExecutionContext& ctx) {
   ctx.Assign("S8Workchart", "S8_9_Error1", ctx.CurrentMultiple(), ctx.ToDecimalBool(netAdditions && !source));
 }
 
+// A negative cost of additions: the addition counts as none.
+void S8WorkchartT22025::S8Workchart_Diag_NegativeAddition_Script(ExecutionContext& ctx) {
+  const bool negative = ctx.lt(ctx.GetValue("S8Workchart", "S8W_FedAcqCost"), 0.0);
+  ctx.AssignBool("S8Workchart", "Diag_NegativeAddition", ctx.CurrentMultiple(), negative);
+}
+
+// A federal or Alberta claim typed above its maximum: only the maximum is
+// deducted and taken off the closing UCC.
+void S8WorkchartT22025::S8Workchart_Diag_ClaimAboveMax_Script(ExecutionContext& ctx) {
+  const bool federal = ctx.gt(ctx.GetValue("S8Workchart", "S8W_FedCCAClaimed"), ctx.GetValue("S8Workchart", "S8W_FedMaxCCA"));
+  const bool alberta = ctx.gt(ctx.GetValue("S8Workchart", "S8W_ABCCAClaimed"), ctx.GetValue("S8Workchart", "S8W_ABMaxCCA"));
+  ctx.AssignBool("S8Workchart", "Diag_ClaimAboveMax", ctx.CurrentMultiple(), federal || alberta);
+}
+
 }  // namespace sabrenix
