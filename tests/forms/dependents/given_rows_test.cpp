@@ -8,6 +8,10 @@
 #include <set>
 
 #include "library_tables.h"
+#include "federal/S8T22025.h"
+#include "federal/S8WorkchartT22025.h"
+#include "federal/S8_0T22025.h"
+#include "federal/S8_2T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -174,6 +178,10 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"T2_6_2", sabrenix::T2_6_2T22025::designatedSourceField},
       {"T2_7", sabrenix::T2_7T22025::designatedSourceField},
       {"T2_8", sabrenix::T2_8T22025::designatedSourceField},
+      {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
+      {"S8", sabrenix::S8T22025::designatedSourceField},
+      {"S8_2", sabrenix::S8_2T22025::designatedSourceField},
+      {"S8Workchart", sabrenix::S8WorkchartT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

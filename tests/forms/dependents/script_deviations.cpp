@@ -15,6 +15,19 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the eligible Canadian bank deduction reduces subtotal M and the Part I tax room of the investment tax credits"},
     {"ID", "Line954", "", "T2_8 sanCalc107",
      "the date of signing on T2 page 8 jumps to and reads the date line 955, not the position line 954"},
+    {"S8Workchart", "ValidClaimS8", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38", "",
+     "each copy asks for Schedule 8 with the list of valid classes through itself, so that a blank last copy does not "
+     "take the schedule out; both setters of Schedule 8's copy count pass the count its classes and its allocation list need"},
+    {"S8Workchart", "S8W_FedMaxCCA", "S8Workchart S8W_FedUCCEnd Diag_ClaimAboveMax", "",
+     "a claim typed above the maximum takes only the maximum off the closing UCC, and raises its condition"},
+    {"S8Workchart", "S8W_ABMaxCCA", "S8Workchart S8W_ABUCCEnd Diag_ClaimAboveMax", "",
+     "a claim typed above the Alberta maximum takes only the maximum off the closing UCC, and raises its condition"},
+    {"S8Workchart", "S8W_FedCCAClaimed", "S8Workchart Diag_ClaimAboveMax", "",
+     "the condition of a claim typed above the maximum"},
+    {"S8Workchart", "S8W_ABCCAClaimed", "S8Workchart Diag_ClaimAboveMax", "",
+     "the condition of a claim typed above the maximum"},
+    {"S8Workchart", "S8W_FedAcqCost", "S8Workchart Diag_NegativeAddition", "",
+     "the condition of a negative cost of additions, which counts as none"},
   };
 }
 // clang-format on
