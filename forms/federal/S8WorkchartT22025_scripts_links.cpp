@@ -41,10 +41,12 @@ void S8WorkchartT22025::S8Workchart_S8Workchartcnt_Script(ExecutionContext& ctx)
 // Schedule 8 is in the return while a valid class stands in the list. The
 // request of the last copy is the one that stands, so each copy asks with the
 // list through itself rather than its own validity: a blank last copy must
-// not take Schedule 8 out.
+// not take Schedule 8 out. A class 14.1 pool in use gives the schedule a row
+// too, as the transitional page's own request says.
 void S8WorkchartT22025::S8Workchart_PageIncludeS8_Script(ExecutionContext& ctx) {
   const bool anyValid = ctx.Length(ctx.GetValueStr("S8Workchart", "ValidClaimS8")) > 0 ||
-                        ctx.GetValueBool("S8Workchart", "S8W_ValidCCA");
+                        ctx.GetValueBool("S8Workchart", "S8W_ValidCCA") ||
+                        ctx.GetValueBool("S8_14_1", "ValidInst14_1") || ctx.GetValueBool("S8_14_1", "ValidInst14_1_5Per");
   ctx.AssignBool("S8Workchart", "PageIncludeS8", ctx.CurrentMultiple(), ctx.IncludePage(anyValid, "S8"));
 }
 

@@ -15,9 +15,21 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the eligible Canadian bank deduction reduces subtotal M and the Part I tax room of the investment tax credits"},
     {"ID", "Line954", "", "T2_8 sanCalc107",
      "the date of signing on T2 page 8 jumps to and reads the date line 955, not the position line 954"},
-    {"S8Workchart", "ValidClaimS8", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38", "",
+    {"S8Workchart", "ValidClaimS8", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38; S8_14_1 S8_14_1_seePageFunctionField14", "",
      "each copy asks for Schedule 8 with the list of valid classes through itself, so that a blank last copy does not "
-     "take the schedule out; both setters of Schedule 8's copy count pass the count its classes and its allocation list need"},
+     "take the schedule out, and the class 14.1 page asks the same; both setters of Schedule 8's copy count pass the "
+     "count its classes and its allocation list need"},
+    {"S8_14_1", "ValidInst14_1", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38", "S8_14_1 S8_14_1_CCARate5Per",
+     "the workchart asks for Schedule 8 while a pool is in use; the copy count counts the pools' rows; the 5 % pool's "
+     "rate caption follows its own pool"},
+    {"S8_14_1", "ValidInst14_1_5Per",
+     "S8_14_1 S8_14_1_CCARate5Per S8_14_1_seePageFunctionField14; S8 S8MultiplePageInclude; S8Workchart PageIncludeS8; "
+     "S8_0 seePageFunctionField38", "",
+     "the 5 % pool's rate caption follows its own pool; the copy count and the inclusion of Schedule 8 count its row"},
+    {"S8_14_1", "S8_14_1_FedCCABalance", "", "S8_14_1 S8_14_1_CCARate5Per",
+     "the 5 % pool's rate caption follows its own balance available, not the 7 % pool's balance"},
+    {"S8_14_1", "S8_14_1_FedCol8", "S8_14_1 S8_14_1_CCARate5Per", "",
+     "the 5 % pool's rate caption follows its own balance available"},
     {"S8Workchart", "S8W_FedMaxCCA", "S8Workchart S8W_FedUCCEnd Diag_ClaimAboveMax", "",
      "a claim typed above the maximum takes only the maximum off the closing UCC, and raises its condition"},
     {"S8Workchart", "S8W_ABMaxCCA", "S8Workchart S8W_ABUCCEnd Diag_ClaimAboveMax", "",

@@ -32,12 +32,12 @@ using StandInPage = morvane::testing::StandInPage<4>;
 
 // Test-only stand-ins for the T2 fields the pages read: whether the
 // corporation was a CCPC all year (T2 page 4) and its share of the immediate
-// expensing limit (T2 page 1).
+// expensing limit (T2 page 1), and the identification form's final-year box.
 // clang-format off
 constexpr StandInPage kStandIns[] = {
   { "T2_4", { "CCPCAllYear" } },
   { "T2_1", { "S8LimitPercent", "PrintT200" } },
-  { "S8_14_1", { "ValidInst14_1", "ValidInst14_1_5Per" } },
+  { "ID", { "FinalYear" } },
 };
 // clang-format on
 
@@ -78,6 +78,7 @@ struct CcaReturn {
     ratedCalc.loadForm("S8Workchart", {"S8Workchart"}, true);
     if (classes.size() > 1) ratedCalc.setCopyCount("S8Workchart", static_cast<int>(classes.size()));
     ratedCalc.loadForm("S8", {"S8_0", "S8", "S8_2", "S8_3", "S8_4"}, true);
+    ratedCalc.loadForm("S8_14_1", {"S8_14_1"});
     for (std::size_t copy = 0; copy < classes.size(); ++copy) keyCopy(static_cast<int>(copy), classes[copy]);
   }
 
