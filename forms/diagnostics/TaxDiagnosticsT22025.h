@@ -14,6 +14,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_T2_2();
   static morvane::DiagnosticList Diags_T2_3();
   static morvane::DiagnosticList Diags_S8Workchart();
+  static morvane::DiagnosticList Diags_S8Sup();
 };
 
 }  // namespace sabrenix

@@ -19,6 +19,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "each copy asks for Schedule 8 with the list of valid classes through itself, so that a blank last copy does not "
      "take the schedule out, and the class 14.1 page asks the same; both setters of Schedule 8's copy count pass the "
      "count its classes and its allocation list need"},
+    {"S8Sup", "S8SupValidTable", "", "S8Sup S8SupValidPerc",
+     "the check of the shares' total stands on its own: an incomplete row and a total other than 100 % are both reported"},
     {"S8_14_1", "ValidInst14_1", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38", "S8_14_1 S8_14_1_CCARate5Per",
      "the workchart asks for Schedule 8 while a pool is in use; the copy count counts the pools' rows; the 5 % pool's "
      "rate caption follows its own pool"},

@@ -98,6 +98,9 @@ struct CcaReturn {
     const Value keyed = text == "yes" ? Value(true) : text == "no" ? Value(false) : Value(*Decimal::parse(text));
     ratedCalc.setValue(page, field, copy, keyed);
   }
+  void keyText(const char* page, const char* field, const char* text, int copy = 0) {
+    ratedCalc.setValue(page, field, copy, Value(std::string(text)));
+  }
   void system(const char* key, const char* value) { doc.setSystemValue(key, Value(*Decimal::parse(value))); }
 
   void calculate() {

@@ -45,6 +45,7 @@ TEST(Schedule8Pages, DescriptionsAndScripts) {
     {"S8_3",        1054, 814,  816,  "S8Print3",     "T2S8.pdf",   4, std::nullopt,   std::nullopt, 1},
     {"S8_4",        1054, 814,  816,  "S8Print4",     "T2S8.pdf",   5, std::nullopt,   std::nullopt, 1},
     {"S8_14_1",     814,  1054, 1056, "S8_14_1Print", std::nullopt, 0, "ECP , 14.1, CEC", "ECP , 14.1, CEC", 48},
+    {"S8Sup",       814,  675,  1056, "ValidS8Sup",   std::nullopt, 0, "Scedule 8 Supplement", "Associ\u00e9s", 35},
   };
   // clang-format on
   for (const PageRow& row : rows) {
