@@ -324,8 +324,9 @@ void addYukonBox(PageBuilder& g) {
   g.label({.at = {61, 1740}, .size = {565, 35}, .font = Fonts::Font8(),
            .text = "Applies only if the cross-border transport equipment is used primarily to transport passengers or "
                    "goods from Yukon to locations outside Yukon."});
+  // Instance strings are texts: a numeric formatter would keep "001" as 1.
   g.hidden({.name = "S444IntString", .at = {774, 1760}, .script = &S::S8Workchart_S444IntString_Script,
-            .format = Formats::NumericFormatter2()});
+            .format = Formats::TextFormatter1()});
   g.label({.at = {61, 1790}, .size = {544, 16}, .text = "Prescribed fraction*", .underline = true});
   g.field({.name = "YTFraction", .at = {649, 1790}, .size = {92, 16}, .font = Fonts::Font1(),
            .script = &S::S8Workchart_YTFraction_Script, .tabIndex = 235, .dataEntry = true, .calculated = false,
@@ -340,10 +341,228 @@ void addYukonBox(PageBuilder& g) {
   g.function({.name = "seePageFunctionField36", .at = {774, 1830}, .script = &S::S8Workchart_seePageFunctionField36_Script,
               .format = Formats::NumericFormatter2()});
   g.hidden({.name = "S444MiningIntString", .at = {774, 1850}, .script = &S::S8Workchart_S444MiningIntString_Script,
-            .format = Formats::NumericFormatter2()});
+            .format = Formats::TextFormatter1()});
   // The clean energy copies with additions, for the Schedule 8 supplement.
   g.hidden({.name = "validInstForSup", .at = {774, 1910}, .size = {18, 16}, .script = &S::S8Workchart_validInstForSup_Script,
             .format = Formats::TextFormatter1()});
+}
+
+using morvane::builder::Combo;
+using morvane::builder::RadioButton;
+
+// A yes/no question of a credit box: its caption, then the "Yes" and "No" buttons.
+void question(PageBuilder& g, int y, int height, std::string_view text, const RadioButton& yes, const RadioButton& no) {
+  g.label({.at = {61, y + 16 - height}, .size = {544, height}, .text = text, .underline = true});
+  g.label({.at = {621, y}, .size = {28, 16}, .text = "Yes"});
+  g.radio(yes);
+  g.label({.at = {675, y}, .size = {28, 16}, .text = "No"});
+  g.radio(no);
+}
+
+// A combo of a credit box with its caption.
+void choice(PageBuilder& g, int y, std::string_view text, const Combo& combo) {
+  g.label({.at = {61, y}, .size = {544, 16}, .text = text, .underline = true});
+  g.combo(combo);
+}
+
+// A caption of a credit box beside its field; `height` above 16 wraps it
+// upwards from the field's line.
+void boxCaption(PageBuilder& g, int y, int height, std::string_view text, const morvane::Font* font = nullptr) {
+  g.label({.at = {61, y + 16 - height}, .size = {544, height}, .font = font, .text = text, .underline = true});
+}
+
+constexpr std::string_view kWorkSiteNote =
+    "Designated  work site \n(Assign a number to each designated work site and keep a record in case the Canada Revenue Agency asks "
+    "to see it later. If there is more than one designated work site associated with the property, you must elect to meet the "
+    "labour requirements for each designated work site to claim at the regular tax credit rate. )";
+
+void addCleanTechnologyBox(PageBuilder& g) {
+  g.box({.at = {47, 1894}, .size = {716, 307}, .caption = "Clean Technology Investment Tax Credit"});
+  g.label({.at = {61, 1916}, .size = {664, 32}, .font = Fonts::Font8(),
+           .text = "Clean energy investment properties include solar panels, wind turbines, geothermal energy equipment, and EV "
+                   "charging stations. Only one investment tax credit can be claimed per property."});
+  question(g, 1964, 16, "Would you like to claim the Clean Technology Investment Tax Credit?",
+           {.name = "S8W_CTITCYes", .group = "S8W_CTITC", .at = {653, 1964}, .tabIndex = 245},
+           {.name = "S8W_CTITCNo", .group = "S8W_CTITC", .at = {706, 1964}, .size = {21, 16}, .script = &S::S8Workchart_S8W_CTITCNo_Script,
+            .tabIndex = 247, .dataEntry = true, .calculated = true});
+  g.label({.at = {61, 1988}, .size = {544, 16}, .text = "Class 43.1 and 43.2 after March 27, 2023 and before January 1, 2035"});
+  choice(g, 2012, "Clean technology property asset code",
+         {.name = "S8W_S75Line106", .collection = "Sch75Type", .at = {612, 2012}, .size = {129, 17}, .font = Fonts::Font1(), .tabIndex = 250,
+          .valueIndex = 0, .displayIndex = 0, .format = Formats::DefaultFormatter1()});
+  choice(g, 2036, "Province or territory",
+         {.name = "S8W_S75Line110", .collection = "ProvincesOnly", .at = {612, 2036}, .size = {129, 17}, .font = Fonts::Font1(),
+          .tabIndex = 252, .valueIndex = 1, .displayIndex = 1, .format = Formats::DefaultFormatter1()});
+  g.hidden({.name = "S75MissingDE", .at = {774, 2036}, .size = {20, 16}, .script = &S::S8Workchart_S75MissingDE_Script,
+            .format = Formats::NumericFormatter2()});
+  boxCaption(g, 2076, 32, "Designated  work site \n(Assign a number to each worksite and keep a record in case the CRA asks to see later)");
+  g.field({.name = "S8W_S75Line120", .at = {612, 2076}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 255, .dataEntry = true,
+           .zeroSuppress = false, .hAlign = 2, .format = Formats::NumericTextFormatter3()});
+  boxCaption(g, 2115, 16, "Use CTITC_WS to enter the details of the election made under subsection 127.46(2) to meet the labour requirements");
+  g.field({.name = "seeCalc1187", .at = {612, 2115}, .size = {129, 19}, .font = Fonts::Font1(), .script = &S::S8Workchart_seeCalc1187_Script,
+           .tabIndex = 257, .zeroSuppress = false, .immutable = true, .hAlign = 2, .jump = "CTITC_WS_1.CCUS_LabourYes",
+           .format = Formats::TextFormatter2()});
+  question(g, 2158, 32,
+           "Did the corporation make an election under subsection 127.46(2) to meet the labour requirements for the designated work site?",
+           {.name = "S8W_S75Line155Yes", .group = "S8W_S75Line155", .at = {653, 2158}, .copyOf = "CTITC_WS_1.CCUS_LabourYes", .tabIndex = 260,
+            .dataEntry = false},
+           {.name = "S8W_S75Line155No", .group = "S8W_S75Line155", .at = {706, 2158}, .size = {21, 16}, .copyOf = "CTITC_WS_1.CCUS_LabourNo",
+            .tabIndex = 262, .dataEntry = false});
+}
+
+void addManufacturingBox(PageBuilder& g) {
+  g.box({.at = {48, 2218}, .size = {716, 202}, .caption = "Only applicable to clean technology manufacturing  Investment Tax Credit"});
+  g.label({.at = {61, 2240}, .size = {664, 48}, .font = Fonts::Font8(),
+           .text = "Clean energy investment properties include solar panels, wind turbines, geothermal energy equipment, and EV "
+                   "charging stations. Credit is limited to one investment tax credit for the same property. Only one investment "
+                   "tax credit can be claimed per property."});
+  g.hidden({.name = "Only1ITCClaim", .at = {774, 2240}, .size = {20, 16}, .script = &S::S8Workchart_Only1ITCClaim_Script,
+            .format = Formats::DefaultFormatter1()});
+  g.label({.at = {61, 2300}, .size = {684, 16},
+           .text = "Classes 8, 10, 12,  38, 41, 41.2, 43, 43.1, 43.2, 53 and 56 available for use on or after 1 January 2024 and before 2035"});
+  question(g, 2336, 16, "Do you want to claim clean technology manufacturing ITC?",
+           {.name = "S8W_CTMITCYes", .group = "S8W_CTMITC", .at = {653, 2336}, .tabIndex = 269},
+           {.name = "S8W_CTMITCNo", .group = "S8W_CTMITC", .at = {706, 2336}, .size = {21, 16}, .script = &S::S8Workchart_S8W_CTMITCNo_Script,
+            .tabIndex = 271, .dataEntry = true, .calculated = true});
+  choice(g, 2360, "CTM use description",
+         {.name = "S76_107DE", .collection = "CTMITC_Class", .at = {612, 2360}, .size = {129, 17}, .font = Fonts::Font1(), .tabIndex = 273,
+          .valueIndex = 0, .displayIndex = 1, .format = Formats::DefaultFormatter1()});
+  choice(g, 2384, "Province or territory",
+         {.name = "S8W_S76Line108", .collection = "ProvincesOnly", .at = {612, 2384}, .size = {129, 17}, .font = Fonts::Font1(),
+          .tabIndex = 275, .valueIndex = 1, .displayIndex = 1, .format = Formats::DefaultFormatter1()});
+}
+
+// A credit total of the CCUS box: calculated, the preparer may override it.
+void addCcusBox(PageBuilder& g) {
+  g.box({.at = {47, 2434}, .size = {716, 810}, .caption = "Only applicable to Carbon Capture, Utilization, and Storage Investment Tax Credit"});
+  g.label({.at = {61, 2456}, .size = {664, 32}, .font = Fonts::Font8(),
+           .text = "The CCUS ITC is a refundable tax credit for eligible expenditures on a qualified CCUS project incurred between "
+                   "January 1, 2022, and December 31, 2040. Only one investment tax credit can be claimed per property."});
+  question(g, 2516, 16, "Carbon Capture, Utilization, and Storage Investment Tax Credit?",
+           {.name = "S8W_CCUS_Yes", .group = "S8W_CCUS", .at = {653, 2516}, .tabIndex = 280},
+           {.name = "S8W_CCUS_No", .group = "S8W_CCUS", .at = {706, 2516}, .size = {21, 16}, .script = &S::S8Workchart_S8W_CCUS_No_Script,
+            .tabIndex = 282, .dataEntry = true, .calculated = true});
+  choice(g, 2540, "Description of qualified CCUS expenditure",
+         {.name = "CCUS_Desc", .collection = "CCUS_expenditure", .at = {612, 2540}, .size = {129, 17}, .font = Fonts::Font1(), .tabIndex = 284,
+          .valueIndex = 0, .displayIndex = 0, .format = Formats::DefaultFormatter1()});
+  choice(g, 2564, "Province or territory",
+         {.name = "CCUS_Prov", .collection = "ProvincesOnly", .at = {612, 2564}, .size = {129, 17}, .font = Fonts::Font1(), .tabIndex = 286,
+          .valueIndex = 1, .displayIndex = 1, .format = Formats::DefaultFormatter1()});
+  boxCaption(g, 2645, 72, kWorkSiteNote);
+  g.field({.name = "CCUS_Site", .at = {612, 2645}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 288, .dataEntry = true,
+           .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  question(g, 2672, 16, "Eligible property class 57 or class 58",
+           {.name = "S8W_CCUS_ClsYes", .group = "S8W_CCUS_Cls", .at = {653, 2672}, .script = &S::S8Workchart_S8W_CCUS_ClsYes_Script,
+            .tabIndex = 291, .dataEntry = true, .calculated = true},
+           {.name = "S8W_CCUS_ClsNo", .group = "S8W_CCUS_Cls", .at = {706, 2672}, .size = {21, 16}, .script = &S::S8Workchart_S8W_CCUS_ClsNo_Script,
+            .tabIndex = 293, .dataEntry = true, .calculated = true});
+  question(g, 2696, 16, "If property is not class 57 or class 58, is it dual use equipment?",
+           {.name = "S8W_CCUS_DualYes", .group = "S8W_CCUS_Dual", .at = {653, 2696}, .tabIndex = 296},
+           {.name = "S8W_CCUS_DualNo", .group = "S8W_CCUS_Dual", .at = {706, 2696}, .size = {21, 16},
+            .script = &S::S8Workchart_S8W_CCUS_DualNo_Script, .tabIndex = 298, .dataEntry = true, .calculated = true});
+  boxCaption(g, 2720, 16, "If it is dual use equipment, the proportion of the capital cost of dual-use equipment");
+  g.field({.name = "CCUS_Proportion", .at = {612, 2720}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 300, .dataEntry = true,
+           .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 2744, 16, "Current year CCUS expenditure");
+  g.field({.name = "CCUS_Expenditure", .at = {612, 2744}, .size = {129, 16}, .frSize = Size{92, 16}, .font = Fonts::Font1(),
+           .script = &S::S8Workchart_CCUS_Expenditure_Script, .tabIndex = 302, .legitimate = true, .vAlign = 2,
+           .format = Formats::CurrencyFormatter8()});
+  boxCaption(g, 2778, 16, "Use CTITC_WS to enter details of election under subsection 127.46(2) to meet labour requirements.", Fonts::Font10());
+  g.field({.name = "seeCalc1188", .at = {612, 2778}, .size = {129, 19}, .font = Fonts::Font1(), .script = &S::S8Workchart_seeCalc1188_Script,
+           .tabIndex = 304, .zeroSuppress = false, .immutable = true, .hAlign = 2, .jump = "CTITC_WS_1.CCUS_LabourYes",
+           .format = Formats::TextFormatter2()});
+  question(g, 2806, 16, "Electing under subsection 127.46(2) to meet labour requirements for the designated work sites?",
+           {.name = "S8W_CCUS_LabourYes", .group = "S8W_CCUS_Labour", .at = {653, 2806}, .copyOf = "CTITC_WS_1.CCUS_LabourYes",
+            .tabIndex = 307, .dataEntry = false},
+           {.name = "S8W_CCUS_LabourNo", .group = "S8W_CCUS_Labour", .at = {706, 2806}, .size = {21, 16}, .copyOf = "CTITC_WS_1.CCUS_LabourNo",
+            .tabIndex = 309, .dataEntry = false});
+  g.label({.at = {61, 2834}, .size = {353, 16}, .font = Fonts::Font4(), .text = "Projected eligible use percentage"});
+  g.label({.at = {61, 2854}, .size = {678, 48},
+           .text = "It is the percentage calculated by dividing the quantity of captured carbon the CCUS project is expected to store "
+                   "or use for eligible purposes (based on the project\u2019s most recent plan) by the total quantity of captured carbon "
+                   "expected to be stored or used for both eligible and ineligible purposes during the period."});
+  boxCaption(g, 2933, 32, "If the time of the expenditure is before the first project period, the projected eligible use percentage for the first project period");
+  g.field({.name = "FirstPeriodPro", .at = {612, 2933}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 313, .dataEntry = true,
+           .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 2973, 32, "If the time of the expenditure is before the second project period, the projected eligible use percentage for the second project period");
+  g.field({.name = "SecondPeriodPro", .at = {612, 2973}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 315, .dataEntry = true,
+           .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3013, 32, "If the time of the expenditure is before the third project period, the projected eligible use percentage for the third project period");
+  g.field({.name = "ThirdPeriodPro", .at = {612, 3013}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 317, .dataEntry = true,
+           .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3053, 32, "If the time of the expenditure is before the fourth project period, the projected eligible use percentage for the fourth project period");
+  g.field({.name = "FourthPeriodPro", .at = {612, 3053}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 319, .dataEntry = true,
+           .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3077, 16, "Qualified expenditure formula");
+  g.field({.name = "CCUS_Formula", .at = {612, 3077}, .size = {129, 16}, .frSize = Size{92, 16}, .font = Fonts::Font1(),
+           .script = &S::S8Workchart_CCUS_Formula_Script, .tabIndex = 321, .legitimate = true, .vAlign = 2,
+           .format = Formats::CurrencyFormatter30()});
+  boxCaption(g, 3117, 32, "specified percentages to calculate your cumulative CCUS development tax credit or your CCUS refurbishment tax credit");
+  g.field({.name = "CCUS_SpecPercent", .at = {612, 3117}, .size = {129, 16}, .frSize = Size{92, 16}, .font = Fonts::Font1(),
+           .script = &S::S8Workchart_CCUS_SpecPercent_Script, .tabIndex = 323, .legitimate = true, .vAlign = 2,
+           .format = Formats::PercentFormatter2()});
+  question(g, 3141, 16, "Were expenditures incurred before the first day of commercial operations?",
+           {.name = "S8W_CCUS_FirstYes", .group = "S8W_CCUS_First", .at = {653, 3141}, .tabIndex = 326},
+           {.name = "S8W_CCUS_FirstNo", .group = "S8W_CCUS_First", .at = {706, 3141}, .size = {21, 16},
+            .script = &S::S8Workchart_S8W_CCUS_FirstNo_Script, .tabIndex = 328, .dataEntry = true, .calculated = true});
+  boxCaption(g, 3165, 16, "CCUS ITC for current year");
+  g.field({.name = "S8_CCUS_ITC", .at = {612, 3165}, .size = {129, 16}, .font = Fonts::Font1(), .script = &S::S8Workchart_S8_CCUS_ITC_Script,
+           .tabIndex = 330, .legitimate = true, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
+  boxCaption(g, 3205, 32, "CCUS development tax credit for current year expenditures incurred before the first day of commercial operations");
+  g.field({.name = "CCUS_dtc", .at = {612, 3205}, .size = {129, 16}, .font = Fonts::Font1(), .script = &S::S8Workchart_CCUS_dtc_Script,
+           .tabIndex = 332, .legitimate = true, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
+}
+
+// A percentage of the clean hydrogen box, as entered.
+void addCleanHydrogenBox(PageBuilder& g) {
+  g.box({.at = {47, 3266}, .size = {716, 634}, .caption = "Clean Hydrogen Investment Tax Credit"});
+  g.label({.at = {61, 3288}, .size = {664, 48}, .font = Fonts::Font8(),
+           .text = "The Clean Hydrogen ITC is a refundable tax credit that applies to eligible clean hydrogen property that is acquired "
+                   "and becomes available for use in respect of a qualified clean hydrogen project from March 28, 2023 to December 31, 2034."});
+  question(g, 3346, 16, "Do you want to claim the Clean Hydrogen Investment Tax Credit for this eligible property class?",
+           {.name = "S8W_CH_Yes", .group = "S8W_CleanHydrogenQ", .at = {653, 3346}, .tabIndex = 337},
+           {.name = "S8W_CH_No", .group = "S8W_CleanHydrogenQ", .at = {706, 3346}, .size = {21, 16}, .script = &S::S8Workchart_S8W_CH_No_Script,
+            .tabIndex = 339, .dataEntry = true, .calculated = true});
+  g.hidden({.name = "S8_InvalidCHITC", .at = {774, 3346}, .size = {20, 16}, .script = &S::S8Workchart_S8_InvalidCHITC_Script,
+            .format = Formats::DefaultFormatter1()});
+  choice(g, 3370, "Eligible clean hydrogen property asset code",
+         {.name = "S8W_CH_PAsset", .collection = "Sch74Type", .at = {612, 3370}, .size = {129, 17}, .font = Fonts::Font1(), .tabIndex = 342,
+          .valueIndex = 0, .displayIndex = 0, .format = Formats::DefaultFormatter1()});
+  choice(g, 3394, "Province or territory",
+         {.name = "S8W_CH_Province", .collection = "ProvincesOnly", .at = {612, 3394}, .size = {129, 17}, .font = Fonts::Font1(),
+          .tabIndex = 344, .valueIndex = 1, .displayIndex = 1, .format = Formats::DefaultFormatter1()});
+  boxCaption(g, 3482, 72, kWorkSiteNote);
+  g.field({.name = "S8W_CH_WorkSite", .at = {612, 3482}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 346, .dataEntry = true,
+           .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  boxCaption(g, 3519, 16, "Use CTITC_WS to enter details of election under subsection 127.46(2) to meet labour requirements.");
+  g.field({.name = "seeCalc1255", .at = {612, 3519}, .size = {129, 19}, .font = Fonts::Font1(), .script = &S::S8Workchart_seeCalc1255_Script,
+           .tabIndex = 348, .zeroSuppress = false, .immutable = true, .hAlign = 2, .jump = "CTITC_WS_1.CCUS_LabourYes",
+           .format = Formats::TextFormatter2()});
+  question(g, 3548, 16, "Electing under subsection 127.46(2) to meet the labour requirements for the work sites?",
+           {.name = "S8W_CH_ElectionYes", .group = "S8W_CleanHydrogen_Election", .at = {653, 3548}, .copyOf = "CTITC_WS_1.CCUS_LabourYes",
+            .tabIndex = 351, .dataEntry = false},
+           {.name = "S8W_CH_ElectionNo", .group = "S8W_CleanHydrogen_Election", .at = {706, 3548}, .size = {21, 16},
+            .copyOf = "CTITC_WS_1.CCUS_LabourNo", .tabIndex = 353, .dataEntry = false});
+  g.label({.at = {61, 3580}, .size = {353, 16}, .font = Fonts::Font4(), .text = "Eligible use percentage qualified"});
+  g.label({.at = {61, 3600}, .size = {678, 145},
+           .text = "Only the share of the cost of dual-use and supporting equipment used for the qualified clean hydrogen project is "
+                   "eligible; equipment used all or substantially all for the project counts 100%.\n\nFor dual-use equipment that "
+                   "produces both hydrogen and ammonia, enter the expected share of hydrogen production and the expected share of "
+                   "ammonia production.\n\nEnter 100% when the equipment is used exclusively for one of them, otherwise 0%."});
+  boxCaption(g, 3766, 16, "Percentage of property used for qualified clean hydrogen project");
+  g.field({.name = "S8W_CH_QualifiedHydrogen", .at = {612, 3766}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 357,
+           .dataEntry = true, .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3790, 16, "Percentage of property used for clean hydrogen production");
+  g.field({.name = "S8W_CH_CleanHydrogen", .at = {612, 3790}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 359,
+           .dataEntry = true, .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3814, 16, "Percentage of property used for clean ammonia production");
+  g.field({.name = "S8W_CH_CleanAmmonia", .at = {612, 3814}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 361,
+           .dataEntry = true, .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3838, 16, "Specified percentage for clean hydrogen");
+  g.field({.name = "S8W_CH_CleanHydrogenS", .at = {612, 3838}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 363,
+           .dataEntry = true, .hAlign = 2, .format = Formats::PercentFormatter4()});
+  boxCaption(g, 3862, 16, "Specified percentage for clean ammonia");
+  g.field({.name = "S8W_CH_CleanAmmoniaS", .at = {612, 3862}, .size = {129, 16}, .font = Fonts::Font1(), .tabIndex = 365,
+           .dataEntry = true, .hAlign = 2, .format = Formats::PercentFormatter4()});
 }
 
 void addNotes(PageBuilder& g) {
@@ -353,13 +572,41 @@ void addNotes(PageBuilder& g) {
   }
 }
 
+// The credit schedules' rows: a precondition, the list of the copies that
+// qualify and the page function that switches the schedule's pages on.
+struct InclusionRow {
+  int y;
+  std::string_view condition;
+  morvane::ScriptFn conditionScript;
+  std::string_view list;
+  morvane::ScriptFn listScript;
+  std::string_view function;
+  morvane::ScriptFn functionScript;
+};
+
+// clang-format off
+constexpr InclusionRow kInclusionRows[] = {
+  { 4479, "S75PreCond", &S::S8Workchart_S75PreCond_Script, "S75String", &S::S8Workchart_S75String_Script, "seePageFunctionField49", &S::S8Workchart_seePageFunctionField49_Script },
+  { 4507, "S76PreCond", &S::S8Workchart_S76PreCond_Script, "S76String", &S::S8Workchart_S76String_Script, "seePageFunctionField58", &S::S8Workchart_seePageFunctionField58_Script },
+  { 4531, "S78PreCond", &S::S8Workchart_S78PreCond_Script, "S78String", &S::S8Workchart_S78String_Script, "seePageFunctionField60", &S::S8Workchart_seePageFunctionField60_Script },
+  { 4579, "S74PreCond", &S::S8Workchart_S74PreCond_Script, "S74String", &S::S8Workchart_S74String_Script, "seePageFunctionField67", &S::S8Workchart_seePageFunctionField67_Script },
+};
+// clang-format on
+
 void addScheduleInclusion(PageBuilder& g) {
   g.hidden({.name = "S572PreCond", .at = {281, 4461}, .size = {18, 16}, .script = &S::S8Workchart_S572PreCond_Script,
             .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "S572String", .at = {315, 4461}, .script = &S::S8Workchart_S572String_Script,
-            .format = Formats::NumericFormatter2()});
+            .format = Formats::TextFormatter1()});
   g.function({.name = "seePageFunctionField43", .at = {368, 4461}, .script = &S::S8Workchart_seePageFunctionField43_Script,
               .format = Formats::NumericFormatter2()});
+  for (const InclusionRow& row : kInclusionRows) {
+    g.hidden({.name = row.condition, .at = {281, row.y}, .size = {18, 16}, .script = row.conditionScript, .format = Formats::DefaultFormatter1()});
+    g.hidden({.name = row.list, .at = {317, row.y}, .script = row.listScript, .format = Formats::TextFormatter1()});
+    g.function({.name = row.function, .at = {370, row.y}, .script = row.functionScript, .format = Formats::NumericFormatter2()});
+  }
+  g.hidden({.name = "CITCcost", .at = {281, 4555}, .size = {18, 16}, .script = &S::S8Workchart_CITCcost_Script,
+            .format = Formats::DefaultFormatter1()});
 }
 
 // The rule under each field of the table and of the boxes, 15 below its top.
@@ -377,6 +624,7 @@ void addUnderlines(PageBuilder& g) {
   under(649, 1626, 92);
   under(649, 1650, 92);
   under(649, 1790, 92);
+  for (int y : {2744, 3077, 3165, 3205}) g.line({.from = {612, y + 15}, .to = {741, y + 15}, .frTo = At{y == 3165 || y == 3205 ? 741 : 704, y + 15}});
 }
 
 }  // namespace
@@ -390,6 +638,10 @@ morvane::Page* S8WorkchartT22025::S8Workchart_Func(morvane::Document& doc) {
   addColumnTable(g);
   addVehicleBox(g);
   addYukonBox(g);
+  addCleanTechnologyBox(g);
+  addManufacturingBox(g);
+  addCcusBox(g);
+  addCleanHydrogenBox(g);
   addNotes(g);
   g.hidden({.name = "SW8_Print", .at = {789, 4396}, .size = {21, 16}, .script = &S8Workchart_SW8_Print_Script,
             .format = Formats::DefaultFormatter1()});

@@ -132,6 +132,40 @@ struct S8WorkchartT22025 {
   static void S8Workchart_S572PreCond_Script(morvane::ExecutionContext& ctx);
   static void S8Workchart_S572String_Script(morvane::ExecutionContext& ctx);
   static void S8Workchart_seePageFunctionField43_Script(morvane::ExecutionContext& ctx);
+
+  // --- Clean-economy credit sections.
+  static void S8Workchart_S8W_CTITCNo_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CTMITCNo_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CCUS_No_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CH_No_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CCUS_FirstNo_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CCUS_ClsYes_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CCUS_ClsNo_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8W_CCUS_DualNo_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seeCalc1187_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seeCalc1188_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seeCalc1255_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_CCUS_Expenditure_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_CCUS_Formula_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_CCUS_SpecPercent_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8_CCUS_ITC_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_CCUS_dtc_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_CITCcost_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S75PreCond_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S76PreCond_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S78PreCond_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S74PreCond_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S75String_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S76String_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S78String_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S74String_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seePageFunctionField49_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seePageFunctionField58_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seePageFunctionField60_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_seePageFunctionField67_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S75MissingDE_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_Only1ITCClaim_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_S8_InvalidCHITC_Script(morvane::ExecutionContext& ctx);
 };
 
 }  // namespace sabrenix

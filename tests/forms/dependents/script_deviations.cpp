@@ -19,6 +19,19 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "each copy asks for Schedule 8 with the list of valid classes through itself, so that a blank last copy does not "
      "take the schedule out, and the class 14.1 page asks the same; both setters of Schedule 8's copy count pass the "
      "count its classes and its allocation list need"},
+    {"S8Workchart", "S75String", "S8Workchart seePageFunctionField58 seePageFunctionField60 seePageFunctionField67", "",
+     "every credit's page function asks for the labour worksheet and Schedule 31 with what all the credits need, so that "
+     "one credit's answer never takes out what another needs"},
+    {"S8Workchart", "S76String", "S8Workchart seePageFunctionField49 seePageFunctionField60 seePageFunctionField67", "",
+     "every credit's page function asks for Schedule 31 with what all the credits need"},
+    {"S8Workchart", "S78String", "S8Workchart seePageFunctionField49 seePageFunctionField58 seePageFunctionField67", "",
+     "every credit's page function asks for the labour worksheet and Schedule 31 with what all the credits need"},
+    {"S8Workchart", "S74String", "S8Workchart seePageFunctionField49 seePageFunctionField58 seePageFunctionField60", "",
+     "every credit's page function asks for the labour worksheet and Schedule 31 with what all the credits need"},
+    {"S8Workchart", "S8W_CCUS_FirstYes", "S8Workchart S8W_CCUS_FirstNo", "",
+     "the No answer of the commercial-operations question follows its own Yes answer"},
+    {"S8Workchart", "S8W_CCUS_LabourYes", "", "S8Workchart S8W_CCUS_FirstNo",
+     "the No answer of the commercial-operations question does not follow the labour election"},
     {"S8Sup", "S8SupValidTable", "", "S8Sup S8SupValidPerc",
      "the check of the shares' total stands on its own: an incomplete row and a total other than 100 % are both reported"},
     {"S8_14_1", "ValidInst14_1", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38", "S8_14_1 S8_14_1_CCARate5Per",

@@ -32,12 +32,14 @@ using StandInPage = morvane::testing::StandInPage<4>;
 
 // Test-only stand-ins for the T2 fields the pages read: whether the
 // corporation was a CCPC all year (T2 page 4) and its share of the immediate
-// expensing limit (T2 page 1), and the identification form's final-year box.
+// expensing limit (T2 page 1), the identification form's final-year box and
+// the labour election of the clean economy credits' worksheet.
 // clang-format off
 constexpr StandInPage kStandIns[] = {
   { "T2_4", { "CCPCAllYear" } },
   { "T2_1", { "S8LimitPercent", "PrintT200" } },
   { "ID", { "FinalYear" } },
+  { "CTITC_WS_1", { "CCUS_LabourYes", "CCUS_LabourNo" } },
 };
 // clang-format on
 

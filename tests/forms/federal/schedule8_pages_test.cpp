@@ -38,7 +38,7 @@ struct PageRow {
 TEST(Schedule8Pages, DescriptionsAndScripts) {
   // clang-format off
   const PageRow rows[] = {
-    {"S8Workchart", 814,  4648, 4000, "SW8_Print",    std::nullopt, 0, "S8 Workchart", "DPA Bail", 99},
+    {"S8Workchart", 814,  4648, 4000, "SW8_Print",    std::nullopt, 0, "S8 Workchart", "DPA Bail", 137},
     {"S8_0",        1054, 814,  816,  "S8_0_Print",   "T2S8.pdf",   1, "S8 CCA",       "A8 DPA",   45},
     {"S8",          1054, 814,  816,  "IncludeT2S8",  "T2S8.pdf",   2, "S8 CCA",       "A8 DPA",   169},
     {"S8_2",        1054, 814,  816,  "S8Print",      "T2S8.pdf",   3, std::nullopt,   std::nullopt, 85},
@@ -88,14 +88,37 @@ TEST(Schedule8Pages, WorkchartFrenchTextsAreNumbersOnly) {
 TEST(Schedule8Pages, ElementsOtherPagesRelyOn) {
   BuiltPage workchart("S8Workchart");
   ASSERT_NE(workchart.page, nullptr);
+  // The combos' lists and what they store and show: province codes, the
+  // manufacturing use's text over its stored code, every other code as is.
+  struct ComboRow {
+    const char* name;
+    const char* collection;
+    int valueIndex;
+    int displayIndex;
+  };
+  // clang-format off
+  const ComboRow combos[] = {
+    {"SW8_CCAClass",    "CCA",              0, 0}, {"S8W_S75Line106", "Sch75Type",     0, 0},
+    {"S8W_S75Line110",  "ProvincesOnly",    1, 1}, {"S76_107DE",      "CTMITC_Class",  0, 1},
+    {"S8W_S76Line108",  "ProvincesOnly",    1, 1}, {"CCUS_Desc",      "CCUS_expenditure", 0, 0},
+    {"CCUS_Prov",       "ProvincesOnly",    1, 1}, {"S8W_CH_PAsset",  "Sch74Type",     0, 0},
+    {"S8W_CH_Province", "ProvincesOnly",    1, 1},
+  };
+  // clang-format on
+  std::size_t comboIndex = 0;
   int terminalButtons = 0;
   for (const Element& element : workchart.page->elements()) {
     if (const auto* radio = element.argsAs<morvane::RadioButtonArgs>()) terminalButtons += radio->GroupName == "Terminal" ? 1 : 0;
     if (const auto* combo = element.argsAs<morvane::ComboboxArgs>()) {
-      EXPECT_EQ(combo->CollectionName, "CCA");
-      EXPECT_EQ(std::make_tuple(combo->ValueIndex, combo->DisplayIndex), std::make_tuple(0, 0));
+      ASSERT_LT(comboIndex, std::size(combos));
+      const ComboRow& row = combos[comboIndex++];
+      SCOPED_TRACE(row.name);
+      EXPECT_EQ(element.name(), row.name);
+      EXPECT_EQ(combo->CollectionName, row.collection);
+      EXPECT_EQ(std::make_tuple(combo->ValueIndex, combo->DisplayIndex), std::make_tuple(row.valueIndex, row.displayIndex));
     }
   }
+  EXPECT_EQ(comboIndex, std::size(combos));
   EXPECT_EQ(terminalButtons, 2);
 
   BuiltPage schedule("S8");
