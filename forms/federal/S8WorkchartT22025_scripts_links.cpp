@@ -82,9 +82,12 @@ void S8WorkchartT22025::S8Workchart_S444MiningIntString_Script(ExecutionContext&
   ctx.AssignStr("S8Workchart", "S444MiningIntString", ctx.CurrentMultiple(), listed ? ctx.InstanceString(previous) : previous);
 }
 
-// The Yukon business carbon price rebate, from the classes it covers.
+// The Yukon business carbon price rebate, from the classes it covers. The
+// last copy's request stands, so a copy also asks for the rebate when an
+// earlier copy did: a later copy of another class must not take it out.
 void S8WorkchartT22025::S8Workchart_seePageFunctionField31_Script(ExecutionContext& ctx) {
-  const bool covered = cca::isClassAmong(ctx, {41.2, 41, 1, 3, 10, 10.1, 13, 16, 22, 28, 29, 38, 39, 40, 43, 53, 43.1, 43.2});
+  const bool covered = cca::isClassAmong(ctx, {41.2, 41, 1, 3, 10, 10.1, 13, 16, 22, 28, 29, 38, 39, 40, 43, 53, 43.1, 43.2}) ||
+                       ctx.GetPreviousBool("S8Workchart", "seePageFunctionField31");
   ctx.AssignBool("S8Workchart", "seePageFunctionField31", ctx.CurrentMultiple(), ctx.IncludePage(covered, "S444"));
 }
 
@@ -94,13 +97,14 @@ void S8WorkchartT22025::S8Workchart_YTFraction_Script(ExecutionContext& ctx) {
 }
 
 // The Ontario regional opportunities credit: class 1 or 6 additions in a year
-// ending after 24 April 2020.
+// ending after 24 April 2020, in this copy or an earlier one.
 void S8WorkchartT22025::S8Workchart_seePageFunctionField36_Script(ExecutionContext& ctx) {
   const bool additions = ctx.gt(ctx.GetValue("S8Workchart", "S8W_FedAII"), 0.0) ||
                          ctx.gt(ctx.GetValue("S8Workchart", "S8W_Fedhalfyear"), 0.0) ||
                          ctx.gt(ctx.GetValue("S8Workchart", "S8W_Fedfullyear"), 0.0);
   const bool inForce = ctx.gt(ctx.GetSystemValue("FYEnd"), 2020.115);
-  const bool qualifies = cca::isClassAmong(ctx, {1, 6}) && inForce && additions;
+  const bool qualifies = (cca::isClassAmong(ctx, {1, 6}) && inForce && additions) ||
+                         ctx.GetPreviousBool("S8Workchart", "seePageFunctionField36");  // an earlier copy's request stands
   ctx.AssignBool("S8Workchart", "seePageFunctionField36", ctx.CurrentMultiple(), ctx.IncludePage(qualifies, "S570"));
 }
 

@@ -47,4 +47,20 @@ TEST(S8WorkchartLinks, AlbertaCcaPageOnAnAlbertaReturnOnly) {
   }
 }
 
+// A covered class followed by one that is not keeps the Yukon rebate and the
+// Ontario credit in the return: the last copy's request stands.
+TEST(S8WorkchartLinks, ALaterCopyOfAnotherClassKeepsTheSchedulesIn) {
+  CcaReturn r({{"1", {{"S8W_FedAcqCost", "1000"}, {"S8W_FedAcqDate", "2025.100"}}}, {"8", {{"S8W_FedUCCOpen", "1000"}}}});
+  r.rates.addForm("S444", {"S444"});
+  r.rates.addForm("S570", {"S570"});
+  r.calculate();
+  EXPECT_EQ(r.copies("S444"), 1);
+  EXPECT_EQ(r.copies("S570"), 1);
+
+  CcaReturn none({{"8", {{"S8W_FedUCCOpen", "1000"}}}});
+  none.rates.addForm("S444", {"S444"});
+  none.calculate();
+  EXPECT_EQ(none.copies("S444"), 0);
+}
+
 }  // namespace s8workchart_links_tests
