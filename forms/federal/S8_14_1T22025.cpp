@@ -97,7 +97,10 @@ void addPoolRows(PageBuilder& g, const PoolRow* rows, std::size_t count, int& ta
   for (const PoolRow& row : std::span(rows, count)) {
     g.label({.at = {55, row.y}, .size = {470, 16}, .font = row.boldCaption ? Fonts::Font2() : Fonts::Font3(), .text = row.caption,
              .underline = true});
-    if (!row.sign.empty()) g.label({.at = {494, row.y}, .size = {31, 16}, .text = row.sign, .hAlign = 2});
+    // Only the additions sign reads the same in French.
+    if (!row.sign.empty()) {
+      g.label({.at = {494, row.y}, .size = {31, 16}, .text = row.sign, .frText = row.sign == "+" ? row.sign : "", .hAlign = 2});
+    }
     g.field({.name = row.fed, .at = {531, row.y}, .size = {92, 16}, .font = Fonts::Font1(), .script = row.fedScript, .tabIndex = tab++,
              .dataEntry = entersData(row.fedKind), .calculated = !entersData(row.fedKind), .legitimate = row.fedOverride,
              .hAlign = row.fedKind == Kind::Rate ? 2 : 3, .vAlign = entersData(row.fedKind) ? 3 : 2, .mesh = row.fedMesh,

@@ -9,7 +9,9 @@
 
 #include "library_tables.h"
 #include "federal/S8T22025.h"
+#include "federal/S8SupT22025.h"
 #include "federal/S8WorkchartT22025.h"
+#include "federal/S8_14_1T22025.h"
 #include "federal/S8_0T22025.h"
 #include "federal/S8_2T22025.h"
 #include "t2/IDT22025.h"
@@ -182,6 +184,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},
       {"S8Workchart", sabrenix::S8WorkchartT22025::designatedSourceField},
+      {"S8Sup", sabrenix::S8SupT22025::designatedSourceField},
+      {"S8_14_1", sabrenix::S8_14_1T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
