@@ -33,13 +33,17 @@ using StandInPage = morvane::testing::StandInPage<4>;
 // Test-only stand-ins for the T2 fields the pages read: whether the
 // corporation was a CCPC all year (T2 page 4) and its share of the immediate
 // expensing limit (T2 page 1), the identification form's final-year box and
-// the labour election of the clean economy credits' worksheet.
+// the labour election of the clean economy credits' worksheet; and, loaded
+// where a case needs them, the associated corporations and EPOPs that share
+// the immediate expensing limit.
 // clang-format off
 constexpr StandInPage kStandIns[] = {
   { "T2_4", { "CCPCAllYear" } },
   { "T2_1", { "S8LimitPercent", "PrintT200" } },
   { "ID", { "FinalYear" } },
   { "CTITC_WS_1", { "CCUS_LabourYes", "CCUS_LabourNo" } },
+  { "AssociateWorkchart", { "ValidAssocInsForS8", "Associate_CorpName", "Associate_FedBN", "S8Line120Associated" } },
+  { "EPOP_1", { "ValidEpopInstForS8", "Epop_Name", "EPOP_No", "Epop_Percent" } },
 };
 // clang-format on
 
@@ -70,7 +74,7 @@ struct CcaReturn {
     rates.addForm("S8Workchart", {"S8Workchart"}, true);
     rates.addForm("S8", {"S8_0", "S8", "S8_2", "S8_3", "S8_4"}, true);
     rates.addForm("S8Sup", {"S8Sup"}, true);
-    for (const StandInPage& standIn : kStandIns) ratedCalc.loadForm(standIn.id, {standIn.id});
+    for (const char* page : {"T2_4", "T2_1", "ID", "CTITC_WS_1"}) ratedCalc.loadForm(page, {page});
     doc.setSystemValue("FYStart", Value(*Decimal::parse("2025.001")));
     doc.setSystemValue("FYEnd", Value(*Decimal::parse(yearEnd)));
     doc.setSystemValue("DaysinFY", Value(*Decimal::parse(days)));
