@@ -128,3 +128,18 @@ TEST(Schedule8Rows, ImmediateExpensingLimitFollowsTheShareAndTheYear) {
 }
 
 }  // namespace schedule8_rows_tests
+
+namespace schedule8_rows_tests {
+
+// A change in the workchart reaches Schedule 8 and its totals through the
+// dependents tables alone, without a full calculation.
+TEST(Schedule8Rows, AWorkchartChangeReachesTheScheduleAndItsTotals) {
+  CcaReturn r(tenClasses());
+  r.calculate();
+  r.key("S8Workchart", "S8W_FedUCCOpen", "6000", 0);  // was 1,000
+  r.key("S8Workchart", "S8W_FedUCCOpen", "0", 9);     // class 10 leaves the list
+  cca_testing::expectAmounts(r, {{"S8", "CCAUCC1", "6000", 0}, {"S8_2", "S8_25", "1200", 0},
+                                 {"S8_2", "CCA", "8200", 0}, {"S8", "CCAUCC2", "0", 1}, {"S8_2", "CCA", "10000", 1}});
+}
+
+}  // namespace schedule8_rows_tests
