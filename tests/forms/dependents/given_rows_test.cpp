@@ -16,6 +16,12 @@
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
 #include "library_tables.h"
+#include "federal/S8T22025.h"
+#include "federal/S8SupT22025.h"
+#include "federal/S8WorkchartT22025.h"
+#include "federal/S8_14_1T22025.h"
+#include "federal/S8_0T22025.h"
+#include "federal/S8_2T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -190,6 +196,12 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
+      {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
+      {"S8", sabrenix::S8T22025::designatedSourceField},
+      {"S8_2", sabrenix::S8_2T22025::designatedSourceField},
+      {"S8Workchart", sabrenix::S8WorkchartT22025::designatedSourceField},
+      {"S8Sup", sabrenix::S8SupT22025::designatedSourceField},
+      {"S8_14_1", sabrenix::S8_14_1T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

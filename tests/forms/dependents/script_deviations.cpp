@@ -37,6 +37,46 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
     {"S2_4", "seeCalc405", "S2_4 seeCalc409", "",
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S8Workchart", "ValidClaimS8", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38; S8_14_1 S8_14_1_seePageFunctionField14", "",
+     "each copy asks for Schedule 8 with the list of valid classes through itself, so that a blank last copy does not "
+     "take the schedule out, and the class 14.1 page asks the same; both setters of Schedule 8's copy count pass the "
+     "count its classes and its allocation list need"},
+    {"S8Workchart", "S75String", "S8Workchart seePageFunctionField58 seePageFunctionField60 seePageFunctionField67", "",
+     "every credit's page function asks for the labour worksheet and Schedule 31 with what all the credits need, so that "
+     "one credit's answer never takes out what another needs"},
+    {"S8Workchart", "S76String", "S8Workchart seePageFunctionField49 seePageFunctionField60 seePageFunctionField67", "",
+     "every credit's page function asks for Schedule 31 with what all the credits need"},
+    {"S8Workchart", "S78String", "S8Workchart seePageFunctionField49 seePageFunctionField58 seePageFunctionField67", "",
+     "every credit's page function asks for the labour worksheet and Schedule 31 with what all the credits need"},
+    {"S8Workchart", "S74String", "S8Workchart seePageFunctionField49 seePageFunctionField58 seePageFunctionField60", "",
+     "every credit's page function asks for the labour worksheet and Schedule 31 with what all the credits need"},
+    {"S8Workchart", "S8W_CCUS_FirstYes", "S8Workchart S8W_CCUS_FirstNo", "",
+     "the No answer of the commercial-operations question follows its own Yes answer"},
+    {"S8Workchart", "S8W_CCUS_LabourYes", "", "S8Workchart S8W_CCUS_FirstNo",
+     "the No answer of the commercial-operations question does not follow the labour election"},
+    {"S8Sup", "S8SupValidTable", "", "S8Sup S8SupValidPerc",
+     "the check of the shares' total stands on its own: an incomplete row and a total other than 100 % are both reported"},
+    {"S8_14_1", "ValidInst14_1", "S8Workchart PageIncludeS8; S8_0 seePageFunctionField38", "S8_14_1 S8_14_1_CCARate5Per",
+     "the workchart asks for Schedule 8 while a pool is in use; the copy count counts the pools' rows; the 5 % pool's "
+     "rate caption follows its own pool"},
+    {"S8_14_1", "ValidInst14_1_5Per",
+     "S8_14_1 S8_14_1_CCARate5Per S8_14_1_seePageFunctionField14; S8 S8MultiplePageInclude; S8Workchart PageIncludeS8; "
+     "S8_0 seePageFunctionField38", "",
+     "the 5 % pool's rate caption follows its own pool; the copy count and the inclusion of Schedule 8 count its row"},
+    {"S8_14_1", "S8_14_1_FedCCABalance", "", "S8_14_1 S8_14_1_CCARate5Per",
+     "the 5 % pool's rate caption follows its own balance available, not the 7 % pool's balance"},
+    {"S8_14_1", "S8_14_1_FedCol8", "S8_14_1 S8_14_1_CCARate5Per", "",
+     "the 5 % pool's rate caption follows its own balance available"},
+    {"S8Workchart", "S8W_FedMaxCCA", "S8Workchart S8W_FedUCCEnd Diag_ClaimAboveMax", "",
+     "a claim typed above the maximum takes only the maximum off the closing UCC, and raises its condition"},
+    {"S8Workchart", "S8W_ABMaxCCA", "S8Workchart S8W_ABUCCEnd Diag_ClaimAboveMax", "",
+     "a claim typed above the Alberta maximum takes only the maximum off the closing UCC, and raises its condition"},
+    {"S8Workchart", "S8W_FedCCAClaimed", "S8Workchart Diag_ClaimAboveMax", "",
+     "the condition of a claim typed above the maximum"},
+    {"S8Workchart", "S8W_ABCCAClaimed", "S8Workchart Diag_ClaimAboveMax", "",
+     "the condition of a claim typed above the maximum"},
+    {"S8Workchart", "S8W_FedAcqCost", "S8Workchart Diag_NegativeAddition", "",
+     "the condition of a negative cost of additions, which counts as none"},
   };
 }
 // clang-format on
