@@ -34,10 +34,6 @@ CREATE TABLE cells(rid INTEGER NOT NULL, form_ord INTEGER NOT NULL, page_ord INT
   PRIMARY KEY(rid, form_ord, page_ord, element, copy)) STRICT, WITHOUT ROWID;
 )sql";
 
-/// The tables a reader requires.
-inline constexpr std::string_view kTables[] = {"meta", "returns", "header", "system_values",
-                                               "forms", "pages", "cells"};
-
 inline constexpr std::string_view kMetaFormsVersion = "formsVersion";
 inline constexpr std::string_view kMetaTaxYear = "taxYear";
 inline constexpr std::string_view kMetaWriter = "writer";
@@ -46,7 +42,11 @@ inline constexpr std::string_view kMetaWriter = "writer";
 inline constexpr std::int64_t kMaxFileBytes = 256LL * 1024 * 1024;
 inline constexpr int kMaxTextBytes = 1024 * 1024;
 inline constexpr std::int64_t kMaxReturns = 16;
-inline constexpr std::int64_t kMaxRows = 4'000'000;  // pages, cells and values together
+inline constexpr std::int64_t kMaxRows = 4'000'000;  // the rows of every table together
+/// The cells a return's pages take once loaded as stored (the earlier release
+/// or prior year a roll-forward reads): each page's distinct element names
+/// times its form's copies, summed over the file.
+inline constexpr std::int64_t kMaxValueSlots = 1'000'000;
 inline constexpr int kMaxCopies = 999;
 
 /// What kind of value a row holds.

@@ -7,14 +7,15 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <tuple>
 
 #include "morvane/io/return_file.h"
 #include "return_file_format.h"
+#include "return_file_schema.h"
 #include "sqlite_statement.h"
 
 namespace morvane {
@@ -44,8 +45,9 @@ class Reader {
   sqlite::Connection openHardened(FileBytes file) const;
   void checkIntegrity(sqlite3* db) const;
   void countRow();
+  void countValueSlots(std::int64_t slots);
 
-  void readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const;
+  void readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear);
   void readReturns(sqlite3* db, ReturnFileContents& contents);
   void readForms(sqlite3* db, ReturnFileContents& contents);
   void readCells(sqlite3* db, ReturnFileContents& contents);
@@ -54,6 +56,7 @@ class Reader {
 
   const std::filesystem::path& path_;
   std::int64_t rows_ = 0;
+  std::int64_t valueSlots_ = 0;
   std::map<std::int64_t, std::size_t> returnIndex_;                         // rid -> return
   std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> formIndex_;  // (rid, ord) -> form
   std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::size_t> pageIndex_;
@@ -168,31 +171,54 @@ sqlite::Connection Reader::openHardened(FileBytes file) const {
   return db;
 }
 
+// The schema is checked before anything else reads the tables, so that no
+// virtual table, view or trigger of a hostile file is ever run.
 void Reader::checkIntegrity(sqlite3* db) const {
+  if (std::optional<std::string> problem = format::schemaProblem(db)) refuse(ReturnFileProblem::Damaged, *problem);
   Statement check(db, "PRAGMA quick_check(1)");
   if (!check.step() || check.text(0) != "ok") refuse(ReturnFileProblem::Damaged, "integrity check failed");
-
-  std::set<std::string, std::less<>> tables;
-  Statement schema(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
-  while (schema.step()) tables.insert(schema.text(0));
-  for (std::string_view table : format::kTables) {
-    if (!tables.contains(table)) refuse(ReturnFileProblem::Damaged, "table " + std::string(table) + " is missing");
-  }
 }
 
+// Every row of every table counts against one limit.
 void Reader::countRow() {
   if (++rows_ > format::kMaxRows) refuse(ReturnFileProblem::TooLarge);
 }
 
+void Reader::countValueSlots(std::int64_t slots) {
+  valueSlots_ += slots;
+  if (valueSlots_ > format::kMaxValueSlots) refuse(ReturnFileProblem::TooLarge);
+}
+
+// A forms version part that spells an infinity or NaN ("nan_1", "-inf_0"):
+// no program writes one, and the version rule could not compare it.
+bool isSoundFormsVersion(std::string_view version) {
+  for (std::size_t start = 0; start <= version.size();) {
+    std::size_t end = version.find_first_of("_.", start);
+    if (end == std::string_view::npos) end = version.size();
+    std::string_view part = version.substr(start, end - start);
+    const std::size_t first = part.find_first_not_of(" \t+-");
+    part = first == std::string_view::npos ? std::string_view() : part.substr(first);
+    double number = 0;
+    const auto parsed = std::from_chars(part.data(), part.data() + part.size(), number);
+    if (parsed.ec == std::errc() && !std::isfinite(number)) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 bool isFlag(std::int64_t value) { return value == 0 || value == 1; }
 
-void Reader::readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const {
+void Reader::readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) {
   std::map<std::string, std::string, std::less<>> meta;
   Statement rows(db, "SELECT key, value FROM meta");
-  while (rows.step()) meta[rows.text(0)] = rows.text(1);
+  while (rows.step()) {
+    countRow();
+    meta[rows.text(0)] = rows.text(1);
+  }
   auto version = meta.find(format::kMetaFormsVersion);
   auto year = meta.find(format::kMetaTaxYear);
   if (version == meta.end() || year == meta.end()) refuse(ReturnFileProblem::Damaged, "no forms version");
+  if (!isSoundFormsVersion(version->second)) refuse(ReturnFileProblem::Damaged, "bad forms version");
   contents.formsVersion = version->second;
   const std::string& yearText = year->second;
   const auto parsed = std::from_chars(yearText.data(), yearText.data() + yearText.size(), contents.taxYear);
@@ -218,6 +244,7 @@ Value Reader::decoded(const Statement& row, int firstColumn) const {
 void Reader::readReturns(sqlite3* db, ReturnFileContents& contents) {
   Statement returns(db, "SELECT rid, doc_id FROM returns ORDER BY rid");
   while (returns.step()) {
+    countRow();
     if (static_cast<std::int64_t>(contents.returns.size()) == format::kMaxReturns) {
       refuse(ReturnFileProblem::TooLarge);
     }
@@ -268,10 +295,13 @@ void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
   }
 }
 
+// Cells come ordered by page, then element name: each new name of a page
+// costs the form's copies once a stored document holds the page.
 void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
   Statement cells(db,
                   "SELECT rid, form_ord, page_ord, element, copy, kind, value, payload, overridden FROM cells "
                   "ORDER BY rid, form_ord, page_ord, element, copy");
+  const StoredPage* previousPage = nullptr;
   while (cells.step()) {
     countRow();
     const std::int64_t rid = cells.integer(0);
@@ -284,8 +314,13 @@ void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
     if (copy < 0 || copy >= form.copies || !isFlag(overridden)) {
       refuse(ReturnFileProblem::Damaged, "a value has a bad copy");
     }
-    form.pages[page->second].cells.push_back({.element = cells.text(3), .copy = static_cast<int>(copy),
-                                              .value = decoded(cells, 5), .overridden = overridden == 1});
+    std::string element = cells.text(3);
+    if (element.empty()) refuse(ReturnFileProblem::Damaged, "a value names no element");
+    StoredPage& storedPage = form.pages[page->second];
+    if (&storedPage != previousPage || storedPage.cells.back().element != element) countValueSlots(form.copies);
+    previousPage = &storedPage;
+    storedPage.cells.push_back({.element = std::move(element), .copy = static_cast<int>(copy),
+                                .value = decoded(cells, 5), .overridden = overridden == 1});
   }
 }
 
