@@ -34,6 +34,10 @@ CREATE TABLE cells(rid INTEGER NOT NULL, form_ord INTEGER NOT NULL, page_ord INT
   PRIMARY KEY(rid, form_ord, page_ord, element, copy)) STRICT, WITHOUT ROWID;
 )sql";
 
+/// The tables of kSchema.
+inline constexpr std::string_view kTables[] = {"meta", "returns", "header", "system_values",
+                                               "forms", "pages", "cells"};
+
 inline constexpr std::string_view kMetaFormsVersion = "formsVersion";
 inline constexpr std::string_view kMetaTaxYear = "taxYear";
 inline constexpr std::string_view kMetaWriter = "writer";

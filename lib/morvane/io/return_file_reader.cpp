@@ -44,10 +44,10 @@ class Reader {
   void checkHeader(const FileBytes& file) const;
   sqlite::Connection openHardened(FileBytes file) const;
   void checkIntegrity(sqlite3* db) const;
-  void countRow();
+  void countRows(sqlite3* db) const;
   void countValueSlots(std::int64_t slots);
 
-  void readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear);
+  void readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const;
   void readReturns(sqlite3* db, ReturnFileContents& contents);
   void readForms(sqlite3* db, ReturnFileContents& contents);
   void readCells(sqlite3* db, ReturnFileContents& contents);
@@ -55,7 +55,6 @@ class Reader {
   Value decoded(const Statement& row, int firstColumn) const;
 
   const std::filesystem::path& path_;
-  std::int64_t rows_ = 0;
   std::int64_t valueSlots_ = 0;
   std::map<std::int64_t, std::size_t> returnIndex_;                         // rid -> return
   std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> formIndex_;  // (rid, ord) -> form
@@ -177,11 +176,18 @@ void Reader::checkIntegrity(sqlite3* db) const {
   if (std::optional<std::string> problem = format::schemaProblem(db)) refuse(ReturnFileProblem::Damaged, *problem);
   Statement check(db, "PRAGMA quick_check(1)");
   if (!check.step() || check.text(0) != "ok") refuse(ReturnFileProblem::Damaged, "integrity check failed");
+  countRows(db);
 }
 
-// Every row of every table counts against one limit.
-void Reader::countRow() {
-  if (++rows_ > format::kMaxRows) refuse(ReturnFileProblem::TooLarge);
+// Every row of every table counts against one limit, counted before any
+// row is read into memory.
+void Reader::countRows(sqlite3* db) const {
+  std::int64_t rows = 0;
+  for (std::string_view table : format::kTables) {
+    Statement count(db, "SELECT count(*) FROM " + std::string(table));
+    if (count.step()) rows += count.integer(0);
+    if (rows > format::kMaxRows) refuse(ReturnFileProblem::TooLarge);
+  }
 }
 
 void Reader::countValueSlots(std::int64_t slots) {
@@ -208,12 +214,13 @@ bool isSoundFormsVersion(std::string_view version) {
 
 bool isFlag(std::int64_t value) { return value == 0 || value == 1; }
 
-void Reader::readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) {
+void Reader::readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const {
+  // Only the keys read are kept: a file may carry any number of others.
   std::map<std::string, std::string, std::less<>> meta;
   Statement rows(db, "SELECT key, value FROM meta");
   while (rows.step()) {
-    countRow();
-    meta[rows.text(0)] = rows.text(1);
+    std::string key = rows.text(0);
+    if (key == format::kMetaFormsVersion || key == format::kMetaTaxYear) meta[std::move(key)] = rows.text(1);
   }
   auto version = meta.find(format::kMetaFormsVersion);
   auto year = meta.find(format::kMetaTaxYear);
@@ -244,7 +251,6 @@ Value Reader::decoded(const Statement& row, int firstColumn) const {
 void Reader::readReturns(sqlite3* db, ReturnFileContents& contents) {
   Statement returns(db, "SELECT rid, doc_id FROM returns ORDER BY rid");
   while (returns.step()) {
-    countRow();
     if (static_cast<std::int64_t>(contents.returns.size()) == format::kMaxReturns) {
       refuse(ReturnFileProblem::TooLarge);
     }
@@ -253,12 +259,10 @@ void Reader::readReturns(sqlite3* db, ReturnFileContents& contents) {
   }
   Statement header(db, "SELECT rid, key, value FROM header ORDER BY rid, key");
   while (header.step()) {
-    countRow();
     returnOf(contents, header.integer(0)).header[header.text(1)] = header.text(2);
   }
   Statement system(db, "SELECT rid, key, kind, value, payload FROM system_values ORDER BY rid, key");
   while (system.step()) {
-    countRow();
     StoredReturn& stored = returnOf(contents, system.integer(0));
     std::string key = system.text(1);
     Value value = decoded(system, 2);
@@ -269,7 +273,6 @@ void Reader::readReturns(sqlite3* db, ReturnFileContents& contents) {
 void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
   Statement forms(db, "SELECT rid, ord, form_id, multiple, copies, shown FROM forms ORDER BY rid, ord");
   while (forms.step()) {
-    countRow();
     const std::int64_t rid = forms.integer(0);
     StoredReturn& stored = returnOf(contents, rid);
     const std::int64_t multiple = forms.integer(3);
@@ -285,7 +288,6 @@ void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
   }
   Statement pages(db, "SELECT rid, form_ord, ord, page_id FROM pages ORDER BY rid, form_ord, ord");
   while (pages.step()) {
-    countRow();
     const std::int64_t rid = pages.integer(0);
     auto form = formIndex_.find({rid, pages.integer(1)});
     if (form == formIndex_.end()) refuse(ReturnFileProblem::Damaged, "a page names no form");
@@ -303,7 +305,6 @@ void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
                   "ORDER BY rid, form_ord, page_ord, element, copy");
   const StoredPage* previousPage = nullptr;
   while (cells.step()) {
-    countRow();
     const std::int64_t rid = cells.integer(0);
     const std::int64_t formOrd = cells.integer(1);
     auto page = pageIndex_.find({rid, formOrd, cells.integer(2)});
