@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "io_test_support.h"
+#include "morvane/document/element_args.h"
 #include "morvane/io/return_file.h"
+#include "morvane/io/return_snapshot.h"
 
 namespace morvane {
 namespace save_tests {
@@ -158,6 +160,33 @@ TEST(ReturnFileSave, TheSavedFileIsReadableByItsOwnerOnly) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
   }
+}
+
+// Only the element a name finds takes its value back on opening: an unnamed
+// element, or a second one of a name, has no place in the file.
+TEST(ReturnFileSave, StoresEachNamedValueOnceAndNothingUnnamed) {
+  Document document("doc");
+  Page& description = document.createPage({.Name = "P"});
+  const int unnamed = description.add(NullArgs{}).index();
+  const int first = description.add(NullArgs{.Name = "Amount"}).index();
+  const int second = description.add(NullArgs{.Name = "Amount"}).index();
+  Form& form = document.addForm("F", false);
+  PageInstance& page = form.addPage("P", &description);
+  document.indexPages(form);
+  page.cell(unnamed, 0)->value = Value(std::string("unnamed"));
+  page.cell(first, 0)->value = Value(std::string("first"));
+  page.cell(second, 0)->value = Value(std::string("second"));
+
+  TempFolder folder;
+  writeReturnFile(folder / "return.t2", {.formsVersion = "2025_0", .taxYear = 2025,
+                                         .returns = {captureReturn(document, {})}});
+  const ReturnFileContents read = readReturnFile(folder / "return.t2", true);
+  const std::vector<StoredCell>& cells = read.returns[0].forms[0].pages[0].cells;
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0].element, "Amount");
+  EXPECT_EQ(cells[0].value.asText(), "first");
+  const std::unique_ptr<Document> stored = storedDocument(read.returns[0]);
+  EXPECT_EQ(stored->findPage("P")->cell("Amount", 0)->value.asText(), "first");
 }
 
 }  // namespace save_tests

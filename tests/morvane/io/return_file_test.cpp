@@ -226,6 +226,13 @@ TEST(ReturnFile, ContentsThatCouldNotBeReadBackAreNotWritten) {
       {"a text longer than a file may hold",
        [](ReturnFileContents& c) { c.returns[0].systemValues["Long"] = Value(std::string(2 * 1024 * 1024, 'x')); }},
       {"the same form twice", [](ReturnFileContents& c) { c.returns[0].forms.push_back({.id = "A"}); }},
+      {"a value with no element name", [](ReturnFileContents& c) { c.returns[0].forms[0].pages[0].cells[0].element = ""; }},
+      {"999 copies of 1,002 element names: more cells than a stored return may take",
+       [](ReturnFileContents& c) {
+         StoredForm& form = c.returns[0].forms[0];
+         form.copies = 999;
+         for (int i = 0; i < 1002; ++i) form.pages[1].cells.push_back({"E" + std::to_string(i), 0, Value(true), false});
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
