@@ -47,9 +47,11 @@ inline constexpr std::int64_t kMaxFileBytes = 256LL * 1024 * 1024;
 inline constexpr int kMaxTextBytes = 1024 * 1024;
 inline constexpr std::int64_t kMaxReturns = 16;
 inline constexpr std::int64_t kMaxRows = 4'000'000;  // the rows of every table together
-/// The cells a return's pages take once loaded as stored (the earlier release
-/// or prior year a roll-forward reads): each page's distinct element names
-/// times its form's copies, summed over the file.
+/// What a return's pages take once loaded as stored (the earlier release or
+/// prior year a roll-forward reads), summed over the file: an element for
+/// each distinct element name of a page, and that many cells for each of
+/// its form's copies. A full return stores some thousands of names.
+inline constexpr std::int64_t kMaxStoredNames = 250'000;
 inline constexpr std::int64_t kMaxValueSlots = 1'000'000;
 inline constexpr int kMaxCopies = 999;
 

@@ -45,7 +45,7 @@ class Reader {
   sqlite::Connection openHardened(FileBytes file) const;
   void checkIntegrity(sqlite3* db) const;
   void countRows(sqlite3* db) const;
-  void countValueSlots(std::int64_t slots);
+  void countStoredName(std::int64_t copies);
 
   void readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const;
   void readReturns(sqlite3* db, ReturnFileContents& contents);
@@ -55,6 +55,7 @@ class Reader {
   Value decoded(const Statement& row, int firstColumn) const;
 
   const std::filesystem::path& path_;
+  std::int64_t storedNames_ = 0;
   std::int64_t valueSlots_ = 0;
   std::map<std::int64_t, std::size_t> returnIndex_;                         // rid -> return
   std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> formIndex_;  // (rid, ord) -> form
@@ -190,9 +191,11 @@ void Reader::countRows(sqlite3* db) const {
   }
 }
 
-void Reader::countValueSlots(std::int64_t slots) {
-  valueSlots_ += slots;
-  if (valueSlots_ > format::kMaxValueSlots) refuse(ReturnFileProblem::TooLarge);
+void Reader::countStoredName(std::int64_t copies) {
+  valueSlots_ += copies;
+  if (++storedNames_ > format::kMaxStoredNames || valueSlots_ > format::kMaxValueSlots) {
+    refuse(ReturnFileProblem::TooLarge);
+  }
 }
 
 // A forms version part that spells an infinity or NaN ("nan_1", "-inf_0"):
@@ -298,7 +301,8 @@ void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
 }
 
 // Cells come ordered by page, then element name: each new name of a page
-// costs the form's copies once a stored document holds the page.
+// costs an element and the form's copies of cells once a stored document
+// holds the page.
 void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
   Statement cells(db,
                   "SELECT rid, form_ord, page_ord, element, copy, kind, value, payload, overridden FROM cells "
@@ -318,7 +322,7 @@ void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
     std::string element = cells.text(3);
     if (element.empty()) refuse(ReturnFileProblem::Damaged, "a value names no element");
     StoredPage& storedPage = form.pages[page->second];
-    if (&storedPage != previousPage || storedPage.cells.back().element != element) countValueSlots(form.copies);
+    if (&storedPage != previousPage || storedPage.cells.back().element != element) countStoredName(form.copies);
     previousPage = &storedPage;
     storedPage.cells.push_back({.element = std::move(element), .copy = static_cast<int>(copy),
                                 .value = decoded(cells, 5), .overridden = overridden == 1});

@@ -126,16 +126,17 @@ class WritableCheck {
           value(cell.value);
           if (cell.element.empty()) fail("a value of " + page.id + " names no element");
           if (cell.copy < 0 || cell.copy >= form.copies) fail("a value of " + page.id + " has no copy");
-          if (elements.insert(cell.element).second) valueSlots(form.copies);
+          if (elements.insert(cell.element).second) storedName(form.copies);
         }
       }
     }
   }
-  void valueSlots(int copies) {
+  void storedName(int copies) {
     slots_ += copies;
-    if (slots_ > format::kMaxValueSlots) fail("too many values");
+    if (++names_ > format::kMaxStoredNames || slots_ > format::kMaxValueSlots) fail("too many values");
   }
   std::int64_t rows_ = 0;
+  std::int64_t names_ = 0;
   std::int64_t slots_ = 0;
 };
 

@@ -321,6 +321,9 @@ TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWr
        changedBy("UPDATE forms SET copies = 999 WHERE form_id = 'S50'; " +
                  withNumbers(20'000, "INSERT INTO cells SELECT 0, 0, 0, 'E' || i, 0, 2, 'x', NULL, 0 FROM n")),
        P::TooLarge},
+      {"250,001 element names of one copy each",
+       changedBy(withNumbers(250'001, "INSERT INTO cells SELECT 0, 1, 0, 'E' || i, 0, 2, 'x', NULL, 0 FROM n")),
+       P::TooLarge},
       {"999 copies of a page with 900 names opens", changedBy("UPDATE forms SET copies = 999 WHERE form_id = 'S50'; " +
                  withNumbers(900, "INSERT INTO cells SELECT 0, 0, 0, 'E' || i, 998, 2, 'x', NULL, 0 FROM n")),
        std::nullopt},

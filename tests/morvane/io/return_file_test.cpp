@@ -227,6 +227,11 @@ TEST(ReturnFile, ContentsThatCouldNotBeReadBackAreNotWritten) {
        [](ReturnFileContents& c) { c.returns[0].systemValues["Long"] = Value(std::string(2 * 1024 * 1024, 'x')); }},
       {"the same form twice", [](ReturnFileContents& c) { c.returns[0].forms.push_back({.id = "A"}); }},
       {"a value with no element name", [](ReturnFileContents& c) { c.returns[0].forms[0].pages[0].cells[0].element = ""; }},
+      {"250,001 element names: more than a stored return may take",
+       [](ReturnFileContents& c) {
+         StoredPage& page = c.returns[0].forms[1].pages.emplace_back(StoredPage{.id = "A"});
+         for (int i = 0; i < 250'001; ++i) page.cells.push_back({"E" + std::to_string(i), 0, Value(true), false});
+       }},
       {"999 copies of 1,002 element names: more cells than a stored return may take",
        [](ReturnFileContents& c) {
          StoredForm& form = c.returns[0].forms[0];
