@@ -21,8 +21,6 @@ struct SchemaObject {
 };
 using SchemaObjects = std::map<std::string, SchemaObject, std::less<>>;  // by name
 
-// Never run on a table that is not plain: a virtual table's column list
-// would call into its module.
 SchemaObjects schemaObjects(sqlite3* db) {
   SchemaObjects objects;
   Statement rows(db, "SELECT name, type, rootpage, sql FROM sqlite_schema");
@@ -32,7 +30,8 @@ SchemaObjects schemaObjects(sqlite3* db) {
   return objects;
 }
 
-// The columns of a plain table, one text per column.
+// The columns of a plain table, one text per column. Never asked of a table
+// that is not plain: a virtual table's column list would call into its module.
 std::vector<std::string> columns(sqlite3* db, std::string_view table) {
   std::vector<std::string> shape;
   Statement rows(db,
@@ -79,7 +78,8 @@ std::optional<std::string> schemaProblem(sqlite3* db) {
   }
   for (const auto& [name, object] : found) {
     auto want = expected.objects.find(name);
-    if (want == expected.objects.end()) return "the file holds an unexpected " + object.type + " " + name;
+    // The name is the file's own text: the message leaves it out.
+    if (want == expected.objects.end()) return "the file holds an unexpected " + object.type;
     if (object.type != want->second.type || object.rootPage <= 0) return name + " is not a plain " + want->second.type;
     if (object.type != "table") continue;
     if (!startsWithCreateTable(object.sql)) return name + " is not a plain table";

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <span>
 
 #include "io_test_support.h"
 #include "morvane/io/file_structure.h"
@@ -153,10 +154,13 @@ ReturnFileContents validContents() {
   return contents;
 }
 
-// Runs SQL against a file, as a hostile editor would.
+// Runs SQL against a file, as a hostile editor would (with no journal and
+// no flushing: a test file needs neither).
 void tamper(const std::filesystem::path& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << "\n" << sql;
   sqlite3_close(db);
 }
@@ -176,8 +180,7 @@ auto bytesChangedBy(std::string (*change)(std::string bytes)) {
 
 // Rows inserted by SQL: "n" runs from 1 to `count`.
 std::string withNumbers(std::int64_t count, const std::string& insert) {
-  return "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-         "FROM n WHERE i < " +
+  return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
          std::to_string(count) + ") " + insert;
 }
 
@@ -189,14 +192,44 @@ void writeForeignDatabase(const std::filesystem::path& path, const std::string&)
 // The rows a return file may hold, every table together.
 constexpr std::int64_t kRowLimit = 4'000'000;
 
+struct Row {
+  const char* name;
+  std::function<void(const std::filesystem::path& path, const std::string& valid)> make;  // from a valid file
+  std::optional<ReturnFileProblem> refusal;                                             // nullopt: opens
+};
+
+// Each row's file, made in a folder of its own, is opened in a bounded child:
+// refused for the row's reason with a message naming the file, or opened;
+// the folder is left exactly as it was.
+void expectEachOpensAsItsRowSays(std::span<const Row> rows) {
+  TempFolder folder;
+  writeReturnFile(folder / "valid.t2", validContents());
+  const std::string valid = fileBytes(folder / "valid.t2");
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::filesystem::path rowFolder = folder / ("row" + std::to_string(n++));
+    std::filesystem::create_directory(rowFolder);
+    const std::filesystem::path path = rowFolder / "return.t2";
+    row.make(path, valid);
+    const auto before = folderState(rowFolder);
+
+    const Outcome outcome = openBounded(path);
+    if (row.refusal) {
+      EXPECT_EQ(outcome.kind, Outcome::Kind::Refused) << outcome.message;
+      EXPECT_EQ(outcome.problem, *row.refusal) << outcome.message;
+      EXPECT_NE(outcome.message.find(path.string()), std::string::npos) << outcome.message;
+    } else {
+      EXPECT_EQ(outcome.kind, Outcome::Kind::Opened) << outcome.message;
+    }
+    EXPECT_EQ(folderState(rowFolder), before);
+    std::filesystem::remove_all(rowFolder);
+  }
+}
+
+using P = ReturnFileProblem;
+
 TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWritten) {
-  using Make = std::function<void(const std::filesystem::path& path, const std::string& valid)>;
-  using P = ReturnFileProblem;
-  struct Row {
-    const char* name;
-    Make make;
-    std::optional<ReturnFileProblem> refusal;  // nullopt: opens
-  };
   const Row rows[] = {
       {"the valid file opens", [](const auto& p, const auto& v) { writeFileBytes(p, v); }, std::nullopt},
 
@@ -328,11 +361,6 @@ TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWr
                  withNumbers(900, "INSERT INTO cells SELECT 0, 0, 0, 'E' || i, 998, 2, 'x', NULL, 0 FROM n")),
        std::nullopt},
 
-      // Row counts: every table counts.
-      {"more rows in meta than a file may hold",
-       changedBy(withNumbers(kRowLimit + 1, "INSERT INTO meta SELECT printf('k%08d', i), '' FROM n")),
-       P::TooLarge},
-
       // Not a file to read.
       {"a folder", [](const auto& p, const auto&) { std::filesystem::create_directory(p); }, P::CannotRead},
       {"a symbolic link to a valid file",
@@ -352,29 +380,17 @@ TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWr
        std::nullopt},
   };
 
-  TempFolder folder;
-  writeReturnFile(folder / "valid.t2", validContents());
-  const std::string valid = fileBytes(folder / "valid.t2");
-  int n = 0;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::filesystem::path rowFolder = folder / ("row" + std::to_string(n++));
-    std::filesystem::create_directory(rowFolder);
-    const std::filesystem::path path = rowFolder / "return.t2";
-    row.make(path, valid);
-    const auto before = folderState(rowFolder);
+  expectEachOpensAsItsRowSays(rows);
+}
 
-    const Outcome outcome = openBounded(path);
-    if (row.refusal) {
-      EXPECT_EQ(outcome.kind, Outcome::Kind::Refused) << outcome.message;
-      EXPECT_EQ(outcome.problem, *row.refusal) << outcome.message;
-      EXPECT_NE(outcome.message.find(path.string()), std::string::npos) << outcome.message;
-    } else {
-      EXPECT_EQ(outcome.kind, Outcome::Kind::Opened) << outcome.message;
-    }
-    EXPECT_EQ(folderState(rowFolder), before);
-    std::filesystem::remove_all(rowFolder);
-  }
+// Every table counts against the row limit (apart, as its file takes seconds to make).
+TEST(HostileFile, RowsBeyondTheLimitAreRefusedInTheSmallestTableToo) {
+  const Row rows[] = {
+      {"more rows in meta than a file may hold",
+       changedBy(withNumbers(kRowLimit + 1, "INSERT INTO meta SELECT printf('k%08d', i), '' FROM n")),
+       P::TooLarge},
+  };
+  expectEachOpensAsItsRowSays(rows);
 }
 
 }  // namespace hostile_file_tests
