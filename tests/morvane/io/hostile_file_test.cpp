@@ -296,7 +296,8 @@ TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWr
       {"a table of another shape",
        changedBy("CREATE TABLE saved AS SELECT * FROM header; DROP TABLE header; "
                  "CREATE TABLE header(rid INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, more TEXT, "
-                 "PRIMARY KEY(rid, key)) STRICT, WITHOUT ROWID; INSERT INTO header(rid, key, value) SELECT * FROM saved; "
+                 "PRIMARY KEY(rid, key)) STRICT, WITHOUT ROWID; "
+                 "INSERT INTO header(rid, key, value) SELECT * FROM saved; "
                  "DROP TABLE saved"),
        P::Damaged},
       {"a column computed on reading",
@@ -327,7 +328,8 @@ TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWr
        P::Damaged},
       {"a text of 2 MiB", changedBy("UPDATE cells SET value = hex(zeroblob(1024 * 1024)) WHERE kind = 2"),
        P::Damaged},
-      {"a form name of 2 MiB", changedBy("UPDATE forms SET form_id = hex(zeroblob(1024 * 1024)) WHERE form_id = 'T2'"), P::Damaged},
+      {"a form name of 2 MiB",
+       changedBy("UPDATE forms SET form_id = hex(zeroblob(1024 * 1024)) WHERE form_id = 'T2'"), P::Damaged},
       {"a value with no element name, in an earlier release's file",
        changedBy("UPDATE cells SET element = '' WHERE element = 'Shares'"), P::Damaged},
       {"SQL in every name is data",
@@ -343,7 +345,8 @@ TEST(HostileFile, IsRefusedWithItsReasonOrOpenedSafelyWithinBoundsAndNothingIsWr
       {"a value beyond its form's copies", changedBy("UPDATE cells SET copy = 5 WHERE element = 'Shares'"),
        P::Damaged},
       {"a negative copy", changedBy("UPDATE cells SET copy = -1 WHERE element = 'Shares'"), P::Damaged},
-      {"a copy beyond any integer", changedBy("UPDATE cells SET copy = 9223372036854775807 WHERE element = 'Shares'"), P::Damaged},
+      {"a copy beyond any integer",
+       changedBy("UPDATE cells SET copy = 9223372036854775807 WHERE element = 'Shares'"), P::Damaged},
       {"no copies", changedBy("UPDATE forms SET copies = 0"), P::Damaged},
       {"negative copies", changedBy("UPDATE forms SET copies = -2147483648"), P::Damaged},
       {"copies beyond any integer", changedBy("UPDATE forms SET copies = 9223372036854775807"), P::Damaged},

@@ -226,7 +226,8 @@ TEST(ReturnFile, ContentsThatCouldNotBeReadBackAreNotWritten) {
       {"a text longer than a file may hold",
        [](ReturnFileContents& c) { c.returns[0].systemValues["Long"] = Value(std::string(2 * 1024 * 1024, 'x')); }},
       {"the same form twice", [](ReturnFileContents& c) { c.returns[0].forms.push_back({.id = "A"}); }},
-      {"a value with no element name", [](ReturnFileContents& c) { c.returns[0].forms[0].pages[0].cells[0].element = ""; }},
+      {"a value with no element name",
+       [](ReturnFileContents& c) { c.returns[0].forms[0].pages[0].cells[0].element = ""; }},
       {"250,001 element names: more than a stored return may take",
        [](ReturnFileContents& c) {
          StoredPage& page = c.returns[0].forms[1].pages.emplace_back(StoredPage{.id = "A"});
