@@ -26,7 +26,7 @@ std::vector<std::string_view> versionParts(std::string_view version) {
 }
 
 /// The part as a number: surrounding blanks and a leading "+" allowed, 0
-/// when it is not a number as a whole.
+/// when it is not a number as a whole or spells an infinity or NaN.
 double number(std::string_view part) {
   const std::size_t first = part.find_first_not_of(" \t");
   if (first == std::string_view::npos) return 0;
@@ -34,7 +34,7 @@ double number(std::string_view part) {
   if (part.starts_with('+')) part.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  return error == std::errc() && end == part.data() + part.size() ? value : 0;
+  return error == std::errc() && end == part.data() + part.size() && std::isfinite(value) ? value : 0;
 }
 
 }  // namespace

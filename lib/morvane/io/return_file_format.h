@@ -34,7 +34,7 @@ CREATE TABLE cells(rid INTEGER NOT NULL, form_ord INTEGER NOT NULL, page_ord INT
   PRIMARY KEY(rid, form_ord, page_ord, element, copy)) STRICT, WITHOUT ROWID;
 )sql";
 
-/// The tables a reader requires.
+/// The tables of kSchema.
 inline constexpr std::string_view kTables[] = {"meta", "returns", "header", "system_values",
                                                "forms", "pages", "cells"};
 
@@ -46,7 +46,13 @@ inline constexpr std::string_view kMetaWriter = "writer";
 inline constexpr std::int64_t kMaxFileBytes = 256LL * 1024 * 1024;
 inline constexpr int kMaxTextBytes = 1024 * 1024;
 inline constexpr std::int64_t kMaxReturns = 16;
-inline constexpr std::int64_t kMaxRows = 4'000'000;  // pages, cells and values together
+inline constexpr std::int64_t kMaxRows = 4'000'000;  // the rows of every table together
+/// What a return's pages take once loaded as stored (the earlier release or
+/// prior year a roll-forward reads), summed over the file: an element for
+/// each distinct element name of a page, and that many cells for each of
+/// its form's copies. A full return stores some thousands of names.
+inline constexpr std::int64_t kMaxStoredNames = 250'000;
+inline constexpr std::int64_t kMaxValueSlots = 1'000'000;
 inline constexpr int kMaxCopies = 999;
 
 /// What kind of value a row holds.

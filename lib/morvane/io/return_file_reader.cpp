@@ -7,14 +7,15 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <tuple>
 
 #include "morvane/io/return_file.h"
 #include "return_file_format.h"
+#include "return_file_schema.h"
 #include "sqlite_statement.h"
 
 namespace morvane {
@@ -43,7 +44,8 @@ class Reader {
   void checkHeader(const FileBytes& file) const;
   sqlite::Connection openHardened(FileBytes file) const;
   void checkIntegrity(sqlite3* db) const;
-  void countRow();
+  void countRows(sqlite3* db) const;
+  void countStoredName(std::int64_t copies);
 
   void readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const;
   void readReturns(sqlite3* db, ReturnFileContents& contents);
@@ -53,7 +55,8 @@ class Reader {
   Value decoded(const Statement& row, int firstColumn) const;
 
   const std::filesystem::path& path_;
-  std::int64_t rows_ = 0;
+  std::int64_t storedNames_ = 0;
+  std::int64_t valueSlots_ = 0;
   std::map<std::int64_t, std::size_t> returnIndex_;                         // rid -> return
   std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> formIndex_;  // (rid, ord) -> form
   std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, std::size_t> pageIndex_;
@@ -168,31 +171,64 @@ sqlite::Connection Reader::openHardened(FileBytes file) const {
   return db;
 }
 
+// The schema is checked before anything else reads the tables, so that no
+// virtual table, view or trigger of a hostile file is ever run.
 void Reader::checkIntegrity(sqlite3* db) const {
+  if (std::optional<std::string> problem = format::schemaProblem(db)) refuse(ReturnFileProblem::Damaged, *problem);
   Statement check(db, "PRAGMA quick_check(1)");
   if (!check.step() || check.text(0) != "ok") refuse(ReturnFileProblem::Damaged, "integrity check failed");
+  countRows(db);
+}
 
-  std::set<std::string, std::less<>> tables;
-  Statement schema(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
-  while (schema.step()) tables.insert(schema.text(0));
+// Every row of every table counts against one limit, counted before any
+// row is read into memory.
+void Reader::countRows(sqlite3* db) const {
+  std::int64_t rows = 0;
   for (std::string_view table : format::kTables) {
-    if (!tables.contains(table)) refuse(ReturnFileProblem::Damaged, "table " + std::string(table) + " is missing");
+    Statement count(db, "SELECT count(*) FROM " + std::string(table));
+    if (count.step()) rows += count.integer(0);
+    if (rows > format::kMaxRows) refuse(ReturnFileProblem::TooLarge);
   }
 }
 
-void Reader::countRow() {
-  if (++rows_ > format::kMaxRows) refuse(ReturnFileProblem::TooLarge);
+void Reader::countStoredName(std::int64_t copies) {
+  valueSlots_ += copies;
+  if (++storedNames_ > format::kMaxStoredNames || valueSlots_ > format::kMaxValueSlots) {
+    refuse(ReturnFileProblem::TooLarge);
+  }
+}
+
+// A forms version part that spells an infinity or NaN ("nan_1", "-inf_0"):
+// no program writes one, and the version rule could not compare it.
+bool isSoundFormsVersion(std::string_view version) {
+  for (std::size_t start = 0; start <= version.size();) {
+    std::size_t end = version.find_first_of("_.", start);
+    if (end == std::string_view::npos) end = version.size();
+    std::string_view part = version.substr(start, end - start);
+    const std::size_t first = part.find_first_not_of(" \t+-");
+    part = first == std::string_view::npos ? std::string_view() : part.substr(first);
+    double number = 0;
+    const auto parsed = std::from_chars(part.data(), part.data() + part.size(), number);
+    if (parsed.ec == std::errc() && !std::isfinite(number)) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 bool isFlag(std::int64_t value) { return value == 0 || value == 1; }
 
 void Reader::readMeta(sqlite3* db, ReturnFileContents& contents, bool checkTaxYear) const {
+  // Only the keys read are kept: a file may carry any number of others.
   std::map<std::string, std::string, std::less<>> meta;
   Statement rows(db, "SELECT key, value FROM meta");
-  while (rows.step()) meta[rows.text(0)] = rows.text(1);
+  while (rows.step()) {
+    std::string key = rows.text(0);
+    if (key == format::kMetaFormsVersion || key == format::kMetaTaxYear) meta[std::move(key)] = rows.text(1);
+  }
   auto version = meta.find(format::kMetaFormsVersion);
   auto year = meta.find(format::kMetaTaxYear);
   if (version == meta.end() || year == meta.end()) refuse(ReturnFileProblem::Damaged, "no forms version");
+  if (!isSoundFormsVersion(version->second)) refuse(ReturnFileProblem::Damaged, "bad forms version");
   contents.formsVersion = version->second;
   const std::string& yearText = year->second;
   const auto parsed = std::from_chars(yearText.data(), yearText.data() + yearText.size(), contents.taxYear);
@@ -226,12 +262,10 @@ void Reader::readReturns(sqlite3* db, ReturnFileContents& contents) {
   }
   Statement header(db, "SELECT rid, key, value FROM header ORDER BY rid, key");
   while (header.step()) {
-    countRow();
     returnOf(contents, header.integer(0)).header[header.text(1)] = header.text(2);
   }
   Statement system(db, "SELECT rid, key, kind, value, payload FROM system_values ORDER BY rid, key");
   while (system.step()) {
-    countRow();
     StoredReturn& stored = returnOf(contents, system.integer(0));
     std::string key = system.text(1);
     Value value = decoded(system, 2);
@@ -242,7 +276,6 @@ void Reader::readReturns(sqlite3* db, ReturnFileContents& contents) {
 void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
   Statement forms(db, "SELECT rid, ord, form_id, multiple, copies, shown FROM forms ORDER BY rid, ord");
   while (forms.step()) {
-    countRow();
     const std::int64_t rid = forms.integer(0);
     StoredReturn& stored = returnOf(contents, rid);
     const std::int64_t multiple = forms.integer(3);
@@ -258,7 +291,6 @@ void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
   }
   Statement pages(db, "SELECT rid, form_ord, ord, page_id FROM pages ORDER BY rid, form_ord, ord");
   while (pages.step()) {
-    countRow();
     const std::int64_t rid = pages.integer(0);
     auto form = formIndex_.find({rid, pages.integer(1)});
     if (form == formIndex_.end()) refuse(ReturnFileProblem::Damaged, "a page names no form");
@@ -268,12 +300,15 @@ void Reader::readForms(sqlite3* db, ReturnFileContents& contents) {
   }
 }
 
+// Cells come ordered by page, then element name: each new name of a page
+// costs an element and the form's copies of cells once a stored document
+// holds the page.
 void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
   Statement cells(db,
                   "SELECT rid, form_ord, page_ord, element, copy, kind, value, payload, overridden FROM cells "
                   "ORDER BY rid, form_ord, page_ord, element, copy");
+  const StoredPage* previousPage = nullptr;
   while (cells.step()) {
-    countRow();
     const std::int64_t rid = cells.integer(0);
     const std::int64_t formOrd = cells.integer(1);
     auto page = pageIndex_.find({rid, formOrd, cells.integer(2)});
@@ -284,8 +319,13 @@ void Reader::readCells(sqlite3* db, ReturnFileContents& contents) {
     if (copy < 0 || copy >= form.copies || !isFlag(overridden)) {
       refuse(ReturnFileProblem::Damaged, "a value has a bad copy");
     }
-    form.pages[page->second].cells.push_back({.element = cells.text(3), .copy = static_cast<int>(copy),
-                                              .value = decoded(cells, 5), .overridden = overridden == 1});
+    std::string element = cells.text(3);
+    if (element.empty()) refuse(ReturnFileProblem::Damaged, "a value names no element");
+    StoredPage& storedPage = form.pages[page->second];
+    if (&storedPage != previousPage || storedPage.cells.back().element != element) countStoredName(form.copies);
+    previousPage = &storedPage;
+    storedPage.cells.push_back({.element = std::move(element), .copy = static_cast<int>(copy),
+                                .value = decoded(cells, 5), .overridden = overridden == 1});
   }
 }
 

@@ -1,6 +1,7 @@
 // Writing a return file: the database is built in memory in one transaction,
 // serialized, and put in place of the old file in one rename.
 #include <cstring>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +22,7 @@ void bindValue(Statement& statement, int firstColumn, const Value& value) {
       .bind(firstColumn + 2, encoded.payload);
 }
 
+constexpr int kMetaRowsWritten = 3;
 void insertMeta(sqlite3* db, const ReturnFileContents& contents) {
   Statement meta(db, "INSERT INTO meta(key, value) VALUES(?1, ?2)");
   meta.bind(1, format::kMetaFormsVersion).bind(2, std::string_view(contents.formsVersion)).run();
@@ -88,6 +90,7 @@ class WritableCheck {
   }
   void contents(const ReturnFileContents& contents) {
     text(contents.formsVersion);
+    for (int metaRow = 0; metaRow < kMetaRowsWritten; ++metaRow) row();
     if (static_cast<std::int64_t>(contents.returns.size()) > format::kMaxReturns) fail("too many returns");
     for (const StoredReturn& stored : contents.returns) storedReturn(stored);
   }
@@ -95,6 +98,7 @@ class WritableCheck {
  private:
   [[noreturn]] static void fail(const std::string& reason) { throw sqlite::SqliteError(reason); }
   void storedReturn(const StoredReturn& stored) {
+    row();
     text(stored.documentId);
     for (const auto& [key, value] : stored.header) {
       row();
@@ -115,16 +119,25 @@ class WritableCheck {
       for (const StoredPage& page : form.pages) {
         row();
         text(page.id);
+        std::set<std::string_view> elements;
         for (const StoredCell& cell : page.cells) {
           row();
           text(cell.element);
           value(cell.value);
+          if (cell.element.empty()) fail("a value of " + page.id + " names no element");
           if (cell.copy < 0 || cell.copy >= form.copies) fail("a value of " + page.id + " has no copy");
+          if (elements.insert(cell.element).second) storedName(form.copies);
         }
       }
     }
   }
+  void storedName(int copies) {
+    slots_ += copies;
+    if (++names_ > format::kMaxStoredNames || slots_ > format::kMaxValueSlots) fail("too many values");
+  }
   std::int64_t rows_ = 0;
+  std::int64_t names_ = 0;
+  std::int64_t slots_ = 0;
 };
 
 // The whole file as bytes.

@@ -17,7 +17,9 @@ StoredPage capturePage(const PageInstance& page) {
   const Page* description = page.description();
   if (description == nullptr) return stored;
   for (const Element& element : description->elements()) {
-    if (!element.holdsValue()) continue;
+    // Only the element its name finds can take a value back: an unnamed
+    // element, or a later one of a name already used, is not stored.
+    if (!element.holdsValue() || description->find(element.name()) != &element) continue;
     for (int copy = 0; copy < page.copyCount(); ++copy) {
       const Cell* cell = page.cell(element.index(), copy);
       if (cell == nullptr || (holdsNothing(cell->value) && !cell->overridden)) continue;
@@ -131,11 +133,15 @@ std::unique_ptr<Document> storedDocument(const StoredReturn& stored) {
       Page& description = document->createPage({.Name = storedPage.id});
       std::set<std::string, std::less<>> declared;
       for (const StoredCell& cell : storedPage.cells) {
-        if (declared.insert(cell.element).second) description.add(NullArgs{.Name = cell.element});
+        if (!cell.element.empty() && declared.insert(cell.element).second) {
+          description.add(NullArgs{.Name = cell.element});
+        }
       }
       PageInstance& page = form.addPage(storedPage.id, &description);
       for (const StoredCell& cell : storedPage.cells) {
+        // A cell whose name declares no element (an empty name) holds nothing to read.
         const Element* element = description.find(cell.element);
+        if (element == nullptr) continue;
         if (Cell* target = page.cell(element->index(), cell.copy)) {
           target->value = cell.value;
           target->overridden = cell.overridden;

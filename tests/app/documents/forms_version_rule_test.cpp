@@ -25,6 +25,11 @@ TEST(FormsVersionRule, DecidesWhenAnOpenedFileIsRolledForward) {
       {"no version at all: major and minor 0, no minor to compare", "", "2025_1", false},
       {"a major far below any whole number is compared safely", "-1e300_0", "2025_1", true},
       {"a major far above opens as it is", "1e300_0", "2025_1", false},
+      {"a NaN major counts as 0: rolled forward as an older major", "nan_0", "2025_1", true},
+      {"a NaN major with an equal minor opens as it is", "nan_1", "2025_1", false},
+      {"an infinite major counts as 0, never as newer", "inf_0", "2025_1", true},
+      {"a negative infinite major counts as 0", "-inf_0", "2025_1", true},
+      {"an infinite minor counts as 0", "2025_inf", "2025_0", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
-// Return files: exact round trip of every value kind, refusal of files that
-// are not, no longer or not yet ours, saves that fail midway, and secrets.
+// Return files: exact round trip of every value kind, refusal through the
+// file structure, saves that fail midway, and secrets.
 #include "morvane/io/return_file.h"
 
 #include <gtest/gtest.h>
@@ -137,17 +137,7 @@ TEST(ReturnFile, SecretsAreNeverWritten) {
   EXPECT_FALSE(readReturnFile(folder / "return.t2", true).returns[0].systemValues.contains("WACNumber"));
 }
 
-// --- Files that are refused
-
-// A database of another program: SQLite, but not a return file.
-void writeForeignDatabase(const std::filesystem::path& path) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('hello');", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
-}
+// --- Files that are refused (hostile_file_test.cpp holds the table of them)
 
 // Runs SQL against a file of ours, as a hostile editor would.
 void tamper(const std::filesystem::path& path, const char* sql) {
@@ -155,122 +145,6 @@ void tamper(const std::filesystem::path& path, const char* sql) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
-}
-
-TEST(ReturnFile, RefusesWhatIsNotAReadableReturnFileWithoutTouchingIt) {
-  struct Row {
-    const char* name;
-    void (*make)(const std::filesystem::path& path, const std::string& valid);
-    ReturnFileProblem expected;
-  };
-  const Row rows[] = {
-      {"empty file", [](const auto& p, const auto&) { writeFileBytes(p, ""); }, ReturnFileProblem::NotAReturnFile},
-      {"random bytes",
-       [](const auto& p, const auto&) {
-         std::string bytes;
-         for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
-         writeFileBytes(p, bytes);
-       },
-       ReturnFileProblem::NotAReturnFile},
-      {"plain text", [](const auto& p, const auto&) { writeFileBytes(p, "Name,Amount\nA,1\n"); },
-       ReturnFileProblem::NotAReturnFile},
-      {"another program's database", [](const auto& p, const auto&) { writeForeignDatabase(p); },
-       ReturnFileProblem::NotAReturnFile},
-      {"cut in the middle", [](const auto& p, const auto& v) { writeFileBytes(p, v.substr(0, v.size() / 2)); },
-       ReturnFileProblem::Damaged},
-      {"cut in the middle, with no page count in its header",
-       [](const auto& p, const auto& v) {
-         std::string bytes = v.substr(0, (v.size() / 2) / 4096 * 4096);
-         bytes[95] = static_cast<char>(bytes[95] ^ 1);  // "version valid for" no longer matches
-         writeFileBytes(p, bytes);
-       },
-       ReturnFileProblem::Damaged},
-      {"cut inside a page", [](const auto& p, const auto& v) { writeFileBytes(p, v.substr(0, v.size() - 100)); },
-       ReturnFileProblem::Damaged},
-      {"cut inside the header", [](const auto& p, const auto& v) { writeFileBytes(p, v.substr(0, 60)); },
-       ReturnFileProblem::Damaged},
-      {"pages overwritten with garbage",
-       [](const auto& p, const auto& v) {
-         std::string bytes = v;
-         for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i & 0xFF));
-         writeFileBytes(p, bytes);
-       },
-       ReturnFileProblem::Damaged},
-      {"newer format version",
-       [](const auto& p, const auto& v) {
-         std::string bytes = v;
-         bytes[63] = static_cast<char>(kReturnFileFormat + 1);  // user_version, big-endian at 60
-         writeFileBytes(p, bytes);
-       },
-       ReturnFileProblem::NewerFormat},
-      {"later tax year",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p, v);
-         tamper(p, "UPDATE meta SET value = '2026' WHERE key = 'taxYear'");
-       },
-       ReturnFileProblem::LaterTaxYear},
-      {"value that spells no amount",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p, v);
-         tamper(p, "UPDATE cells SET value = 'abc' WHERE kind = 1");
-       },
-       ReturnFileProblem::Damaged},
-      {"value of an unknown kind",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p, v);
-         tamper(p, "UPDATE cells SET kind = 9");
-       },
-       ReturnFileProblem::Damaged},
-      {"copy beyond the form's copies",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p, v);
-         tamper(p, "UPDATE cells SET copy = 5");
-       },
-       ReturnFileProblem::Damaged},
-      {"a table missing",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p, v);
-         tamper(p, "DROP TABLE header");
-       },
-       ReturnFileProblem::Damaged},
-      {"a table replaced by a view",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p, v);
-         tamper(p, "DROP TABLE meta; CREATE VIEW meta AS SELECT 'formsVersion' AS key, '2025_1' AS value");
-       },
-       ReturnFileProblem::Damaged},
-      {"a folder", [](const auto& p, const auto&) { std::filesystem::create_directory(p); },
-       ReturnFileProblem::CannotRead},
-      {"a symbolic link to a valid file",
-       [](const auto& p, const auto& v) {
-         writeFileBytes(p.string() + ".target", v);
-         std::filesystem::create_symlink(p.string() + ".target", p);
-       },
-       ReturnFileProblem::CannotRead},
-      {"no file at all", [](const auto&, const auto&) {}, ReturnFileProblem::CannotRead},
-  };
-
-  TempFolder folder;
-  writeReturnFile(folder / "valid.t2", sampleContents());
-  const std::string valid = fileBytes(folder / "valid.t2");
-  int n = 0;
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::filesystem::path path = folder / ("case" + std::to_string(n++) + ".t2");
-    row.make(path, valid);
-    const bool isFile = std::filesystem::is_regular_file(path);
-    const std::string before = isFile ? fileBytes(path) : std::string();
-    try {
-      readReturnFile(path, true);
-      ADD_FAILURE() << "accepted";
-    } catch (const ReturnFileError& error) {
-      EXPECT_EQ(error.problem(), row.expected) << error.what();
-      EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-    }
-    if (isFile) {
-      EXPECT_EQ(fileBytes(path), before);
-    }
-  }
 }
 
 TEST(ReturnFile, FileStructureAnswersNothingForAForeignFileAndRaisesForADamagedOne) {
@@ -352,6 +226,19 @@ TEST(ReturnFile, ContentsThatCouldNotBeReadBackAreNotWritten) {
       {"a text longer than a file may hold",
        [](ReturnFileContents& c) { c.returns[0].systemValues["Long"] = Value(std::string(2 * 1024 * 1024, 'x')); }},
       {"the same form twice", [](ReturnFileContents& c) { c.returns[0].forms.push_back({.id = "A"}); }},
+      {"a value with no element name",
+       [](ReturnFileContents& c) { c.returns[0].forms[0].pages[0].cells[0].element = ""; }},
+      {"250,001 element names: more than a stored return may take",
+       [](ReturnFileContents& c) {
+         StoredPage& page = c.returns[0].forms[1].pages.emplace_back(StoredPage{.id = "A"});
+         for (int i = 0; i < 250'001; ++i) page.cells.push_back({"E" + std::to_string(i), 0, Value(true), false});
+       }},
+      {"999 copies of 1,002 element names: more cells than a stored return may take",
+       [](ReturnFileContents& c) {
+         StoredForm& form = c.returns[0].forms[0];
+         form.copies = 999;
+         for (int i = 0; i < 1002; ++i) form.pages[1].cells.push_back({"E" + std::to_string(i), 0, Value(true), false});
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
