@@ -106,8 +106,8 @@ void addReductionLabels(PageBuilder& g) {
     g.label({.at = {row.letterX, amountY}, .size = {14, 16}, .text = row.letter, .frText = row.letter, .hAlign = 2});
   }
   lineBox(g, "432", {467, kLine432Y}, Fonts::Font2(), 31);
-  g.label({.at = {52, kAmountIY}, .size = {330, 16}, .font = Fonts::Font18(), .text = "General tax reduction for Canadian-controlled private corporations", .frText = "Réduction d'impôt générale pour les sociétés privées sous contrôle canadien"});
-  g.label({.at = {400, kAmountIY}, .size = {230, 16}, .font = Fonts::Font7(), .text = "Amount H multiplied by 13%", .frText = "Montant H multiplié par 13 %", .hAlign = 3});
+  g.label({.at = {52, kAmountIY}, .size = {330, 16}, .frSize = Size{430, 16}, .font = Fonts::Font18(), .text = "General tax reduction for Canadian-controlled private corporations", .frText = "Réduction d'impôt générale pour les sociétés privées sous contrôle canadien"});
+  g.label({.at = {400, kAmountIY}, .frAt = At{490, kAmountIY}, .size = {230, 16}, .frSize = Size{140, 16}, .font = Fonts::Font7(), .text = "Amount H multiplied by 13%", .frText = "Montant H multiplié par 13 %", .hAlign = 3});
   g.label({.at = {750, kAmountIY}, .size = {14, 16}, .text = "I", .frText = "I", .hAlign = 2});
   g.label({.at = {52, 590}, .size = {580, 14}, .font = Fonts::Font7(), .text = "Enter amount I on line 638 on page 8.", .frText = "Inscrivez le montant I à la ligne 638 de la page 8."});
   g.label({.at = {52, 610}, .size = {700, 30}, .font = Fonts::Font20(), .text = " * This is not applicable to substantive CCPCs.\n **Except for a corporation that is, throughout the year, a cooperative corporation (within the meaning assigned by subsection 136(2)) or a credit union.", .frText = " * Ne s'applique pas aux SPCC en substance.\n **Sauf pour une société qui est, tout au long de l'année, une société coopérative (au sens du paragraphe 136(2)) ou une caisse de crédit."});

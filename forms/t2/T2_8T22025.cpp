@@ -212,10 +212,11 @@ void addRefundLabels(PageBuilder& g) {
   g.line({.from = {kRightX + 50, 656}, .to = {kRightX + 50, 661}});
   g.label({.at = {390, 642}, .size = {260, 14}, .font = Fonts::Font12(), .text = "Enter the amount below on whichever line applies",
            .frText = "Inscrivez le montant à la ligne qui s'applique", .hAlign = 2});
-  g.label({.at = {kCaptionX, kRefundRowY}, .size = {75, 15}, .font = Fonts::Font7(), .text = "Refund code",
-           .frText = "Code de remboursement"});
+  g.label({.at = {kCaptionX, kRefundRowY}, .frAt = At{kCaptionX, kRefundRowY - 6},
+           .size = {75, 15}, .frSize = Size{75, 26}, .font = Fonts::Font7(), .text = "Refund code", .frText = "Code de remboursement"});
   lineBox(g, "894", {125, kRefundRowY}, Fonts::Font2());
-  g.label({.at = {222, kRefundRowY}, .size = {62, 15}, .font = Fonts::Font18(), .text = "Refund", .frText = "Remboursement",
+  g.label({.at = {222, kRefundRowY}, .frAt = At{210, kRefundRowY}, .size = {62, 15}, .frSize = Size{74, 15},
+           .font = Fonts::Font18(), .text = "Refund", .frText = "Remboursement",
            .hAlign = 3});
   rule(g, kRefundX, kRefundRowY);
   g.label({.at = {520, kRefundRowY}, .size = {127, 15}, .font = Fonts::Font18(), .text = "Balance owing",
