@@ -12,6 +12,8 @@ class DateField : public QLineEdit {
  public:
   explicit DateField(const QString& placeholder, QWidget* parent = nullptr);
   const QString& placeholderString() const { return placeholderString_; }
+  /// Changes the placeholder (the interface language changed).
+  void setPlaceholderString(const QString& placeholder);
   bool showsPlaceholder() const;
 
  protected:

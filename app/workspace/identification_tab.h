@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "identification/identification_error_messages.h"
 #include "identification/identification_values.h"
 
 class QCheckBox;
@@ -46,16 +47,32 @@ class IdentificationTab : public QWidget {
  signals:
   /// The user chose a jurisdiction: the return's forms follow it.
   void jurisdictionChosen(const QString& jurisdiction);
+  /// The user chose the return's language (after the return took it).
+  void languageChosen(bool english);
 
  private:
-  QLineEdit* addLineEdit(const char* name, const QString& label, void (T2IDController::*setter)(const QString&),
+  /// Where a row's label text comes from: an id of a page's string table.
+  struct LabelText {
+    const char* id;
+    const char* page = "ID";
+  };
+  QLineEdit* addLineEdit(const char* name, LabelText label, void (T2IDController::*setter)(const QString&),
                          IDErrorView* marker = nullptr, QLineEdit* field = nullptr);
-  QCheckBox* addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool));
-  QComboBox* addCombo(const char* name, const QString& label, IDErrorView* marker = nullptr);
+  QCheckBox* addCheckBox(const char* name, const char* textId, void (T2IDController::*setter)(bool));
+  QComboBox* addCombo(const char* name, LabelText label, IDErrorView* marker = nullptr);
+  void addLabelledRow(QWidget* row, LabelText label);
+  IDErrorView* addMarker(const char* name, const identification_messages::IdMessage& message);
   void fillCombos();
   void refreshMarkers();
   void connectChoices();
+  /// Shows every label, choice, date hint and marker message again in the
+  /// interface language.
+  void retranslate();
   static QString text(const char* id);
+
+  std::vector<std::pair<QLabel*, LabelText>> rowLabels_;
+  std::vector<std::pair<QCheckBox*, const char*>> boxTexts_;
+  std::vector<std::pair<IDErrorView*, const identification_messages::IdMessage*>> markerMessages_;
 
   T2IDController* controller_;
   QFormLayout* layout_;
@@ -64,7 +81,7 @@ class IdentificationTab : public QWidget {
   IDErrorView* errAddressLine1_;
   IDErrorView* errCity_;
   IDErrorView* errPostalCode_;
-  IDErrorView* errBussinessNo_;
+  IDErrorView* errBusinessNo_;
   IDErrorView* errFiscalYear_;
   IDErrorView* errCorpType_;
   IDErrorView* errProvOfAddress_;

@@ -399,8 +399,10 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
   g.radio({.name = "sanCheck9", .group = "sanCheck9gp", .at = {683, kLine957Y}, .size = {21, 16}, .font = Fonts::Font1(), .copyOf = "ID.T2_8_48", .tabIndex = 172});
   g.field({.name = "sanCalc71", .at = {kCaptionX, kOtherPersonY}, .size = {485, 16}, .frSize = Size{255, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line958", .tabIndex = 175, .zeroSuppress = false, .hAlign = 1, .vAlign = 3, .jump = "ID.Line958", .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "sanCalc69", .at = {600, kOtherPersonY}, .size = {161, 16}, .frSize = Size{165, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line959", .tabIndex = 177, .zeroSuppress = false, .kerning = 13, .hAlign = 1, .vAlign = 3, .jump = "ID.Line959", .mesh = true, .format = Formats::IntTelephoneFormatter2()});
-  g.radio({.name = "Line990", .group = "T2_8_lang", .at = {596, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio1", .tabIndex = 184});
-  g.radio({.name = "Tongue", .group = "T2_8_lang", .at = {683, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio2", .tabIndex = 186});
+  // As on the identification form, the French layout shows the return's own
+  // language (the first button) by "2 Français".
+  g.radio({.name = "Line990", .group = "T2_8_lang", .at = {596, kLine990Y + 8}, .frAt = At{683, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio1", .tabIndex = 184});
+  g.radio({.name = "Tongue", .group = "T2_8_lang", .at = {683, kLine990Y + 8}, .frAt = At{596, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio2", .tabIndex = 186});
 
   // --- Print flag and footer.
   g.hidden({.name = "T2_8_53", .at = {1, kFooterY}, .size = {30, 16}, .copyOf = "T2_1.PrintT200", .format = Formats::NumericFormatter2()});
