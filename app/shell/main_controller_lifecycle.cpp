@@ -11,6 +11,7 @@
 #include "brassik/file_names.h"
 #include "common/event_manager.h"
 #include "common/execution_state.h"
+#include "common/tax_localization.h"
 #include "common/tax_message_box.h"
 #include "documents/return_opener.h"
 #include "documents/tax_documents.h"
@@ -88,10 +89,17 @@ void MainController::newTaxDocument() {
 
 // --- Open ----------------------------------------------------------------------
 
+namespace {
+
+// The open panel's texts, in the interface language.
+QString openPanelText(const char* id) { return TaxLocalization::textForId(id, "MainController"); }
+
+}  // namespace
+
 void MainController::openTaxDocument() {
   rollForward_ = false;
   openPanelFileContext_ = OpenPanelContext::ReturnFile;
-  showOpenPanel({.context = openPanelFileContext_, .title = "Choose a tax file to open", .prompt = "Choose",
+  showOpenPanel({.context = openPanelFileContext_, .title = openPanelText("titleChooseTaxFile"), .prompt = openPanelText("titleChoose"),
                  .startFolder = startFolderCreated(kelsira::Kelsira::t2ClientFileFolder())},
                 false);
 }
@@ -99,7 +107,7 @@ void MainController::openTaxDocument() {
 void MainController::rollforwardTaxDocument() {
   rollForward_ = true;
   openPanelFileContext_ = OpenPanelContext::LastYearReturnFile;
-  showOpenPanel({.context = openPanelFileContext_, .title = "Choose a tax file to open", .prompt = "Choose",
+  showOpenPanel({.context = openPanelFileContext_, .title = openPanelText("titleChooseTaxFile"), .prompt = openPanelText("titleChoose"),
                  .startFolder = kelsira::Kelsira::lastYrFileFolder()},
                 true);
 }

@@ -144,7 +144,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
 
   // Identification section: left column (BN, name, addresses, type of
   // corporation) and right column (tax year, questions 063 to 085).
-  g.box({.at = {20, 190}, .size = {776, 740}, .caption = "Identification", .frCaption = ""});
+  g.box({.at = {20, 190}, .size = {776, 740}, .caption = "Identification", .frCaption = "Identification"});
   g.line({.from = {408, 210}, .to = {408, 925}});
 
   g.hidden({.name = "T2_1_Email", .at = {776, 200}, .size = {31, 16}, .script = &T2_1_T2_1_Email_Script,

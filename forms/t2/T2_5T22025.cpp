@@ -148,10 +148,10 @@ morvane::Page* T2_5T22025::T2_5_Func(morvane::Document& doc) {
                       .Tooltip = "T2 Tax reduction", .FTooltip = "T2 réduction d'impôt", .HelpID = "87000014"});
 
   // --- Section boxes and static texts.
-  g.box({.at = {44, 24}, .size = {730, 318}, .caption = "Small business deduction (continued)"});
-  g.box({.at = {52, 46}, .size = {714, 290}, .caption = "Specified corporate income and assignment under subsection 125(3.2)"});
-  g.box({.at = {44, 350}, .size = {730, 330}, .caption = "General tax reduction for Canadian-controlled private corporations"});
-  g.box({.at = {44, 690}, .size = {730, 320}, .caption = "General tax reduction"});
+  g.box({.at = {44, 24}, .size = {730, 318}, .caption = "Small business deduction (continued)", .frCaption = "Déduction accordée aux petites entreprises (suite)"});
+  g.box({.at = {52, 46}, .size = {714, 290}, .caption = "Specified corporate income and assignment under subsection 125(3.2)", .frCaption = "Revenu de société déterminé et attribution selon le paragraphe 125(3.2)"});
+  g.box({.at = {44, 350}, .size = {730, 330}, .caption = "General tax reduction for Canadian-controlled private corporations", .frCaption = "Réduction d'impôt générale pour les sociétés privées sous contrôle canadien"});
+  g.box({.at = {44, 690}, .size = {730, 320}, .caption = "General tax reduction", .frCaption = "Réduction d'impôt générale"});
   g.label({.at = {600, 4}, .size = {170, 16}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Protégé B une fois rempli", .hAlign = 3});
   addTableLabels(g);
   addReductionLabels(g);

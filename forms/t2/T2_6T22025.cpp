@@ -161,7 +161,7 @@ morvane::Page* T2_6T22025::T2_6_Func(morvane::Document& doc) {
                       .Title = "T2 Refunds", .FTitle = "T2 Remboursements",
                       .Tooltip = "T2 Refunds", .FTooltip = "T2 Remboursements", .HelpID = "87000014"});
 
-  g.box({.at = {47, 34}, .size = {725, 440}, .caption = "Refundable portion of Part I tax"});
+  g.box({.at = {47, 34}, .size = {725, 440}, .caption = "Refundable portion of Part I tax", .frCaption = "Partie remboursable de l'impôt de la partie I"});
   addLabels(g);
 
   // --- Hidden values.

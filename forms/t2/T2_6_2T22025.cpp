@@ -193,8 +193,8 @@ morvane::Page* T2_6_2T22025::T2_6_2_Func(morvane::Document& doc) {
                       .PrintSelector = "T2_7Print", .Name = "T2_6_2"});
 
   // The caption band ends above the two-line caption of the first row.
-  g.box({.at = {46, 35}, .size = {730, 460}, .caption = "Refundable dividend tax on hand"});
-  g.box({.at = {46, 523}, .size = {730, 250}, .caption = "Dividend refund"});
+  g.box({.at = {46, 35}, .size = {730, 460}, .caption = "Refundable dividend tax on hand", .frCaption = "Impôt en main remboursable au titre de dividendes"});
+  g.box({.at = {46, 523}, .size = {730, 250}, .caption = "Dividend refund", .frCaption = "Remboursement au titre de dividendes"});
   addOtherLabels(g);
   addRowLabels(g);
 

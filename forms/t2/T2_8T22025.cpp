@@ -322,8 +322,8 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
                       .Tooltip = "T2 Summary", .FTooltip = "T2 sommaire", .HelpID = "87000014"});
 
   // --- Section boxes and static texts.
-  g.box({.at = {44, 22}, .size = {726, 739}, .caption = "Summary of tax and credits"});
-  g.box({.at = {44, 779}, .size = {726, 251}, .caption = "Certification"});
+  g.box({.at = {44, 22}, .size = {726, 739}, .caption = "Summary of tax and credits", .frCaption = "Résumé de l'impôt et des crédits"});
+  g.box({.at = {44, 779}, .size = {726, 251}, .caption = "Certification", .frCaption = "Attestation"});
   g.label({.at = {606, 4}, .size = {162, 16}, .font = Fonts::Font7(), .text = "Protected B when completed",
            .frText = "Protégé B une fois rempli", .hAlign = 3});
   addFederalTaxLabels(g);
