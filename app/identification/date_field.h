@@ -1,4 +1,4 @@
-// The fiscal period's date field: its placeholder ("YYYYMMDD") shows in grey
+// The fiscal period's date field: its placeholder (the date hint) shows in grey
 // only while the field is empty and does not have the keyboard focus.
 #pragma once
 

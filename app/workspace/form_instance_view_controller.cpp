@@ -11,6 +11,7 @@
 #include "morvane/document/document.h"
 #include "morvane/recalc/calculator.h"
 #include "morvane/views/page_view.h"
+#include "workspace/interface_language.h"
 #include "workspace/page_view_controller.h"
 #include "workspace/workspace_icons.h"
 
@@ -55,6 +56,7 @@ void FormInstanceViewController::loadPages(morvane::Calculator& calculator, morv
     if (page->description() == nullptr) continue;
     auto* view = new morvane::views::PageView(calculator, *page, copy);
     useLookupCombos(*view);
+    useInterfaceLanguageForMessages(*view);
     addPage(view, zoom);
   }
 }

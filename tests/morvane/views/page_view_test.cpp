@@ -206,6 +206,15 @@ TEST_F(PageViewFixture, FrenchReturnMovesEditorsAndSpeaksFrench) {
   type("2025/02/30");
   key(Qt::Key_Return);
   EXPECT_EQ(refusal, "Entrez une date au format aaaa/mm/jj.");
+
+  // Messages may speak another language than the page: the one asked for
+  // when the message shows.
+  PageLanguage messages = PageLanguage::English;
+  view->setMessageLanguage([&messages] { return messages; });
+  type("2025/02/30");
+  key(Qt::Key_Return);
+  EXPECT_EQ(refusal, "Enter a date as yyyy/mm/dd.");
+  EXPECT_EQ(view->language(), PageLanguage::French) << "the page itself stays French";
 }
 
 TEST_F(PageViewFixture, ZoomScalesThePageAndItsEditor) {

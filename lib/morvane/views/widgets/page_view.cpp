@@ -88,6 +88,8 @@ void PageView::setImageSource(const PageImageSource* source) {
   update();
 }
 
+void PageView::setMessageLanguage(std::function<PageLanguage()> language) { messageLanguage_ = std::move(language); }
+
 void PageView::updateView() {
   const PageLanguage language = pageLanguageOf(calculator_.document());
   if (language != language_) {

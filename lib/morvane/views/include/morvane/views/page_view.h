@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ class PageView : public QWidget, public EventObserver {
   QWidget* comboControl(std::string_view elementName) const;
   /// Where image elements find their images; null draws none. Not owned.
   void setImageSource(const PageImageSource* source);
+  /// The language of the messages the view shows (refused entries), asked
+  /// each time one is shown; empty shows them in the page's language.
+  void setMessageLanguage(std::function<PageLanguage()> language);
 
   /// Reads the return's language again and redraws the whole page.
   void updateView();
@@ -159,6 +163,7 @@ class PageView : public QWidget, public EventObserver {
   PageLanguage language_;
   const ComboItemSource* combos_ = nullptr;
   const PageImageSource* images_ = nullptr;
+  std::function<PageLanguage()> messageLanguage_;
   const ComboControlFactory* comboControls_ = nullptr;
   /// The combo controls by element index.
   std::vector<std::pair<int, QPointer<QWidget>>> controls_;
