@@ -102,9 +102,7 @@ void FormInstanceViewController::releasePagesLater() {
     QWidget* tab = pageTabs_->widget(0);
     if (auto* stack = qobject_cast<PageViewController*>(tab)) {
       QWidget* page = stack->takePage();
-      if (auto* view = qobject_cast<morvane::views::PageView*>(page); view != nullptr && calculator_ != nullptr) {
-        calculator_->document().removeObserver(view);
-      }
+      if (auto* view = qobject_cast<morvane::views::PageView*>(page)) view->detachFromReturn();
       if (page != nullptr) {
         page->hide();
         page->deleteLater();

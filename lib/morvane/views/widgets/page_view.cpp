@@ -41,18 +41,28 @@ PageView::PageView(Calculator& calculator, PageInstance& page, int copy, QWidget
 }
 
 PageView::~PageView() {
-  // What was keyed and is accepted is kept; a refusal can no longer be told,
-  // and the stored value stays, as for any refusal.
-  if (const Element* element = elementAt(focused_); element != nullptr && lineEditor_->isVisible() &&
-                                                     lineEditor_->isModified()) {
-    const EntryResult entry = FieldFormat::forElement(*element).parse(lineEditor_->text().toStdString());
-    if (entry.isAccepted()) calculator_.setValue(page_.id(), element->name(), copy_, entry.value());
+  if (!detached_) {
+    // What was keyed and is accepted is kept; a refusal can no longer be
+    // told, and the stored value stays, as for any refusal.
+    if (const Element* element = elementAt(focused_); element != nullptr && lineEditor_->isVisible() &&
+                                                       lineEditor_->isModified()) {
+      const EntryResult entry = FieldFormat::forElement(*element).parse(lineEditor_->text().toStdString());
+      if (entry.isAccepted()) calculator_.setValue(page_.id(), element->name(), copy_, entry.value());
+    }
+    calculator_.document().removeObserver(this);
   }
   for (auto& [element, control] : controls_) delete control.data();
   lineEditor_->removeEventFilter(this);
   comboEditor_->removeEventFilter(this);
   lineEditor_->disconnect(this);
   comboEditor_->disconnect(this);
+}
+
+void PageView::detachFromReturn() {
+  if (detached_) return;
+  detached_ = true;
+  lineEditor_->hide();
+  comboEditor_->hide();
   calculator_.document().removeObserver(this);
 }
 

@@ -79,7 +79,7 @@ class ClassRegistry {
   /// The builder of a page: class `pageId`+"T22025", selector `pageId`+"_Func:".
   PageBuilderFn pageBuilder(std::string_view pageId) const;
   /// The ids of every page with a builder (class `pageId`+"T22025" with the
-  /// selector `pageId`+"_Func:"), in name order.
+  /// selector `pageId`+"_Func:"), in the order of their class names.
   std::vector<std::string> pageIds() const;
   /// A script of a class by selector text; nullptr when either is unknown.
   ScriptFn script(std::string_view className, std::string_view selector) const;

@@ -86,6 +86,12 @@ class PageView : public QWidget, public EventObserver {
   /// Reads the return's language again and redraws the whole page.
   void updateView();
 
+  /// Stops following the return for good, for a view whose page or copy is
+  /// going and that is deleted later, when its calculator may be gone: what
+  /// is being keyed is dropped, and the view never touches the calculator
+  /// again. The view must not be shown again.
+  void detachFromReturn();
+
   /// Gives the keyboard focus to the named element of this page; false when
   /// it has no such element or the user may not change it here.
   bool focusElement(std::string_view name);
@@ -172,6 +178,7 @@ class PageView : public QWidget, public EventObserver {
   QComboBox* comboEditor_;
   std::vector<ComboItem> comboItems_;
   bool switchingFocus_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace morvane::views
