@@ -4,6 +4,7 @@
 // band of a framed box.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -13,6 +14,8 @@
 
 #include "morvane/document/document.h"
 #include "morvane/registry/registry.h"
+#include "morvane/document/style.h"
+#include "morvane/views/page_fonts.h"
 #include "morvane/views/page_painter.h"
 #include "sabrenix.h"
 
@@ -93,6 +96,10 @@ TEST(LabelFit, EveryLabelOfEveryPageFitsItsFrameAndClearsCaptionsInBothLanguages
   const std::vector<std::string> pageIds = registry.pageIds();
   ASSERT_FALSE(pageIds.empty());
   const QImage device = pageUnitDevice();
+  // What is measured must be what pages are drawn with.
+  const morvane::Font arial{"Arial", 9.0f};
+  ASSERT_EQ(QFontInfo(morvane::views::pageFont(&arial, device)).family(), "Liberation Sans")
+      << "the page fonts (fonts-liberation2) are not installed";
   std::vector<std::string> faults;
   for (const std::string& pageId : pageIds) {
     morvane::Document doc;
