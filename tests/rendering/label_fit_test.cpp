@@ -1,7 +1,7 @@
 // Every page the forms library builds, drawn in English and in French: no
 // label's text may need more room than its frame gives, even at the smallest
-// size the painter reduces a text to, and no label may run into the caption
-// band of a framed box.
+// size the painter reduces a text to, no label may run into the caption band
+// of a framed box, and every caption must fit its band.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -70,10 +70,17 @@ std::vector<std::string> labelFaults(const std::string& pageId, const morvane::P
   const morvane::PageInstance& instance = form.addPage(pageId, &page);
   const morvane::views::PagePainter painter(instance, 0, {.language = language, .printing = true});
   std::vector<QRectF> bands;
-  for (const morvane::Element& element : page.elements()) {
-    if (const auto band = painter.captionBand(element, device)) bands.push_back(*band);
-  }
   std::vector<std::string> found;
+  for (const morvane::Element& element : page.elements()) {
+    const auto band = painter.captionBand(element, device);
+    if (!band) continue;
+    bands.push_back(*band);
+    if (!painter.fittedCaption(element, device)->fits) {
+      std::ostringstream line;
+      line << pageId << " (" << nameOf(language) << ") caption of box #" << element.index() << " does not fit";
+      found.push_back(line.str());
+    }
+  }
   for (const morvane::Element& element : page.elements()) {
     if (element.kind() != morvane::ElementKind::Label) continue;
     const auto fitted = painter.fittedLabel(element, device);
@@ -89,7 +96,7 @@ std::vector<std::string> labelFaults(const std::string& pageId, const morvane::P
   return found;
 }
 
-TEST(LabelFit, EveryLabelOfEveryPageFitsItsFrameAndClearsCaptionsInBothLanguages) {
+TEST(LabelFit, EveryLabelAndCaptionOfEveryPageFitsInBothLanguages) {
   application();
   morvane::ClassRegistry registry;
   registerSabrenixClasses(registry);
@@ -114,7 +121,7 @@ TEST(LabelFit, EveryLabelOfEveryPageFitsItsFrameAndClearsCaptionsInBothLanguages
   }
   std::ostringstream report;
   for (const std::string& line : faults) report << "\n  " << line;
-  EXPECT_TRUE(faults.empty()) << faults.size() << " labels do not fit where they are drawn:" << report.str();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit where they are drawn:" << report.str();
 }
 
 }  // namespace

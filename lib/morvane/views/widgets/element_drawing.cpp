@@ -35,6 +35,8 @@ Qt::Alignment vertical(int vAlign) {
   }
 }
 
+constexpr double kCaptionInset = 4.0;
+
 QColor colourOf(const Colour* colour, const QColor& fallback) {
   if (colour == nullptr) return fallback;
   return QColor(colour->red, colour->green, colour->blue, colour->alpha);
@@ -119,6 +121,10 @@ void drawRadioButton(QPainter& painter, const QRectF& frame, bool selected) {
   painter.restore();
 }
 
+FittedText fitCaption(const QString& caption, const QFont& captionFont, const QRectF& band, const QPaintDevice* device) {
+  return fitText(caption, captionFont, QSizeF(band.width() - 2 * kCaptionInset, band.height()), device);
+}
+
 QRectF captionBand(const QRectF& frame, const QFont& captionFont, const QPaintDevice* device) {
   constexpr double kRoom = 4.0;
   const double height = std::min(frame.height(), QFontMetricsF(captionFont, device).height() + kRoom);
@@ -142,9 +148,7 @@ void drawFramedBox(QPainter& painter, const QRectF& frame, const RectangleArgs& 
     painter.fillPath(bandPath.intersected(outline), colourOf(box.captionFillColor, QColor(215, 228, 242)));
     painter.setPen(thinPen(std::max(1, box.lineWidth)));
     painter.drawLine(band.bottomLeft(), band.bottomRight());
-    constexpr double kCaptionInset = 4.0;
-    const FittedText fitted =
-        fitText(caption, captionFont, QSizeF(band.width() - 2 * kCaptionInset, band.height()), painter.device());
+    const FittedText fitted = fitCaption(caption, captionFont, band, painter.device());
     drawPlacedText(painter, band, caption, fitted.font, {.hAlign = 1, .vAlign = 2, .inset = kCaptionInset},
                    colourOf(box.captionTextColor, QColor(0, 0, 128)));
   }

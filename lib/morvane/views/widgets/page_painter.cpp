@@ -170,6 +170,14 @@ std::optional<FittedText> PagePainter::fittedLabel(const Element& element, const
   return std::nullopt;
 }
 
+std::optional<FittedText> PagePainter::fittedCaption(const Element& element, const QPaintDevice& device) const {
+  const std::optional<QRectF> band = captionBand(element, device);
+  if (!band) return std::nullopt;
+  const auto& box = *element.argsAs<RectangleArgs>();
+  const std::string& caption = isFrench(options_.language) ? box.fCaption : box.eCaption;
+  return fitCaption(qt(caption), pageFont(box.CaptionFont, device), *band, &device);
+}
+
 std::optional<QRectF> PagePainter::captionBand(const Element& element, const QPaintDevice& device) const {
   if (element.kind() != ElementKind::FramedBox) return std::nullopt;
   const auto& box = *element.argsAs<RectangleArgs>();

@@ -71,6 +71,9 @@ class PagePainter {
   /// other kinds, boxes without a caption in this language and boxes not
   /// drawn.
   std::optional<QRectF> captionBand(const Element& element, const QPaintDevice& device) const;
+  /// How a framed box's caption is fitted to its band on `device`; nullopt
+  /// where `captionBand` gives none.
+  std::optional<FittedText> fittedCaption(const Element& element, const QPaintDevice& device) const;
 
  private:
   void paintElement(QPainter& painter, const Element& element, const QRectF& frame) const;
