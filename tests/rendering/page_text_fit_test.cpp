@@ -19,7 +19,7 @@
 #include "morvane/views/page_painter.h"
 #include "sabrenix.h"
 
-namespace label_fit_tests {
+namespace page_text_fit_tests {
 namespace {
 
 using morvane::views::PageLanguage;
@@ -28,7 +28,7 @@ QGuiApplication& application() {
   static QGuiApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "label_fit_tests";
+    static char name[] = "page_text_fit_tests";
     static char* argv[] = {name, nullptr};
     return new QGuiApplication(argc, argv);  // lives as long as the process
   }();
@@ -96,7 +96,7 @@ std::vector<std::string> labelFaults(const std::string& pageId, const morvane::P
   return found;
 }
 
-TEST(LabelFit, EveryLabelAndCaptionOfEveryPageFitsInBothLanguages) {
+TEST(PageTextFit, EveryLabelAndCaptionOfEveryPageFitsInBothLanguages) {
   application();
   morvane::ClassRegistry registry;
   registerSabrenixClasses(registry);
@@ -125,4 +125,4 @@ TEST(LabelFit, EveryLabelAndCaptionOfEveryPageFitsInBothLanguages) {
 }
 
 }  // namespace
-}  // namespace label_fit_tests
+}  // namespace page_text_fit_tests
