@@ -88,6 +88,13 @@ void FormInstanceViewController::selectPage(const QString& pageId) {
 
 void FormInstanceViewController::updateView() {
   if (PageViewController* stack = pageStack(pageTabs_->currentIndex())) stack->updateView();
+  // The pages' tool tips follow the return's language too.
+  for (int index = 0; index < pageTabs_->count(); ++index) {
+    const PageViewController* stack = pageStack(index);
+    if (const morvane::views::PageView* page = stack ? stack->pageView() : nullptr) {
+      pageTabs_->setTabToolTip(index, page->tooltip());
+    }
+  }
 }
 
 void FormInstanceViewController::removePages() {

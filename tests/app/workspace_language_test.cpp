@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "identification/date_field.h"
 #include "identification/id_error_view.h"
@@ -43,10 +44,15 @@ TEST_F(WorkspaceLanguageTest, TheReturnsLanguageSwitchesItsPagesAtOnce) {
   workspace->selectFormInTabs(form);  // the identification form's tab stays open behind
   ASSERT_NE(pageView(form, "T2_1"), nullptr);
   EXPECT_EQ(pageView(form, "T2_1")->language(), PageLanguage::English);
+  QTabWidget* pageTabs = workspace->formView(form)->instanceView(0)->formInstanceTabView();
+  pageTabs->setCurrentIndex(1);  // page 2 shown, page 1's tab behind it
+  const QString englishTip = pageTabs->tabToolTip(0);
 
   chooseReturnLanguage(1);
   EXPECT_EQ(morvane::views::pageLanguageOf(*document), PageLanguage::French) << "what prints follows too";
-  EXPECT_EQ(pageView(form, "T2_1")->language(), PageLanguage::French) << "the page shown";
+  EXPECT_EQ(pageView(form, "T2_2")->language(), PageLanguage::French) << "the page shown";
+  EXPECT_NE(pageTabs->tabToolTip(0), englishTip) << "the tool tip of a page behind";
+  EXPECT_EQ(pageTabs->tabToolTip(0), pageView(form, "T2_1")->tooltip());
   workspace->selectFormInTabs(idForm);
   EXPECT_EQ(pageView(idForm, "ID")->language(), PageLanguage::French) << "an open tab, once shown";
   // Unanswered, the language of correspondence is the return's own.

@@ -122,7 +122,9 @@ void PageView::updateView() {
 QString PageView::tooltip() const {
   const Page* page = description();
   if (page == nullptr) return {};
-  const OptText& tip = language_ == PageLanguage::French ? page->description().FTooltip : page->description().Tooltip;
+  // A view not shown since the return's language changed still knows it.
+  const PageLanguage language = detached_ ? language_ : pageLanguageOf(calculator_.document());
+  const OptText& tip = language == PageLanguage::French ? page->description().FTooltip : page->description().Tooltip;
   return tip ? QString::fromStdString(*tip) : QString();
 }
 

@@ -106,7 +106,7 @@ class PageView : public QWidget, public EventObserver {
   /// drawn at their own size at zoom 1.
   static double pageScaleFactor() { return 0.0; }
 
-  /// The page's tool tip in the view's language ("" when it has none).
+  /// The page's tool tip in the return's language ("" when it has none).
   QString tooltip() const;
   QSize sizeHint() const override;
 
