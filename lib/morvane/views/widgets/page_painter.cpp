@@ -22,6 +22,8 @@ constexpr double kFieldInset = 2.0;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
+QRectF insetFrame(const QRectF& frame) { return frame.adjusted(kFieldInset, 0, -kFieldInset, 0); }
+
 bool isFrench(PageLanguage language) { return language == PageLanguage::French; }
 
 QFont underlined(QFont font, bool underline) {
@@ -220,7 +222,9 @@ void PagePainter::paintElement(QPainter& painter, const Element& element, const 
       if (combo.Kerning > 0) {
         drawBoxedText(painter, frame, text, font, combo.Kerning, 2);
       } else {
-        drawPlacedText(painter, frame, text, font, {.hAlign = 1, .vAlign = 2, .inset = kFieldInset});
+        const FittedText fitted = fitText(text, font, insetFrame(frame).size(), painter.device());
+        drawPlacedText(painter, frame, text, fitted.font,
+                       {.hAlign = 1, .vAlign = 2, .wrap = fitted.wrapped, .inset = kFieldInset});
       }
       if (isShaded(element)) drawComboArrow(painter, frame);
       break;
@@ -267,9 +271,13 @@ void PagePainter::paintField(QPainter& painter, const Element& element, const QR
     drawBoxedText(painter, frame, text, font, field.Kerning, field.VAlign);
     return;
   }
+  // A value too long for its box is made smaller rather than cut; the clip
+  // only guards the neighbours from what cannot fit at all.
+  const FittedText fitted = fitText(text, font, insetFrame(frame).size(), painter.device());
   painter.save();
   painter.setClipRect(frame, Qt::IntersectClip);
-  drawPlacedText(painter, frame, text, font, {field.HAlign, field.VAlign, field.MultiLine, kFieldInset});
+  drawPlacedText(painter, frame, text, fitted.font,
+                 {field.HAlign, field.VAlign, field.MultiLine || fitted.wrapped, kFieldInset});
   painter.restore();
 }
 
