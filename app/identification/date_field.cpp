@@ -8,6 +8,11 @@ namespace orvanta {
 
 DateField::DateField(const QString& placeholder, QWidget* parent) : QLineEdit(parent), placeholderString_(placeholder) {}
 
+void DateField::setPlaceholderString(const QString& placeholder) {
+  placeholderString_ = placeholder;
+  update();
+}
+
 bool DateField::showsPlaceholder() const { return !placeholderString_.isEmpty() && text().isEmpty() && !hasFocus(); }
 
 void DateField::paintEvent(QPaintEvent* event) {

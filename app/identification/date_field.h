@@ -1,4 +1,4 @@
-// The fiscal period's date field: its placeholder ("YYYYMMDD") shows in grey
+// The fiscal period's date field: its placeholder (the date hint) shows in grey
 // only while the field is empty and does not have the keyboard focus.
 #pragma once
 
@@ -12,6 +12,8 @@ class DateField : public QLineEdit {
  public:
   explicit DateField(const QString& placeholder, QWidget* parent = nullptr);
   const QString& placeholderString() const { return placeholderString_; }
+  /// Changes the placeholder (the interface language changed).
+  void setPlaceholderString(const QString& placeholder);
   bool showsPlaceholder() const;
 
  protected:

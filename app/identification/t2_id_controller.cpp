@@ -23,6 +23,8 @@ using Column = IdentificationItemLists::Column;
 
 /// Tells the forms whether the identification is complete ("0") or not ("1").
 constexpr std::string_view kIdErrorsKey = "T2IDErrors";
+/// The language the pages are drawn and printed in: "0" English, "1" French.
+constexpr std::string_view kPageLanguage = "Language";
 constexpr int kQuebecCode = 13;
 constexpr const char* kCanada = "Canada";
 
@@ -441,9 +443,19 @@ void T2IDController::setFiscalYrVals() {
 
 bool T2IDController::isLangOfRetEnglish() {
   if (text(keys::T2LanguageOfReturn).isEmpty()) raise(keys::T2LanguageOfReturn, "0");
-  return text(keys::T2LanguageOfReturn) == "0";
+  const bool english = text(keys::T2LanguageOfReturn) == "0";
+  // The pages show and print the layout of the system value "Language"; a
+  // return kept without it (or with another one) takes the return's language.
+  const QString pageLanguage = english ? "0" : "1";
+  if (text(kPageLanguage) != pageLanguage) raise(kPageLanguage, pageLanguage);
+  return english;
 }
-void T2IDController::setIsLangOfRetEnglish(bool english) { raise(keys::T2LanguageOfReturn, english ? "0" : "1"); }
+void T2IDController::setIsLangOfRetEnglish(bool english) {
+  if (!values_) return;
+  IdentificationValues::Edit edit(*values_);
+  raise(keys::T2LanguageOfReturn, english ? "0" : "1");
+  raise(kPageLanguage, english ? "0" : "1");
+}
 
 bool T2IDController::isCorpNameChanged() const { return text(keys::T2bCorpNameChanged) == "1"; }
 void T2IDController::setIsCorpNameChanged(bool changed) { raise(keys::T2bCorpNameChanged, flagText(changed)); }

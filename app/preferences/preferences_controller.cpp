@@ -421,7 +421,7 @@ void PreferencesController::setRe_prep_pwd(const QString& password) {
   if (password == prepPwd_->text()) {
     const bool wasProtected = Options::isPreparerPasswordProtected();
     Options::setPreparerPassword(password);
-    TaxMessageBox::showMessage(english ? "Confirmed and Passowrd updated!" : "Mot de passe confirmé et mis à jour!");
+    TaxMessageBox::showMessage(english ? "Confirmed and Password updated!" : "Mot de passe confirmé et mis à jour!");
     // Told when the password first falls back to memory; while it stays
     // there, storing it again has nothing new to say.
     if (wasProtected && !Options::isPreparerPasswordProtected()) {

@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 
+#include "common/file_dialog_texts.h"
+
 namespace orvanta {
 
 std::optional<QString> QtFolderChooser::chooseFolder(QWidget* parent, const QString& startFolder) {
@@ -10,7 +12,7 @@ std::optional<QString> QtFolderChooser::chooseFolder(QWidget* parent, const QStr
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setLabelText(QFileDialog::Accept, "Choose Directory");
+  showInInterfaceLanguage(dialog, FileDialogPurpose::ChooseFolder);
   dialog.setWindowModality(Qt::WindowModal);
   if (!startFolder.isEmpty()) dialog.setDirectory(startFolder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "kelsira/option_keys.h"
 #include "morvane/document/document.h"
+#include "print/message_language.h"
 #include "print/print_file_names.h"
 #include "print/printable_pages.h"
 
@@ -47,7 +48,7 @@ PrintJobResult ReturnPrinting::printFormat(const PrintFormat& format) {
   const QString lastName = QString::fromStdString(document_.systemValue(kelsira::keys::T2CompanyName).asText());
   const QString fyEnd = QString::fromStdString(document_.systemValue("FYEnd").asText());
   const QString name = PrintFileNames::returnPdfName(lastName, fyEnd, format.formatName());
-  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, morvane::views::pageLanguageOf(document_), openPdf_,
+  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, printMessageLanguage(), openPdf_,
                           options_.showPrintDia());
 }
 

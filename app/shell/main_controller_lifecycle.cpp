@@ -103,10 +103,17 @@ void MainController::newTaxDocument() {
 
 // --- Open ----------------------------------------------------------------------
 
+namespace {
+
+// The open panel's texts, in the interface language.
+QString openPanelText(const char* id) { return TaxLocalization::textForId(id, "MainController"); }
+
+}  // namespace
+
 void MainController::openTaxDocument() {
   rollForward_ = false;
   openPanelFileContext_ = OpenPanelContext::ReturnFile;
-  showOpenPanel({.context = openPanelFileContext_, .title = "Choose a tax file to open", .prompt = "Choose",
+  showOpenPanel({.context = openPanelFileContext_, .title = openPanelText("titleChooseTaxFile"), .prompt = openPanelText("titleChoose"),
                  .startFolder = startFolderCreated(kelsira::Kelsira::t2ClientFileFolder())},
                 false);
 }
@@ -114,7 +121,7 @@ void MainController::openTaxDocument() {
 void MainController::rollforwardTaxDocument() {
   rollForward_ = true;
   openPanelFileContext_ = OpenPanelContext::LastYearReturnFile;
-  showOpenPanel({.context = openPanelFileContext_, .title = "Choose a tax file to open", .prompt = "Choose",
+  showOpenPanel({.context = openPanelFileContext_, .title = openPanelText("titleChooseTaxFile"), .prompt = openPanelText("titleChoose"),
                  .startFolder = kelsira::Kelsira::lastYrFileFolder()},
                 true);
 }

@@ -12,6 +12,7 @@
 #include "print/formatter_collection.h"
 #include "print/my_window_controller.h"
 #include "print/print_dialog_ctrl.h"
+#include "print/message_language.h"
 #include "print/print_file_names.h"
 #include "print/printable_pages.h"
 #include "shell/main_controller.h"
@@ -80,7 +81,9 @@ std::optional<QString> PrintCommands::printCurrentForm() {
   view.addPageDocsToPrint(getPrintablePages(*form, true, language));
   const QString name = PrintFileNames::currentFormPdfName(systemText(*document, kelsira::keys::T2CompanyName),
                                                           systemText(*document, "BN"), formName);
-  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, language, openPdf_, options_.showPrintDia()).pdfPath;
+  return PdfPrintJob::run(view, options_.pdfFileFolder(), name, printMessageLanguage(), openPdf_,
+                          options_.showPrintDia())
+      .pdfPath;
 }
 
 void PrintCommands::managePrintFormats(QWidget* parent) {

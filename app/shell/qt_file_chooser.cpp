@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
+#include "common/file_dialog_texts.h"
 #include "kelsira/kelsira.h"
 
 namespace orvanta {
@@ -35,7 +36,8 @@ std::optional<QString> QtFileChooser::chooseFileToOpen(const OpenPanelRequest& r
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setLabelText(QFileDialog::Accept, request.prompt);
+  showInInterfaceLanguage(dialog, FileDialogPurpose::Open);
+  if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.prompt);
   dialog.setProxyModel(new OpenPanelFilter(request.context));
   dialog.setNameFilters(openPanelNameFilters(request.context, kelsira::Kelsira::fileExtension(),
                                              kelsira::Kelsira::fileExtensionPreviousYear()));
@@ -45,9 +47,13 @@ std::optional<QString> QtFileChooser::chooseFileToOpen(const OpenPanelRequest& r
 
 std::optional<QString> QtFileChooser::chooseFileToSave(const QString& suggestedPath) {
   const QString filter = QString("Orvanta T2 returns (*.%1)").arg(kelsira::Kelsira::fileExtension().front());
-  const QString path = QFileDialog::getSaveFileName(parent_, QString(), suggestedPath, filter);
-  if (path.isEmpty()) return std::nullopt;
-  return path;
+  QFileDialog dialog(parent_, QString(), suggestedPath, filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(suggestedPath);
+  showInInterfaceLanguage(dialog, FileDialogPurpose::Save);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
 }
 
 }  // namespace orvanta

@@ -144,6 +144,7 @@ void TaxReturnViewController::loadIdentification(morvane::Document* document) {
   if (idcT2_ == nullptr) {
     idcT2_ = new IdentificationTab;
     connect(idcT2_, &IdentificationTab::jurisdictionChosen, this, &TaxReturnViewController::chooseJurisdiction);
+    connect(idcT2_, &IdentificationTab::languageChosen, this, &TaxReturnViewController::answerCorrespondenceLanguage);
     idPageViewController_ = new PageViewController;
     idPageViewController_->addPage(idcT2_, nullptr);
     formsTabView_->insertTab(0, idPageViewController_, "ID");
@@ -325,6 +326,19 @@ void TaxReturnViewController::removeFormFromReturn(const std::string& formName, 
   removeFormView(QString::fromStdString(formName));
   documents_.calculatorFor(*document_).removeForm(formName);
   if (runPageFunctions) documents_.executePageFunctions(*document_);
+}
+
+void TaxReturnViewController::answerCorrespondenceLanguage() {
+  if (document_ == nullptr) return;
+  const morvane::PageInstance* identification = document_->findPage("ID");
+  if (identification == nullptr) return;
+  auto isSet = [identification](std::string_view button) {
+    const morvane::Cell* cell = identification->cell(button, 0);
+    return cell != nullptr && cell->value.asBool();
+  };
+  if (isSet("seeRadio1") || isSet("seeRadio2")) return;
+  documents_.calculatorFor(*document_).setValue("ID", "seeRadio1", 0, morvane::Value(true));
+  EventManager::raiseUpdateEvent(document_);
 }
 
 void TaxReturnViewController::chooseJurisdiction(const QString& jurisdiction) {

@@ -115,6 +115,9 @@ class TaxReturnViewController : public QWidget {
   void addFormView(FormViewController* view);
   void formChanged(const std::string& formName, int instance, int change);
   void chooseJurisdiction(const QString& jurisdiction);
+  /// A return whose language of correspondence is not answered corresponds
+  /// in its own language: the identification form says so (its first button).
+  void answerCorrespondenceLanguage();
   void jumpTo(const QString& pageId, const QString& elementName);
   void focusField(FormViewController* view, const QString& pageName, const QString& elementName, int copy);
   /// Removes a form from the return, its tab first.

@@ -11,6 +11,7 @@
 #include "morvane/document/document.h"
 #include "morvane/recalc/calculator.h"
 #include "morvane/views/page_view.h"
+#include "workspace/interface_language.h"
 #include "workspace/page_view_controller.h"
 #include "workspace/workspace_icons.h"
 
@@ -55,6 +56,7 @@ void FormInstanceViewController::loadPages(morvane::Calculator& calculator, morv
     if (page->description() == nullptr) continue;
     auto* view = new morvane::views::PageView(calculator, *page, copy);
     useLookupCombos(*view);
+    useInterfaceLanguageForMessages(*view);
     addPage(view, zoom);
   }
 }
@@ -86,6 +88,13 @@ void FormInstanceViewController::selectPage(const QString& pageId) {
 
 void FormInstanceViewController::updateView() {
   if (PageViewController* stack = pageStack(pageTabs_->currentIndex())) stack->updateView();
+  // The pages' tool tips follow the return's language too.
+  for (int index = 0; index < pageTabs_->count(); ++index) {
+    const PageViewController* stack = pageStack(index);
+    if (const morvane::views::PageView* page = stack ? stack->pageView() : nullptr) {
+      pageTabs_->setTabToolTip(index, page->tooltip());
+    }
+  }
 }
 
 void FormInstanceViewController::removePages() {
@@ -100,9 +109,7 @@ void FormInstanceViewController::releasePagesLater() {
     QWidget* tab = pageTabs_->widget(0);
     if (auto* stack = qobject_cast<PageViewController*>(tab)) {
       QWidget* page = stack->takePage();
-      if (auto* view = qobject_cast<morvane::views::PageView*>(page); view != nullptr && calculator_ != nullptr) {
-        calculator_->document().removeObserver(view);
-      }
+      if (auto* view = qobject_cast<morvane::views::PageView*>(page)) view->detachFromReturn();
       if (page != nullptr) {
         page->hide();
         page->deleteLater();

@@ -34,14 +34,6 @@ namespace {
 namespace messages = identification_messages;
 using Items = IdentificationItemLists::Items;
 
-IDErrorView* marker(const char* name, const char* message) {
-  auto* view = new IDErrorView;
-  view->setObjectName(name);
-  view->setToolTip(message);
-  view->setVisible(false);
-  return view;
-}
-
 /// A field with its marker to the right, as one row of the form.
 QWidget* withMarker(QWidget* field, IDErrorView* errorView) {
   if (errorView == nullptr) return field;
@@ -86,66 +78,94 @@ IdentificationTab::IdentificationTab(QWidget* parent)
       controller_(new T2IDController(IdentificationItemLists(), this)),
       layout_(new QFormLayout(this)),
       name_(new QLabel),
-      errName_(marker("errName", messages::idErrorCorpName)),
-      errAddressLine1_(marker("errAddressLine1", messages::idErrorAddress)),
-      errCity_(marker("errCity", messages::idErrorCity)),
-      errPostalCode_(marker("errPostalCode", messages::idErrorPostalCode)),
-      errBussinessNo_(marker("errBussinessNo", messages::idErrorFedBusNo)),
-      errFiscalYear_(marker("errFiscalYear", messages::idErrorFiscalYear)),
-      errCorpType_(marker("errCorpType", messages::idErrorCorpType)),
-      errProvOfAddress_(marker("errProvOfAddress", messages::idErrorProvOfAddress)),
-      errProvOfRet_(marker("errProvOfRet", messages::idErrorProvOfRet)),
-      errAlbertaBusNo_(marker("errAlbertaBusNo", messages::idErrorAlbertaBusNo)) {
+      errName_(addMarker("errName", messages::idErrorCorpName)),
+      errAddressLine1_(addMarker("errAddressLine1", messages::idErrorAddress)),
+      errCity_(addMarker("errCity", messages::idErrorCity)),
+      errPostalCode_(addMarker("errPostalCode", messages::idErrorPostalCode)),
+      errBusinessNo_(addMarker("errBusinessNo", messages::idErrorFedBusNo)),
+      errFiscalYear_(addMarker("errFiscalYear", messages::idErrorFiscalYear)),
+      errCorpType_(addMarker("errCorpType", messages::idErrorCorpType)),
+      errProvOfAddress_(addMarker("errProvOfAddress", messages::idErrorProvOfAddress)),
+      errProvOfRet_(addMarker("errProvOfRet", messages::idErrorProvOfRet)),
+      errAlbertaBusNo_(addMarker("errAlbertaBusNo", messages::idErrorAlbertaBusNo)) {
   using C = T2IDController;
   layout_->addRow(name_);
-  corpName_ = addLineEdit("corpName", text("idCorpName"), &C::setCorpName, errName_);
-  corpNameChanged_ = addCheckBox("isCorpNameChanged", text("idCorpNameChanged"), &C::setIsCorpNameChanged);
-  addressLine1_ = addLineEdit("addressLine1", text("idAddressLine1"), &C::setAddressLine1, errAddressLine1_);
-  addressLine2_ = addLineEdit("addressLine2", text("idAddressLine2"), &C::setAddressLine2);
-  city_ = addLineEdit("city", text("idCity"), &C::setCity, errCity_);
-  provinceAddress_ = addCombo("provinceAddress", text("idProvinceAddress"), errProvOfAddress_);
-  country_ = addCombo("country", text("idCountry"));
-  postalCode_ = addLineEdit("postalCode", text("idPostalCode"), &C::setPostalCode, errPostalCode_);
-  zipCode_ = addLineEdit("zipCode", text("idZipCode"), &C::setZipCode);
-  phone_ = addLineEdit("phone", text("idPhone"), &C::setPhone);
-  fax_ = addLineEdit("fax", text("idFax"), &C::setFax);
-  email_ = addLineEdit("email", text("idEmail"), &C::setEmail);
-  emailAuthorized_ = new QCheckBox(text("idEmailAuthorized"));
+  corpName_ = addLineEdit("corpName", {"idCorpName"}, &C::setCorpName, errName_);
+  corpNameChanged_ = addCheckBox("isCorpNameChanged", "idCorpNameChanged", &C::setIsCorpNameChanged);
+  addressLine1_ = addLineEdit("addressLine1", {"idAddressLine1"}, &C::setAddressLine1, errAddressLine1_);
+  addressLine2_ = addLineEdit("addressLine2", {"idAddressLine2"}, &C::setAddressLine2);
+  city_ = addLineEdit("city", {"idCity"}, &C::setCity, errCity_);
+  provinceAddress_ = addCombo("provinceAddress", {"idProvinceAddress"}, errProvOfAddress_);
+  country_ = addCombo("country", {"idCountry"});
+  postalCode_ = addLineEdit("postalCode", {"idPostalCode"}, &C::setPostalCode, errPostalCode_);
+  zipCode_ = addLineEdit("zipCode", {"idZipCode"}, &C::setZipCode);
+  phone_ = addLineEdit("phone", {"idPhone"}, &C::setPhone);
+  fax_ = addLineEdit("fax", {"idFax"}, &C::setFax);
+  email_ = addLineEdit("email", {"idEmail"}, &C::setEmail);
+  emailAuthorized_ = new QCheckBox;
   emailAuthorized_->setObjectName("isEmailAuthorized");
+  boxTexts_.emplace_back(emailAuthorized_, "idEmailAuthorized");
   layout_->addRow(QString(), emailAuthorized_);
-  companyType_ = addCombo("companyType", text("idCompanyType"), errCorpType_);
-  jurisdiction_ = addCombo("provinceOfReturn", TaxLocalization::textForId("titleJurisdiction", "TaxReturnViewController"),
-                           errProvOfRet_);
-  federalBusNoMain_ = addLineEdit("federalBusNoMain", text("idFederalBusNo"), &C::setFederalBusNoMain, errBussinessNo_,
+  companyType_ = addCombo("companyType", {"idCompanyType"}, errCorpType_);
+  jurisdiction_ = addCombo("provinceOfReturn", {"titleJurisdiction", "TaxReturnViewController"}, errProvOfRet_);
+  federalBusNoMain_ = addLineEdit("federalBusNoMain", {"idFederalBusNo"}, &C::setFederalBusNoMain, errBusinessNo_,
                                   nullptr, &IdentificationEntries::checkBusinessNumber);
-  federalBusNoRC_ = addLineEdit("federalBusNoRC", text("idFederalBusNoRC"), &C::setFederalBusNoRC);
-  albertaCAN_ = addLineEdit("albertaCAN", text("idAlbertaCAN"), &C::setAlbertaCAN, errAlbertaBusNo_);
-  ontarioCTN_ = addLineEdit("ontarioCTN", text("idOntarioCTN"), &C::setOntarioCTN);
-  quebecNEQ_ = addLineEdit("quebecNEQ", text("idQuebecNEQ"), &C::setQuebecNEQ);
+  federalBusNoRC_ = addLineEdit("federalBusNoRC", {"idFederalBusNoRC"}, &C::setFederalBusNoRC);
+  albertaCAN_ = addLineEdit("albertaCAN", {"idAlbertaCAN"}, &C::setAlbertaCAN, errAlbertaBusNo_);
+  ontarioCTN_ = addLineEdit("ontarioCTN", {"idOntarioCTN"}, &C::setOntarioCTN);
+  quebecNEQ_ = addLineEdit("quebecNEQ", {"idQuebecNEQ"}, &C::setQuebecNEQ);
   const EntryCheck date = [this](const QString& typed) { return checkDate(typed); };
-  fromFiscal_ = addLineEdit("fromFiscal", text("idFromFiscal"), &C::setFromFiscal, errFiscalYear_,
-                            new DateField("YYYYMMDD"), date);
-  fromTo_ = addLineEdit("fromTo", text("idFromTo"), &C::setFromTo, nullptr, new DateField("YYYYMMDD"), date);
-  language_ = addCombo("languageOfReturn", text("idLanguageOfReturn"));
-  language_->addItems({text("idEnglish"), text("idFrench")});
-  corpAmended_ = addCheckBox("isCorpAmended", text("idCorpAmended"), &C::setIsCorpAmended);
-  taxPlanner_ = addCheckBox("isItTaxPlanner", text("idTaxPlanner"), &C::setIsItTaxPlanner);
+  fromFiscal_ = addLineEdit("fromFiscal", {"idFromFiscal"}, &C::setFromFiscal, errFiscalYear_, new DateField(QString()),
+                            date);
+  fromTo_ = addLineEdit("fromTo", {"idFromTo"}, &C::setFromTo, nullptr, new DateField(QString()), date);
+  language_ = addCombo("languageOfReturn", {"idLanguageOfReturn"});
+  language_->addItems({QString(), QString()});
+  corpAmended_ = addCheckBox("isCorpAmended", "idCorpAmended", &C::setIsCorpAmended);
+  taxPlanner_ = addCheckBox("isItTaxPlanner", "idTaxPlanner", &C::setIsItTaxPlanner);
   fillCombos();
   connectChoices();
+  retranslate();
   connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this, [this] {
     for (QLineEdit* field : findChildren<QLineEdit*>()) showAsDataEntry(*field);
+    retranslate();
   });
+}
+
+void IdentificationTab::retranslate() {
+  for (const auto& [shown, label] : rowLabels_) shown->setText(TaxLocalization::textForId(label.id, label.page));
+  for (const auto& [box, id] : boxTexts_) box->setText(text(id));
+  language_->setItemText(0, text("idEnglish"));
+  language_->setItemText(1, text("idFrench"));
+  for (DateField* field : {static_cast<DateField*>(fromFiscal_), static_cast<DateField*>(fromTo_)}) {
+    field->setPlaceholderString(text("idDateHint"));
+  }
+  for (const auto& [marker, message] : markerMessages_) marker->setToolTip(messages::inInterfaceLanguage(*message));
+  refreshMarkers();
 }
 
 QString IdentificationTab::text(const char* id) { return TaxLocalization::textForId(id, "ID"); }
 
-QLineEdit* IdentificationTab::addLineEdit(const char* name, const QString& label,
+void IdentificationTab::addLabelledRow(QWidget* row, LabelText label) {
+  auto* shown = new QLabel;
+  layout_->addRow(shown, row);
+  rowLabels_.emplace_back(shown, label);
+}
+
+IDErrorView* IdentificationTab::addMarker(const char* name, const messages::IdMessage& message) {
+  auto* view = new IDErrorView;
+  view->setObjectName(name);
+  view->setVisible(false);
+  markerMessages_.emplace_back(view, &message);
+  return view;
+}
+
+QLineEdit* IdentificationTab::addLineEdit(const char* name, LabelText label,
                                           void (T2IDController::*setter)(const QString&), IDErrorView* errorView,
                                           QLineEdit* field, EntryCheck check) {
   if (field == nullptr) field = new QLineEdit;
   field->setObjectName(name);
   showAsDataEntry(*field);
-  layout_->addRow(label, withMarker(field, errorView));
+  addLabelledRow(withMarker(field, errorView), label);
   connect(field, &QLineEdit::editingFinished, this, [this, field, setter, check] {
     if (!controller_->hasDocument()) return;
     // Passing through a field without typing stores nothing: it is no change.
@@ -210,9 +230,10 @@ bool IdentificationTab::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QCheckBox* IdentificationTab::addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool)) {
-  auto* box = new QCheckBox(label);
+QCheckBox* IdentificationTab::addCheckBox(const char* name, const char* textId, void (T2IDController::*setter)(bool)) {
+  auto* box = new QCheckBox;
   box->setObjectName(name);
+  boxTexts_.emplace_back(box, textId);
   layout_->addRow(QString(), box);
   connect(box, &QCheckBox::toggled, this, [this, setter](bool on) {
     (controller_->*setter)(on);
@@ -221,10 +242,10 @@ QCheckBox* IdentificationTab::addCheckBox(const char* name, const QString& label
   return box;
 }
 
-QComboBox* IdentificationTab::addCombo(const char* name, const QString& label, IDErrorView* errorView) {
+QComboBox* IdentificationTab::addCombo(const char* name, LabelText label, IDErrorView* errorView) {
   auto* combo = new QComboBox;
   combo->setObjectName(name);
-  layout_->addRow(label, withMarker(combo, errorView));
+  addLabelledRow(withMarker(combo, errorView), label);
   return combo;
 }
 
@@ -260,6 +281,7 @@ void IdentificationTab::connectChoices() {
   connect(language_, &QComboBox::activated, this, [this](int index) {
     controller_->setIsLangOfRetEnglish(index == 0);
     refresh();
+    emit languageChosen(index == 0);
   });
   connect(emailAuthorized_, &QCheckBox::clicked, this, [this](bool on) {
     controller_->setIsEmailAuthorized(on);
@@ -338,9 +360,10 @@ void IdentificationTab::refreshMarkers() {
   errAddressLine1_->setVisible(shown && !flags.isAddressValid);
   errCity_->setVisible(shown && !flags.isCityValid);
   errPostalCode_->setVisible(shown && !(flags.isPostalCodeVaild && flags.isZipCodeVaild));
-  errBussinessNo_->setVisible(shown && !(flags.isFedBusNoValid && flags.isFedBusNoExtValid));
+  errBusinessNo_->setVisible(shown && !(flags.isFedBusNoValid && flags.isFedBusNoExtValid));
   const bool onlySuffixFails = flags.isFedBusNoValid && !flags.isFedBusNoExtValid;
-  errBussinessNo_->setToolTip(onlySuffixFails ? messages::idErrorFedBusNoExt : messages::idErrorFedBusNo);
+  errBusinessNo_->setToolTip(
+      messages::inInterfaceLanguage(onlySuffixFails ? messages::idErrorFedBusNoExt : messages::idErrorFedBusNo));
   errFiscalYear_->setVisible(shown && !flags.isFinancialYearValid);
   errCorpType_->setVisible(shown && !flags.isCorpTypeVaild);
   errProvOfAddress_->setVisible(shown && !flags.isProvOfAddressValid);

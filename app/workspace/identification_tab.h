@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "identification/identification_entries.h"
+#include "identification/identification_error_messages.h"
 #include "identification/identification_values.h"
 
 class QCheckBox;
@@ -51,6 +52,8 @@ class IdentificationTab : public QWidget {
   /// An entry was refused: nothing was stored, the field keeps the typed
   /// text and the focus, and `message` says why.
   void entryRefused(const QString& fieldName, const QString& message);
+  /// The user chose the return's language (after the return took it).
+  void languageChosen(bool english);
 
  protected:
   /// Leaving a field whose refused text was not corrected shows the stored
@@ -59,19 +62,32 @@ class IdentificationTab : public QWidget {
 
  private:
   using EntryCheck = std::function<IdentificationRefusal(const QString&)>;
-
-  QLineEdit* addLineEdit(const char* name, const QString& label, void (T2IDController::*setter)(const QString&),
+  /// Where a row's label text comes from: an id of a page's string table.
+  struct LabelText {
+    const char* id;
+    const char* page = "ID";
+  };
+  QLineEdit* addLineEdit(const char* name, LabelText label, void (T2IDController::*setter)(const QString&),
                          IDErrorView* marker = nullptr, QLineEdit* field = nullptr, EntryCheck check = nullptr);
   void refuse(QLineEdit* field, IdentificationRefusal refusal);
   IdentificationRefusal checkDate(const QString& text) const;
   /// The field still shows the text it refused last.
   bool holdsRefusedText(const QLineEdit* field) const;
-  QCheckBox* addCheckBox(const char* name, const QString& label, void (T2IDController::*setter)(bool));
-  QComboBox* addCombo(const char* name, const QString& label, IDErrorView* marker = nullptr);
+  QCheckBox* addCheckBox(const char* name, const char* textId, void (T2IDController::*setter)(bool));
+  QComboBox* addCombo(const char* name, LabelText label, IDErrorView* marker = nullptr);
+  void addLabelledRow(QWidget* row, LabelText label);
+  IDErrorView* addMarker(const char* name, const identification_messages::IdMessage& message);
   void fillCombos();
   void refreshMarkers();
   void connectChoices();
+  /// Shows every label, choice, date hint and marker message again in the
+  /// interface language.
+  void retranslate();
   static QString text(const char* id);
+
+  std::vector<std::pair<QLabel*, LabelText>> rowLabels_;
+  std::vector<std::pair<QCheckBox*, const char*>> boxTexts_;
+  std::vector<std::pair<IDErrorView*, const identification_messages::IdMessage*>> markerMessages_;
 
   T2IDController* controller_;
   QFormLayout* layout_;
@@ -80,7 +96,7 @@ class IdentificationTab : public QWidget {
   IDErrorView* errAddressLine1_;
   IDErrorView* errCity_;
   IDErrorView* errPostalCode_;
-  IDErrorView* errBussinessNo_;
+  IDErrorView* errBusinessNo_;
   IDErrorView* errFiscalYear_;
   IDErrorView* errCorpType_;
   IDErrorView* errProvOfAddress_;

@@ -14,6 +14,7 @@
 #include "lookup_combo/lookup_combo_controls.h"
 #include "morvane/document/document.h"
 #include "morvane/views/page_view.h"
+#include "workspace/interface_language.h"
 
 namespace orvanta {
 
@@ -43,6 +44,7 @@ PageViewerWindowController::PageViewerWindowController(TaxDocuments& documents, 
   LoadingBracket bracket;
   page_ = new morvane::views::PageView(documents_.calculatorFor(document), *page, instance);
   useLookupCombos(*page_);
+  useInterfaceLanguageForMessages(*page_);
   page_->setScale(zoomFactor + morvane::views::PageView::pageScaleFactor());
   scrollView_->setWidget(page_);
   resize(page_->width() + 40, page_->height() + 80);

@@ -101,7 +101,7 @@ void addFormulaLabels(PageBuilder& g) {
 
 void addWorksheetFrame(PageBuilder& g) {
   g.box({.at = {48, 568}, .size = {720, 450}, .caption = "Part 6 - Amount available for carry forward by year of origin Worksheet", .frCaption = ""});
-  g.label({.at = {49, 586}, .size = {715, 30}, .font = Fonts::Font7(),
+  g.label({.at = {49, 588}, .size = {715, 28}, .font = Fonts::Font7(),
            .text = "You may complete this part to show all the donations and gifts from previous years available for carryforward by year of origin. This will help you determine the amount that could expire in following years.",
            .frText = "Vous pouvez remplir cette partie pour indiquer tous les dons des années précédentes disponibles pour report selon l'année d'origine. Cela vous aidera à déterminer le montant qui pourrait expirer dans les années suivantes."});
   g.line({.from = {50, 617}, .to = {765, 617}});
@@ -186,7 +186,7 @@ morvane::Page* S2_4T22025::S2_4_Func(morvane::Document& doc) {
   PageBuilder g(doc, {.Visible = true, .SplitPage = false, .Width = 814, .Height = 1054, .PrnDepth = 1056,
                       .PrintSelector = "PrintS2_4", .Name = "S2_4"});
 
-  g.label({.at = {597, 18}, .size = {171, 15}, .text = "Protected B when completed", .frText = "Protégé B une fois rempli", .hAlign = 2});
+  g.label({.at = {597, 14}, .size = {171, 15}, .text = "Protected B when completed", .frText = "Protégé B une fois rempli", .hAlign = 2});
   g.box({.at = {47, 31}, .size = {725, 530}, .caption = "Part 5 - Additional deduction for gifts of medicine", .frCaption = ""});
   addCaptions(g);
   addFormulaLabels(g);

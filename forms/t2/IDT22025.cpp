@@ -632,9 +632,13 @@ morvane::Page* IDT22025::ID_Func(morvane::Document& doc) {
            .frText = "Langue de correspondance - Language of correspondence"});
   narrowLineBox(g, "990", {525, 2990});
   g.label({.at = {562, 2990}, .size = {56, 16}, .text = "1 English", .frText = "1 Anglais"});
-  g.radio({.name = "seeRadio1", .group = "T2_8_lang", .at = {620, 2990}, .size = {21, 16}, .tabIndex = 384});
+  // The first button answers the return's own language: in the French
+  // layout it sits by "2 Français", and the second by "1 Anglais".
+  g.radio({.name = "seeRadio1", .group = "T2_8_lang", .at = {620, 2990}, .frAt = At{726, 2990}, .size = {21, 16},
+           .tabIndex = 384});
   g.label({.at = {660, 2990}, .size = {62, 16}, .text = "2 French", .frText = "2 Français"});
-  g.radio({.name = "seeRadio2", .group = "T2_8_lang", .at = {726, 2990}, .size = {21, 16}, .tabIndex = 386});
+  g.radio({.name = "seeRadio2", .group = "T2_8_lang", .at = {726, 2990}, .frAt = At{620, 2990}, .size = {21, 16},
+           .tabIndex = 386});
 
   // --- Review link, electronic signature and prior-year profile.
   g.label({.at = {56, 3036}, .size = {600, 19}, .font = Fonts::Font5(),

@@ -82,7 +82,7 @@ void combCells(PageBuilder& g, At at, int cells, int cellWidth) {
 
 // The date pattern under a date comb.
 void datePattern(PageBuilder& g, At at, const morvane::Font* font) {
-  g.label({.at = at, .size = {96, 10}, .font = font, .text = "YYYY  MM  DD", .frText = "AAAA  MM  JJ", .hAlign = 2});
+  g.label({.at = at, .size = {96, 12}, .font = font, .text = "YYYY  MM  DD", .frText = "AAAA  MM  JJ", .hAlign = 2});
 }
 
 // The sub-captions above a row of two address fields.
@@ -144,7 +144,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
 
   // Identification section: left column (BN, name, addresses, type of
   // corporation) and right column (tax year, questions 063 to 085).
-  g.box({.at = {20, 190}, .size = {776, 740}, .caption = "Identification", .frCaption = ""});
+  g.box({.at = {20, 190}, .size = {776, 740}, .caption = "Identification", .frCaption = "Identification"});
   g.line({.from = {408, 210}, .to = {408, 925}});
 
   g.hidden({.name = "T2_1_Email", .at = {776, 200}, .size = {31, 16}, .script = &T2_1_T2_1_Email_Script,
@@ -258,7 +258,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
             .format = Formats::DefaultFormatter1()});
 
   // Line 065, date control was acquired.
-  g.label({.at = {416, 342}, .size = {140, 14}, .font = Fonts::Font18(), .text = "If yes, date control was acquired",
+  g.label({.at = {416, 336}, .size = {140, 26}, .font = Fonts::Font18(), .text = "If yes, date control was acquired",
            .frText = "Si oui, date de l'acquisition du contrôle"});
   lineNumber(g, "065", {560, 342});
   calcField(g, {.name = "sanCalc50", .at = {588, 340}, .size = {96, 16}, .font = Fonts::Font1(),
@@ -329,11 +329,10 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   g.label({.at = {150, 462}, .size = {250, 14}, .font = Fonts::Font7(),
            .text = "(if different from head office address)",
            .frText = "(si elle diffère de l'adresse du siège social)"});
-  g.label({.at = {28, 478}, .size = {258, 14}, .font = Fonts::Font7(),
-           .text = "Has this address changed since the last time the CRA was notified?",
-           .frText = "Cette adresse a-t-elle changé depuis la dernière fois que l'ARC en a été avisée?"});
-  g.label({.at = {28, 492}, .size = {258, 14}, .font = Fonts::Font7(), .text = "(If yes, complete lines 021 to 028)",
-           .frText = "(Si oui, remplissez les lignes 021 à 028)"});
+  g.label({.at = {28, 478}, .size = {258, 28}, .font = Fonts::Font7(),
+           .text = "Has this address changed since the last time the CRA was notified? (If yes, complete lines 021 to 028)",
+           .frText = "Cette adresse a-t-elle changé depuis la dernière fois que l'ARC en a été avisée? (Si oui, "
+                     "remplissez les lignes 021 à 028)"});
   lineNumber(g, "020", {290, 484}, Fonts::Font18());
   answerBox(g, {.name = "sanRadio30", .at = {316, 484}, .copyOf = "ID.Line020", .tabIndex = 129});
   answerBox(g, {.name = "sanRadio29", .at = {362, 484}, .copyOf = "ID.T2_1_21", .tabIndex = 131});
@@ -449,11 +448,10 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   g.label({.at = {28, 646}, .size = {372, 12}, .font = Fonts::Font7(),
            .text = "(if different from head office address)",
            .frText = "(si elle diffère de l'adresse du siège social)"});
-  g.label({.at = {28, 660}, .size = {258, 14}, .font = Fonts::Font7(),
-           .text = "Has this address changed since the last time the CRA was notified?",
-           .frText = "Cette adresse a-t-elle changé depuis la dernière fois que l'ARC en a été avisée?"});
-  g.label({.at = {28, 674}, .size = {258, 14}, .font = Fonts::Font7(), .text = "(If yes, complete lines 031 to 038)",
-           .frText = "(Si oui, remplissez les lignes 031 à 038)"});
+  g.label({.at = {28, 660}, .size = {258, 28}, .font = Fonts::Font7(),
+           .text = "Has this address changed since the last time the CRA was notified? (If yes, complete lines 031 to 038)",
+           .frText = "Cette adresse a-t-elle changé depuis la dernière fois que l'ARC en a été avisée? (Si oui, "
+                     "remplissez les lignes 031 à 038)"});
   lineNumber(g, "030", {290, 666});
   answerBox(g, {.name = "sanRadio32", .at = {316, 666}, .copyOf = "ID.Line030", .tabIndex = 212,
                 .jump = "ID.Line030"});
@@ -537,7 +535,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
   lineNumber(g, "040", {28, 812});
   answerBox(g, {.name = "sanRadio33", .at = {60, 812}, .copyOf = "ID.CCPC", .tabIndex = 264,
                 .jump = "ID.CCPC"});
-  g.label({.at = {78, 812}, .size = {150, 16}, .font = Fonts::Font7(),
+  g.label({.at = {78, 808}, .size = {150, 24}, .font = Fonts::Font7(),
            .text = "1 Canadian controlled private Co. (CCPC)",
            .frText = "1 Société privée sous contrôle canadien (SPCC)"});
   answerBox(g, {.name = "sanRadio36", .at = {232, 812}, .size = {21, 16}, .copyOf = "ID.T2_1_53",
@@ -580,7 +578,7 @@ morvane::Page* T2_1T22025::T2_1_Func(morvane::Document& doc) {
            .frText = "2 Exonérée selon l'alinéa 149(1)j)"});
 
   // Line 043, date the type of corporation changed.
-  g.label({.at = {28, 878}, .size = {246, 28}, .font = Fonts::Font7(),
+  g.label({.at = {28, 872}, .size = {246, 38}, .font = Fonts::Font7(),
            .text = "If the type of corporation changed during the tax year, provide the effective date of the change",
            .frText = "Si le type de société a changé au cours de l'année d'imposition, indiquez la date d'entrée en "
                      "vigueur du changement"});

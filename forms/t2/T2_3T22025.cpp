@@ -249,10 +249,10 @@ morvane::Page* T2_3T22025::T2_3_Func(morvane::Document& doc) {
                       .Tooltip = "T2 Taxable Income", .FTooltip = "T2 revenu imposable", .HelpID = "87000014"});
 
   // --- Section boxes and static texts.
-  g.box({.at = {46, 23}, .size = {727, 418}, .caption = "Attachments (continued)"});
-  g.box({.at = {46, 443}, .size = {727, 215}, .caption = "Additional information"});
-  g.box({.at = {46, 659}, .size = {727, 366}, .caption = "Taxable income"});
-  g.box({.at = {46, 1032}, .size = {727, 125}, .caption = "Personal Services Business"});
+  g.box({.at = {46, 23}, .size = {727, 418}, .caption = "Attachments (continued)", .frCaption = "Pièces jointes (suite)"});
+  g.box({.at = {46, 443}, .size = {727, 215}, .caption = "Additional information", .frCaption = "Renseignements supplémentaires"});
+  g.box({.at = {46, 659}, .size = {727, 366}, .caption = "Taxable income", .frCaption = "Revenu imposable"});
+  g.box({.at = {46, 1032}, .size = {727, 125}, .caption = "Personal Services Business", .frCaption = "Entreprise de prestation de services personnels"});
   g.label({.at = {606, 4}, .size = {162, 16}, .font = Fonts::Font7(), .text = "Protected B when completed",
            .frText = "Protégé B une fois rempli", .hAlign = 3});
   g.label({.at = {665, 42}, .size = {32, 14}, .font = Fonts::Font7(), .text = "Yes", .frText = "Oui", .hAlign = 2});

@@ -151,7 +151,7 @@ morvane::Page* T2_4T22025::T2_4_Func(morvane::Document& doc) {
                       .Title = "T2 SBD", .FTitle = "T2 DPE", .Tooltip = "T2 SBD", .FTooltip = "T2 DPE", .HelpID = "87000014"});
 
   // --- Section box and static texts.
-  g.box({.at = {44, 24}, .size = {730, 996}, .caption = "Small business deduction"});
+  g.box({.at = {44, 24}, .size = {730, 996}, .caption = "Small business deduction", .frCaption = "Déduction accordée aux petites entreprises"});
   addHeadingsAndNotes(g);
   addAmountRowLabels(g);
   addReductionRowLabels(g);

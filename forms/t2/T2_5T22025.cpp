@@ -106,8 +106,8 @@ void addReductionLabels(PageBuilder& g) {
     g.label({.at = {row.letterX, amountY}, .size = {14, 16}, .text = row.letter, .frText = row.letter, .hAlign = 2});
   }
   lineBox(g, "432", {467, kLine432Y}, Fonts::Font2(), 31);
-  g.label({.at = {52, kAmountIY}, .size = {330, 16}, .font = Fonts::Font18(), .text = "General tax reduction for Canadian-controlled private corporations", .frText = "Réduction d'impôt générale pour les sociétés privées sous contrôle canadien"});
-  g.label({.at = {400, kAmountIY}, .size = {230, 16}, .font = Fonts::Font7(), .text = "Amount H multiplied by 13%", .frText = "Montant H multiplié par 13 %", .hAlign = 3});
+  g.label({.at = {52, kAmountIY}, .size = {330, 16}, .frSize = Size{430, 16}, .font = Fonts::Font18(), .text = "General tax reduction for Canadian-controlled private corporations", .frText = "Réduction d'impôt générale pour les sociétés privées sous contrôle canadien"});
+  g.label({.at = {400, kAmountIY}, .frAt = At{490, kAmountIY}, .size = {230, 16}, .frSize = Size{140, 16}, .font = Fonts::Font7(), .text = "Amount H multiplied by 13%", .frText = "Montant H multiplié par 13 %", .hAlign = 3});
   g.label({.at = {750, kAmountIY}, .size = {14, 16}, .text = "I", .frText = "I", .hAlign = 2});
   g.label({.at = {52, 590}, .size = {580, 14}, .font = Fonts::Font7(), .text = "Enter amount I on line 638 on page 8.", .frText = "Inscrivez le montant I à la ligne 638 de la page 8."});
   g.label({.at = {52, 610}, .size = {700, 30}, .font = Fonts::Font20(), .text = " * This is not applicable to substantive CCPCs.\n **Except for a corporation that is, throughout the year, a cooperative corporation (within the meaning assigned by subsection 136(2)) or a credit union.", .frText = " * Ne s'applique pas aux SPCC en substance.\n **Sauf pour une société qui est, tout au long de l'année, une société coopérative (au sens du paragraphe 136(2)) ou une caisse de crédit."});
@@ -148,10 +148,10 @@ morvane::Page* T2_5T22025::T2_5_Func(morvane::Document& doc) {
                       .Tooltip = "T2 Tax reduction", .FTooltip = "T2 réduction d'impôt", .HelpID = "87000014"});
 
   // --- Section boxes and static texts.
-  g.box({.at = {44, 24}, .size = {730, 318}, .caption = "Small business deduction (continued)"});
-  g.box({.at = {52, 46}, .size = {714, 290}, .caption = "Specified corporate income and assignment under subsection 125(3.2)"});
-  g.box({.at = {44, 350}, .size = {730, 330}, .caption = "General tax reduction for Canadian-controlled private corporations"});
-  g.box({.at = {44, 690}, .size = {730, 320}, .caption = "General tax reduction"});
+  g.box({.at = {44, 24}, .size = {730, 318}, .caption = "Small business deduction (continued)", .frCaption = "Déduction accordée aux petites entreprises (suite)"});
+  g.box({.at = {52, 46}, .size = {714, 290}, .caption = "Specified corporate income and assignment under subsection 125(3.2)", .frCaption = "Revenu de société déterminé et attribution selon le paragraphe 125(3.2)"});
+  g.box({.at = {44, 350}, .size = {730, 330}, .caption = "General tax reduction for Canadian-controlled private corporations", .frCaption = "Réduction d'impôt générale pour les sociétés privées sous contrôle canadien"});
+  g.box({.at = {44, 690}, .size = {730, 320}, .caption = "General tax reduction", .frCaption = "Réduction d'impôt générale"});
   g.label({.at = {600, 4}, .size = {170, 16}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Protégé B une fois rempli", .hAlign = 3});
   addTableLabels(g);
   addReductionLabels(g);

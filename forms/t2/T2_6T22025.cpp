@@ -80,7 +80,7 @@ void addLabels(PageBuilder& g) {
           "Crédit pour impôt étranger sur le revenu ne provenant pas d'une entreprise (ligne 632, page 8)");
   letter(g, kMiddle, kAmountBY, "B");
   caption(g, {52, kLine445Y}, 265, "Foreign investment income from Schedule 7",
-          "Moins : Revenu de placements à l'étranger selon la ligne 079 du T2S(7) ");
+          "Revenu de placements étrangers de l'annexe 7");
   lineBox(g, kFirst, kLine445Y, "445");
   rate(g, {kFirst + kAmountWidth + 2, kLine445Y}, 50, " X 8% =", " X 8 % =");
   letter(g, kMiddle, kLine445Y, "C");
@@ -97,8 +97,11 @@ void addLabels(PageBuilder& g) {
           "Montant de la ligne 400, 405, 410 ou 428 de la page 4,");
   caption(g, {76, kAmountGY + 8}, 270, "whichever is the least*", "selon le moins élevé*");
   letter(g, kFirst, kAmountGY, "G");
-  caption(g, {76, kAmountHY - 8}, 120, "Foreign non-business income tax credit from line 632 on page 8 .",
-          "Crédit pour impôt étranger sur le revenu ne provenant pas d'une entreprise (ligne 632) .", 32);
+  // The longer French caption starts further left.
+  g.label({.at = {76, kAmountHY - 10}, .frAt = At{56, kAmountHY - 10}, .size = {120, 36}, .frSize = Size{140, 36},
+           .font = Fonts::Font7(), .text = "Foreign non-business income tax credit from line 632 on page 8 .",
+           .frText = "Crédit pour impôt étranger sur le revenu ne provenant pas d'une entreprise (ligne 632) .",
+           .underline = true});
   rate(g, {kLeft + kAmountWidth + 2, kAmountHY}, 68, " X 75/29 =", " X 75/29 =");
   letter(g, kFirst, kAmountHY, "H");
   caption(g, {76, kAmountIY - 8}, 120, "Foreign business income tax credit from line 636 on page 8",
@@ -158,7 +161,7 @@ morvane::Page* T2_6T22025::T2_6_Func(morvane::Document& doc) {
                       .Title = "T2 Refunds", .FTitle = "T2 Remboursements",
                       .Tooltip = "T2 Refunds", .FTooltip = "T2 Remboursements", .HelpID = "87000014"});
 
-  g.box({.at = {47, 34}, .size = {725, 440}, .caption = "Refundable portion of Part I tax"});
+  g.box({.at = {47, 34}, .size = {725, 440}, .caption = "Refundable portion of Part I tax", .frCaption = "Partie remboursable de l'impôt de la partie I"});
   addLabels(g);
 
   // --- Hidden values.

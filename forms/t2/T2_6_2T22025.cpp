@@ -146,7 +146,7 @@ void addRowLabels(PageBuilder& g) {
 }
 
 void addOtherLabels(PageBuilder& g) {
-  g.label({.at = {606, 20}, .size = {162, 16}, .font = Fonts::Font7(), .text = "Protected B when completed",
+  g.label({.at = {606, 18}, .size = {162, 16}, .font = Fonts::Font7(), .text = "Protected B when completed",
            .frText = "Protégé B une fois rempli", .hAlign = 3});
   g.label({.at = {51, kEY}, .size = {kRight - 57, 16}, .font = Fonts::Font7(), .text = "Subtotal (amount C plus amount D)",
            .frText = "Sous-total (montant C plus montant D)", .hAlign = 3});
@@ -192,8 +192,9 @@ morvane::Page* T2_6_2T22025::T2_6_2_Func(morvane::Document& doc) {
   PageBuilder g(doc, {.Visible = true, .SplitPage = false, .Width = 814, .Height = 1054, .PrnDepth = 1056,
                       .PrintSelector = "T2_7Print", .Name = "T2_6_2"});
 
-  g.box({.at = {46, 45}, .size = {730, 450}, .caption = "Refundable dividend tax on hand"});
-  g.box({.at = {46, 523}, .size = {730, 250}, .caption = "Dividend refund"});
+  // The caption band ends above the two-line caption of the first row.
+  g.box({.at = {46, 35}, .size = {730, 460}, .caption = "Refundable dividend tax on hand", .frCaption = "Impôt en main remboursable au titre de dividendes"});
+  g.box({.at = {46, 523}, .size = {730, 250}, .caption = "Dividend refund", .frCaption = "Remboursement au titre de dividendes"});
   addOtherLabels(g);
   addRowLabels(g);
 

@@ -235,8 +235,8 @@ morvane::Page* T2_7T22025::T2_7_Func(morvane::Document& doc) {
                       .Title = "T2 Part I Tax", .FTitle = "T2 impôt pt I",
                       .Tooltip = "T2 Part I Tax", .FTooltip = "T2 impôt pt I", .HelpID = "87000014"});
 
-  g.box({.at = {47, 39}, .size = {725, 730}, .caption = "Part I tax"});
-  g.box({.at = {47, 776}, .size = {725, 171}, .caption = "Privacy notice"});
+  g.box({.at = {47, 39}, .size = {725, 730}, .caption = "Part I tax", .frCaption = "Impôt de la partie I"});
+  g.box({.at = {47, 776}, .size = {725, 171}, .caption = "Privacy notice", .frCaption = "Avis de confidentialité"});
   addRowLabels(g);
   addOtherLabels(g);
 

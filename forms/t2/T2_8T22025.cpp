@@ -212,10 +212,11 @@ void addRefundLabels(PageBuilder& g) {
   g.line({.from = {kRightX + 50, 656}, .to = {kRightX + 50, 661}});
   g.label({.at = {390, 642}, .size = {260, 14}, .font = Fonts::Font12(), .text = "Enter the amount below on whichever line applies",
            .frText = "Inscrivez le montant à la ligne qui s'applique", .hAlign = 2});
-  g.label({.at = {kCaptionX, kRefundRowY}, .size = {75, 15}, .font = Fonts::Font7(), .text = "Refund code",
-           .frText = "Code de remboursement"});
+  g.label({.at = {kCaptionX, kRefundRowY}, .frAt = At{kCaptionX, kRefundRowY - 6},
+           .size = {75, 15}, .frSize = Size{75, 26}, .font = Fonts::Font7(), .text = "Refund code", .frText = "Code de remboursement"});
   lineBox(g, "894", {125, kRefundRowY}, Fonts::Font2());
-  g.label({.at = {222, kRefundRowY}, .size = {62, 15}, .font = Fonts::Font18(), .text = "Refund", .frText = "Remboursement",
+  g.label({.at = {222, kRefundRowY}, .frAt = At{210, kRefundRowY}, .size = {62, 15}, .frSize = Size{74, 15},
+           .font = Fonts::Font18(), .text = "Refund", .frText = "Remboursement",
            .hAlign = 3});
   rule(g, kRefundX, kRefundRowY);
   g.label({.at = {520, kRefundRowY}, .size = {127, 15}, .font = Fonts::Font18(), .text = "Balance owing",
@@ -321,8 +322,8 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
                       .Tooltip = "T2 Summary", .FTooltip = "T2 sommaire", .HelpID = "87000014"});
 
   // --- Section boxes and static texts.
-  g.box({.at = {44, 22}, .size = {726, 739}, .caption = "Summary of tax and credits"});
-  g.box({.at = {44, 779}, .size = {726, 251}, .caption = "Certification"});
+  g.box({.at = {44, 22}, .size = {726, 739}, .caption = "Summary of tax and credits", .frCaption = "Résumé de l'impôt et des crédits"});
+  g.box({.at = {44, 779}, .size = {726, 251}, .caption = "Certification", .frCaption = "Attestation"});
   g.label({.at = {606, 4}, .size = {162, 16}, .font = Fonts::Font7(), .text = "Protected B when completed",
            .frText = "Protégé B une fois rempli", .hAlign = 3});
   addFederalTaxLabels(g);
@@ -398,8 +399,10 @@ morvane::Page* T2_8T22025::T2_8_Func(morvane::Document& doc) {
   g.radio({.name = "sanCheck9", .group = "sanCheck9gp", .at = {683, kLine957Y}, .size = {21, 16}, .font = Fonts::Font1(), .copyOf = "ID.T2_8_48", .tabIndex = 172});
   g.field({.name = "sanCalc71", .at = {kCaptionX, kOtherPersonY}, .size = {485, 16}, .frSize = Size{255, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line958", .tabIndex = 175, .zeroSuppress = false, .hAlign = 1, .vAlign = 3, .jump = "ID.Line958", .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "sanCalc69", .at = {600, kOtherPersonY}, .size = {161, 16}, .frSize = Size{165, 16}, .font = Fonts::Font11(), .copyOf = "ID.Line959", .tabIndex = 177, .zeroSuppress = false, .kerning = 13, .hAlign = 1, .vAlign = 3, .jump = "ID.Line959", .mesh = true, .format = Formats::IntTelephoneFormatter2()});
-  g.radio({.name = "Line990", .group = "T2_8_lang", .at = {596, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio1", .tabIndex = 184});
-  g.radio({.name = "Tongue", .group = "T2_8_lang", .at = {683, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio2", .tabIndex = 186});
+  // As on the identification form, the French layout shows the return's own
+  // language (the first button) by "2 Français".
+  g.radio({.name = "Line990", .group = "T2_8_lang", .at = {596, kLine990Y + 8}, .frAt = At{683, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio1", .tabIndex = 184});
+  g.radio({.name = "Tongue", .group = "T2_8_lang", .at = {683, kLine990Y + 8}, .frAt = At{596, kLine990Y + 8}, .size = {21, 16}, .font = Fonts::Font3(), .copyOf = "ID.seeRadio2", .tabIndex = 186});
 
   // --- Print flag and footer.
   g.hidden({.name = "T2_8_53", .at = {1, kFooterY}, .size = {30, 16}, .copyOf = "T2_1.PrintT200", .format = Formats::NumericFormatter2()});

@@ -74,9 +74,9 @@ TEST_F(IdentificationTest, EachEditOfACompleteIdentificationDecidesT2IDErrors) {
 TEST_F(IdentificationTest, FailingFieldsShowTheirMarkersWithTheirMessages) {
   namespace m = identification_messages;
   const std::vector<std::pair<const char*, const char*>> markers = {
-      {"errName", m::idErrorCorpName},         {"errAddressLine1", m::idErrorAddress},
-      {"errCity", m::idErrorCity},             {"errPostalCode", m::idErrorPostalCode},
-      {"errBussinessNo", m::idErrorFedBusNo},  {"errFiscalYear", m::idErrorFiscalYear},
+      {"errName", m::idErrorCorpName.english},        {"errAddressLine1", m::idErrorAddress.english},
+      {"errCity", m::idErrorCity.english},            {"errPostalCode", m::idErrorPostalCode.english},
+      {"errBusinessNo", m::idErrorFedBusNo.english},  {"errFiscalYear", m::idErrorFiscalYear.english},
   };
   auto marker = [&](const char* name) { return tab->findChild<IDErrorView*>(name); };
   for (const auto& [name, message] : markers) {
@@ -88,11 +88,11 @@ TEST_F(IdentificationTest, FailingFieldsShowTheirMarkersWithTheirMessages) {
   for (const auto& [name, message] : markers) EXPECT_TRUE(marker(name)->isHidden()) << "complete: " << name;
 
   type("federalBusNoRC", "01");
-  EXPECT_FALSE(marker("errBussinessNo")->isHidden());
-  EXPECT_EQ(marker("errBussinessNo")->toolTip(), m::idErrorFedBusNoExt);
+  EXPECT_FALSE(marker("errBusinessNo")->isHidden());
+  EXPECT_EQ(marker("errBusinessNo")->toolTip(), m::idErrorFedBusNoExt.english);
   type("federalBusNoMain", "123456789");
   type("fromTo", "20250101");
-  EXPECT_EQ(marker("errBussinessNo")->toolTip(), m::idErrorFedBusNo);
+  EXPECT_EQ(marker("errBusinessNo")->toolTip(), m::idErrorFedBusNo.english);
   EXPECT_FALSE(marker("errFiscalYear")->isHidden());
   // A failing value is kept as entered.
   EXPECT_EQ(value("FedCorpNumber"), "123456789");

@@ -185,7 +185,7 @@ TEST_F(PreferencesWindowTest, PasswordIsStoredOnlyWhenBothTypingsMatch) {
   EXPECT_EQ(window->passwordField()->echoMode(), QLineEdit::Password);
 
   window->setRe_prep_pwd("abc1234");
-  EXPECT_EQ(messages->shown.back().text, "Confirmed and Passowrd updated!");
+  EXPECT_EQ(messages->shown.back().text, "Confirmed and Password updated!");
   EXPECT_EQ(Options::preparerPassword(), "abc1234");
   window->close();
   // The secret stays in memory: the settings file never holds it.

@@ -94,7 +94,7 @@ TEST_F(PreparerPasswordTest, TheWindowTellsOnceWhenThePasswordIsNotProtected) {
     const char* confirmation;
     const char* notice;
   };
-  for (const Case c : {Case{"English", "Confirmed and Passowrd updated!", kNotice},
+  for (const Case c : {Case{"English", "Confirmed and Password updated!", kNotice},
                        Case{"French", "Mot de passe confirmé et mis à jour!", kFrenchNotice}}) {
     SCOPED_TRACE(c.language);
     Options::setSecretStore(secrets);

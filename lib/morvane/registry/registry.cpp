@@ -46,6 +46,16 @@ PageBuilderFn ClassRegistry::pageBuilder(std::string_view pageId) const {
   return pageClass->builder(std::string(pageId) + "_Func:");
 }
 
+std::vector<std::string> ClassRegistry::pageIds() const {
+  std::vector<std::string> ids;
+  for (const auto& [name, entry] : classes_) {
+    if (!name.ends_with(kClassSuffix)) continue;
+    std::string pageId = name.substr(0, name.size() - kClassSuffix.size());
+    if (pageBuilder(pageId) != nullptr) ids.push_back(std::move(pageId));
+  }
+  return ids;
+}
+
 ScriptFn ClassRegistry::script(std::string_view className, std::string_view selector) const {
   const ClassEntry* entry = find(className);
   return entry == nullptr ? nullptr : entry->script(selector);

@@ -2,6 +2,7 @@
 // footer, all copied from elsewhere; and the page as the engine finds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -65,6 +66,39 @@ TEST(T2Page8Certification, AnswersOnTheIdentificationFormShowAsTheirButtons) {
     r.calculate();
     EXPECT_TRUE(r.flag(row.setOnPage8));
     EXPECT_FALSE(r.flag(row.clearOnPage8));
+  }
+}
+
+// The first button answers the return's own language: in each layout it sits
+// closer to that language's label ("1 English", "2 Français") than to the other.
+TEST(T2Page8Certification, TheReturnsOwnLanguageButtonSitsByItsLabelInBothLayouts) {
+  struct Row {
+    const char* pageId;
+    const char* button;
+  };
+  for (const Row& row : {Row{"ID", "seeRadio1"}, Row{"T2_8", "Line990"}}) {
+    SCOPED_TRACE(row.pageId);
+    const testing::BuiltPage built(row.pageId);
+    ASSERT_NE(built.page, nullptr);
+    const morvane::LabelArgs* one = nullptr;  // "1 English" / "1 Anglais"
+    const morvane::LabelArgs* two = nullptr;  // "2 French" / "2 Français"
+    const morvane::RadioButtonArgs* button = nullptr;
+    for (const Element& element : built.page->elements()) {
+      if (element.kind() == ElementKind::RadioButton && element.name() == row.button) {
+        button = element.argsAs<morvane::RadioButtonArgs>();
+      }
+      if (element.kind() != ElementKind::Label) continue;
+      const auto* label = element.argsAs<morvane::LabelArgs>();
+      if (label->Text.starts_with("1 English")) one = label;
+      if (label->Text.starts_with("2 French")) two = label;
+    }
+    ASSERT_TRUE(one != nullptr && two != nullptr && button != nullptr);
+    // The room between the button and a label, along the line.
+    auto gap = [button](int labelX, int labelWidth, int buttonX) {
+      return std::max({0, labelX - (buttonX + button->Width), buttonX - (labelX + labelWidth)});
+    };
+    EXPECT_LT(gap(one->X, one->Width, button->X), gap(two->X, two->Width, button->X)) << "English";
+    EXPECT_LT(gap(two->frX, two->FrWidth, button->frX), gap(one->frX, one->FrWidth, button->frX)) << "French";
   }
 }
 

@@ -55,6 +55,13 @@ TEST_F(RegistryLookups, FindsOnlyWhatIsRegistered) {
   }
 }
 
+TEST_F(RegistryLookups, PageIdsAreThoseOfClassesWithABuilder) {
+  // A class with the year's suffix but no builder of its own name is no page.
+  registry.add("OrphanT22025").addOperation("Other_Func:", +[](Document&) -> Page* { return nullptr; });
+  registry.add("Unsuffixed").addOperation("Unsuffixed_Func:", +[](Document&) -> Page* { return nullptr; });
+  EXPECT_EQ(registry.pageIds(), (std::vector<std::string>{"DemoCopy", "Demo"})) << "by class name";
+}
+
 TEST_F(RegistryLookups, PageClassesHoldTheirBuilderAndOtherClassesEveryFunction) {
   EXPECT_EQ(registry.size(), 3u);
   struct Row {

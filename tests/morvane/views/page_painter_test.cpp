@@ -120,6 +120,25 @@ TEST_F(SampleFixture, ValuesAndFilledPlaceholdersAreDrawnAsText) {
   }
 }
 
+TEST_F(SampleFixture, AnAmountTooWideForItsBoxIsMadeSmallerNotCut) {
+  // Two amounts that differ only in their first digit, both too wide for the
+  // box at its font: the first digit must show.
+  const QRect frame = frameOf(r, "Total");
+  auto drawn = [&](const char* amount) {
+    r.calc.setValue("Sample", "Income", 0, Value(*Decimal::parse(amount)));
+    return render(r.sample(), screen()).copy(frame);
+  };
+  const QImage ones = drawn("123456789012345");
+  const std::string shown = PagePainter(r.sample(), 0, screen()).shownText(r.element("Sample", "Total"));
+  ASSERT_GT(advanceOf(QString::fromStdString(shown), ones), frame.width() - 4) << "the case needs a value too wide";
+  const QImage nines = drawn("923456789012345");
+  EXPECT_NE(ones, nines) << "the first digit is drawn";
+  const std::optional<QRect> ink = inkIn(ones, ones.rect().adjusted(1, 1, -1, -1));
+  ASSERT_TRUE(ink.has_value());
+  EXPECT_GE(ink->left(), 2) << "inside the box";
+  EXPECT_NEAR(ink->right(), frame.width() - 3, 2);
+}
+
 TEST_F(SampleFixture, CharacterBoxesHoldOneCharacterEach) {
   r.calc.setValue("Sample", "Started", 0, Value(*Decimal::parse("2025.031")));  // shows 20250131
   const QImage image = render(r.sample(), screen());

@@ -206,6 +206,15 @@ TEST_F(PageViewFixture, FrenchReturnMovesEditorsAndSpeaksFrench) {
   type("2025/02/30");
   key(Qt::Key_Return);
   EXPECT_EQ(refusal, "Entrez une date au format aaaa/mm/jj.");
+
+  // Messages may speak another language than the page: the one asked for
+  // when the message shows.
+  PageLanguage messages = PageLanguage::English;
+  view->setMessageLanguage([&messages] { return messages; });
+  type("2025/02/30");
+  key(Qt::Key_Return);
+  EXPECT_EQ(refusal, "Enter a date as yyyy/mm/dd.");
+  EXPECT_EQ(view->language(), PageLanguage::French) << "the page itself stays French";
 }
 
 TEST_F(PageViewFixture, ZoomScalesThePageAndItsEditor) {
@@ -239,4 +248,29 @@ TEST(PageViewDemo, KeyingLine100RecalculatesLine120) {
 }
 
 }  // namespace
+
+namespace page_view_lifetime_tests {
+
+TEST(PageViewLifetime, ADetachedViewDropsItsEntryAndOutlivesItsReturn) {
+  QApplication& app = application();
+  (void)app;
+  auto r = std::make_unique<SampleReturn>();
+  QWidget window;
+  auto* view = new PageView(r->calc, r->sample(), 0, &window);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(view->focusElement("Income"));
+  typeText(window, "75");
+
+  view->detachFromReturn();
+  EXPECT_TRUE(r->cell("Sample", "Income").value.asDecimal().isZero()) << "the page is going: nothing is stored";
+  const std::vector<EventObserver*> observers = r->doc.observers();
+  EXPECT_EQ(std::count(observers.begin(), observers.end(), view), 0);
+
+  view->setParent(nullptr);
+  r.reset();
+  delete view;  // touches no calculator
+}
+
+}  // namespace page_view_lifetime_tests
 }  // namespace morvane::views::testing

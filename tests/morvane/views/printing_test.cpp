@@ -139,6 +139,37 @@ TEST(PrintableSheets, SplitPageSpreadsOverSheetsOfItsDepth) {
   }
 }
 
+TEST(PrintableSheets, APageShallowerThanItsPrintedDepthPrintsAtItsOwnHeight) {
+  struct Case {
+    const char* name;
+    bool split;
+    int prnDepth;
+    std::vector<int> depths;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"split, depth far beyond the page",  true,  5000, {1054}},
+    {"whole, depth far beyond the page",  false, 5000, {1054}},
+    {"split, depth within the page",      true,  600,  {600, 600}},
+    {"no depth: the page's height",       false, 0,    {1054}},
+  };
+  // clang-format on
+  // The builder is a plain function: the case's description reaches it here.
+  static PageDocumentArgs args;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestReturn r;
+    args = {.SplitPage = c.split, .Height = 1054, .PrnDepth = c.prnDepth, .Name = "Deep"};
+    r.page("Deep", +[](Document& doc) { return GenHelper::initPageDocument(doc, args); });
+    r.calc.loadForm("Deep", {"Deep"});
+    std::vector<int> depths;
+    for (const PrintableSheet& sheet : sheetsOf(*r.doc.findPage("Deep"), 0, PageLanguage::English)) {
+      depths.push_back(sheet.depth);
+    }
+    EXPECT_EQ(depths, c.depths);
+  }
+}
+
 // Pages of a PDF file, counted by their page objects.
 int pdfPageCount(const QString& path) {
   QFile file(path);

@@ -20,7 +20,9 @@ std::vector<PrintableSheet> sheetsOf(const PageInstance& page, int copy, PageLan
   const Page* description = page.description();
   if (description == nullptr) return {};
   const PageDocumentArgs& args = description->description();
-  const int depth = args.PrnDepth > 0 ? args.PrnDepth : args.Height;
+  // A depth beyond the page's height (a page that always fits one sheet)
+  // prints the page at its own size, not shrunk to fit a longer sheet.
+  const int depth = args.PrnDepth > 0 && (args.PrnDepth < args.Height || args.Height <= 0) ? args.PrnDepth : args.Height;
   if (depth <= 0) return {};
   if (!args.SplitPage) return {{&page, copy, 0, depth}};
   const int closedHeight = args.Height - PrintLayout(page, copy, language).droppedHeight();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "morvane/document/element_args.h"
+#include "morvane/views/text_fitting.h"
 
 namespace morvane::views {
 namespace {
@@ -33,6 +34,8 @@ Qt::Alignment vertical(int vAlign) {
       return Qt::AlignVCenter;
   }
 }
+
+constexpr double kCaptionInset = 4.0;
 
 QColor colourOf(const Colour* colour, const QColor& fallback) {
   if (colour == nullptr) return fallback;
@@ -118,6 +121,16 @@ void drawRadioButton(QPainter& painter, const QRectF& frame, bool selected) {
   painter.restore();
 }
 
+FittedText fitCaption(const QString& caption, const QFont& captionFont, const QRectF& band, const QPaintDevice* device) {
+  return fitText(caption, captionFont, QSizeF(band.width() - 2 * kCaptionInset, band.height()), device);
+}
+
+QRectF captionBand(const QRectF& frame, const QFont& captionFont, const QPaintDevice* device) {
+  constexpr double kRoom = 4.0;
+  const double height = std::min(frame.height(), QFontMetricsF(captionFont, device).height() + kRoom);
+  return QRectF(frame.left(), frame.top(), frame.width(), height);
+}
+
 void drawFramedBox(QPainter& painter, const QRectF& frame, const RectangleArgs& box, const QString& caption,
                    const QFont& captionFont) {
   painter.save();
@@ -129,14 +142,14 @@ void drawFramedBox(QPainter& painter, const QRectF& frame, const RectangleArgs& 
   }
   painter.fillPath(outline, colourOf(box.bodyFillColor, Qt::transparent));
   if (!caption.isEmpty()) {
-    const double bandHeight = std::min(frame.height(), QFontMetricsF(captionFont, painter.device()).height() + 4.0);
-    const QRectF band(frame.left(), frame.top(), frame.width(), bandHeight);
+    const QRectF band = captionBand(frame, captionFont, painter.device());
     QPainterPath bandPath;
     bandPath.addRect(band);
     painter.fillPath(bandPath.intersected(outline), colourOf(box.captionFillColor, QColor(215, 228, 242)));
     painter.setPen(thinPen(std::max(1, box.lineWidth)));
     painter.drawLine(band.bottomLeft(), band.bottomRight());
-    drawPlacedText(painter, band, caption, captionFont, {.hAlign = 1, .vAlign = 2, .inset = 4.0},
+    const FittedText fitted = fitCaption(caption, captionFont, band, painter.device());
+    drawPlacedText(painter, band, caption, fitted.font, {.hAlign = 1, .vAlign = 2, .inset = kCaptionInset},
                    colourOf(box.captionTextColor, QColor(0, 0, 128)));
   }
   painter.setPen(thinPen(std::max(1, box.lineWidth)));

@@ -7,7 +7,10 @@
 #include <QRectF>
 #include <QString>
 
+#include "morvane/views/text_fitting.h"
+
 class QPainter;
+class QPaintDevice;
 
 namespace morvane {
 struct RectangleArgs;
@@ -42,6 +45,13 @@ void drawCheckBox(QPainter& painter, const QRectF& frame, bool checked);
 /// A radio button: a circle in the middle of the frame, with a dot when
 /// selected.
 void drawRadioButton(QPainter& painter, const QRectF& frame, bool selected);
+
+/// The caption band across the top of a framed box: the caption font's
+/// height and a little room, no deeper than the box.
+QRectF captionBand(const QRectF& frame, const QFont& captionFont, const QPaintDevice* device);
+
+/// How a caption is fitted to its band, inside the band's insets.
+FittedText fitCaption(const QString& caption, const QFont& captionFont, const QRectF& band, const QPaintDevice* device);
 
 /// A framed box: its body fill, its frame and, when the caption is not
 /// empty, a caption band across its top.

@@ -1,7 +1,6 @@
 // The painter of built pages.
 #include "morvane/views/page_painter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include "element_drawing.h"
@@ -14,6 +13,7 @@
 #include "morvane/views/page_image_source.h"
 #include "morvane/views/pdf417_symbol.h"
 #include "morvane/views/print_layout.h"
+#include "morvane/views/text_fitting.h"
 
 namespace morvane::views {
 namespace {
@@ -22,29 +22,31 @@ constexpr double kFieldInset = 2.0;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-bool isFrench(PageLanguage language) { return language == PageLanguage::French; }
+QRectF insetFrame(const QRectF& frame) { return frame.adjusted(kFieldInset, 0, -kFieldInset, 0); }
 
-// Labels wrap only when their frame holds two lines or more.
-bool holdsSeveralLines(const QRectF& frame, const QFont& font, QPaintDevice* device) {
-  return frame.height() >= 2 * QFontMetricsF(font, device).height();
-}
+bool isFrench(PageLanguage language) { return language == PageLanguage::French; }
 
 QFont underlined(QFont font, bool underline) {
   if (underline) font.setUnderline(true);
   return font;
 }
 
-// A label or a script label: its text in its frame, inverted when asked.
+template <class LabelKind>
+FittedText fitLabel(const LabelKind& label, const QRectF& frame, const QString& text, const QPaintDevice& device) {
+  return fitText(text, underlined(pageFont(label.TaxFont, device), label.UnderLine), frame.size(), &device);
+}
+
+// A label or a script label: its text fitted to its frame, inverted when asked.
 template <class LabelKind>
 void paintLabelText(QPainter& painter, const LabelKind& label, const QRectF& frame, const QString& text) {
-  const QFont font = underlined(pageFont(label.TaxFont, *painter.device()), label.UnderLine);
-  TextPlacement placement{label.HAlign, label.VAlign, holdsSeveralLines(frame, font, painter.device()), 0.0};
+  const FittedText fitted = fitLabel(label, frame, text, *painter.device());
+  const TextPlacement placement{label.HAlign, label.VAlign, fitted.wrapped, 0.0};
   if (!label.Inverted) {
-    drawPlacedText(painter, frame, text, font, placement);
+    drawPlacedText(painter, frame, text, fitted.font, placement);
     return;
   }
   painter.fillRect(frame, Qt::black);
-  drawPlacedText(painter, frame, text, font, placement, Qt::white);
+  drawPlacedText(painter, frame, text, fitted.font, placement, Qt::white);
 }
 
 void markFocus(QPainter& painter, const QRectF& frame) {
@@ -144,6 +146,49 @@ std::string PagePainter::shownText(const Element& element) const {
   return {};
 }
 
+std::optional<FittedText> PagePainter::fittedLabel(const Element& element, const QPaintDevice& device) const {
+  const std::optional<QRectF> frame = drawnFrame(element);
+  if (!frame) return std::nullopt;
+  const QString text = qt(shownText(element));
+  switch (element.kind()) {
+    case ElementKind::Label:
+      return fitLabel(*element.argsAs<LabelArgs>(), *frame, text, device);
+    case ElementKind::ScriptLabel:
+      return fitLabel(*element.argsAs<ScriptLabelArgs>(), *frame, text, device);
+    case ElementKind::UserEntryField:
+    case ElementKind::HiddenField:
+    case ElementKind::Combobox:
+    case ElementKind::PageFunction:
+    case ElementKind::CheckBox:
+    case ElementKind::RadioButton:
+    case ElementKind::Line:
+    case ElementKind::FramedBox:
+    case ElementKind::FilledBox:
+    case ElementKind::Image:
+    case ElementKind::Pdf417:
+    case ElementKind::DoNotPrintLine:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<FittedText> PagePainter::fittedCaption(const Element& element, const QPaintDevice& device) const {
+  const std::optional<QRectF> band = captionBand(element, device);
+  if (!band) return std::nullopt;
+  const auto& box = *element.argsAs<RectangleArgs>();
+  const std::string& caption = isFrench(options_.language) ? box.fCaption : box.eCaption;
+  return fitCaption(qt(caption), pageFont(box.CaptionFont, device), *band, &device);
+}
+
+std::optional<QRectF> PagePainter::captionBand(const Element& element, const QPaintDevice& device) const {
+  if (element.kind() != ElementKind::FramedBox) return std::nullopt;
+  const auto& box = *element.argsAs<RectangleArgs>();
+  const std::string& caption = isFrench(options_.language) ? box.fCaption : box.eCaption;
+  const std::optional<QRectF> frame = drawnFrame(element);
+  if (caption.empty() || !frame) return std::nullopt;
+  return views::captionBand(*frame, pageFont(box.CaptionFont, device), &device);
+}
+
 bool PagePainter::isShaded(const Element& element) const {
   return !options_.printing && isEditable(element, options_.language);
 }
@@ -177,7 +222,9 @@ void PagePainter::paintElement(QPainter& painter, const Element& element, const 
       if (combo.Kerning > 0) {
         drawBoxedText(painter, frame, text, font, combo.Kerning, 2);
       } else {
-        drawPlacedText(painter, frame, text, font, {.hAlign = 1, .vAlign = 2, .inset = kFieldInset});
+        const FittedText fitted = fitText(text, font, insetFrame(frame).size(), painter.device());
+        drawPlacedText(painter, frame, text, fitted.font,
+                       {.hAlign = 1, .vAlign = 2, .wrap = fitted.wrapped, .inset = kFieldInset});
       }
       if (isShaded(element)) drawComboArrow(painter, frame);
       break;
@@ -224,9 +271,13 @@ void PagePainter::paintField(QPainter& painter, const Element& element, const QR
     drawBoxedText(painter, frame, text, font, field.Kerning, field.VAlign);
     return;
   }
+  // A value too long for its box is made smaller rather than cut; the clip
+  // only guards the neighbours from what cannot fit at all.
+  const FittedText fitted = fitText(text, font, insetFrame(frame).size(), painter.device());
   painter.save();
   painter.setClipRect(frame, Qt::IntersectClip);
-  drawPlacedText(painter, frame, text, font, {field.HAlign, field.VAlign, field.MultiLine, kFieldInset});
+  drawPlacedText(painter, frame, text, fitted.font,
+                 {field.HAlign, field.VAlign, field.MultiLine || fitted.wrapped, kFieldInset});
   painter.restore();
 }
 

@@ -41,18 +41,28 @@ PageView::PageView(Calculator& calculator, PageInstance& page, int copy, QWidget
 }
 
 PageView::~PageView() {
-  // What was keyed and is accepted is kept; a refusal can no longer be told,
-  // and the stored value stays, as for any refusal.
-  if (const Element* element = elementAt(focused_); element != nullptr && lineEditor_->isVisible() &&
-                                                     lineEditor_->isModified()) {
-    const EntryResult entry = FieldFormat::forElement(*element).parse(lineEditor_->text().toStdString());
-    if (entry.isAccepted()) calculator_.setValue(page_.id(), element->name(), copy_, entry.value());
+  if (!detached_) {
+    // What was keyed and is accepted is kept; a refusal can no longer be
+    // told, and the stored value stays, as for any refusal.
+    if (const Element* element = elementAt(focused_); element != nullptr && lineEditor_->isVisible() &&
+                                                       lineEditor_->isModified()) {
+      const EntryResult entry = FieldFormat::forElement(*element).parse(lineEditor_->text().toStdString());
+      if (entry.isAccepted()) calculator_.setValue(page_.id(), element->name(), copy_, entry.value());
+    }
+    calculator_.document().removeObserver(this);
   }
   for (auto& [element, control] : controls_) delete control.data();
   lineEditor_->removeEventFilter(this);
   comboEditor_->removeEventFilter(this);
   lineEditor_->disconnect(this);
   comboEditor_->disconnect(this);
+}
+
+void PageView::detachFromReturn() {
+  if (detached_) return;
+  detached_ = true;
+  lineEditor_->hide();
+  comboEditor_->hide();
   calculator_.document().removeObserver(this);
 }
 
@@ -88,6 +98,8 @@ void PageView::setImageSource(const PageImageSource* source) {
   update();
 }
 
+void PageView::setMessageLanguage(std::function<PageLanguage()> language) { messageLanguage_ = std::move(language); }
+
 void PageView::updateView() {
   const PageLanguage language = pageLanguageOf(calculator_.document());
   if (language != language_) {
@@ -110,7 +122,9 @@ void PageView::updateView() {
 QString PageView::tooltip() const {
   const Page* page = description();
   if (page == nullptr) return {};
-  const OptText& tip = language_ == PageLanguage::French ? page->description().FTooltip : page->description().Tooltip;
+  // A view not shown since the return's language changed still knows it.
+  const PageLanguage language = detached_ ? language_ : pageLanguageOf(calculator_.document());
+  const OptText& tip = language == PageLanguage::French ? page->description().FTooltip : page->description().Tooltip;
   return tip ? QString::fromStdString(*tip) : QString();
 }
 

@@ -237,7 +237,8 @@ void PageView::requestJump(const Element& element) {
 }
 
 void PageView::showRefusal(const Element& element, const EntryRefusal& refusal) {
-  const QString message = QString::fromStdString(refusalMessage(refusal, language_));
+  const PageLanguage language = messageLanguage_ ? messageLanguage_() : language_;
+  const QString message = QString::fromStdString(refusalMessage(refusal, language));
   if (const std::optional<QRect> rect = widgetRect(element)) {
     QToolTip::showText(mapToGlobal(rect->bottomLeft()), message, this, *rect, 5000);
   }

@@ -10,8 +10,10 @@
 
 #include "morvane/views/element_frame.h"
 #include "morvane/views/page_language.h"
+#include "morvane/views/text_fitting.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace morvane {
 class Element;
@@ -61,6 +63,17 @@ class PagePainter {
   /// The text a field, script label, label or combo box shows at this copy
   /// in this language; "" for other kinds.
   std::string shownText(const Element& element) const;
+
+  /// How a label or script label's shown text is fitted to where it is
+  /// drawn on `device`; nullopt for other kinds and for elements not drawn.
+  std::optional<FittedText> fittedLabel(const Element& element, const QPaintDevice& device) const;
+  /// Where a framed box's caption band is drawn on `device`; nullopt for
+  /// other kinds, boxes without a caption in this language and boxes not
+  /// drawn.
+  std::optional<QRectF> captionBand(const Element& element, const QPaintDevice& device) const;
+  /// How a framed box's caption is fitted to its band on `device`; nullopt
+  /// where `captionBand` gives none.
+  std::optional<FittedText> fittedCaption(const Element& element, const QPaintDevice& device) const;
 
  private:
   void paintElement(QPainter& painter, const Element& element, const QRectF& frame) const;

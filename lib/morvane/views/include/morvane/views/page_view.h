@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,9 +79,18 @@ class PageView : public QWidget, public EventObserver {
   QWidget* comboControl(std::string_view elementName) const;
   /// Where image elements find their images; null draws none. Not owned.
   void setImageSource(const PageImageSource* source);
+  /// The language of the messages the view shows (refused entries), asked
+  /// each time one is shown; empty shows them in the page's language.
+  void setMessageLanguage(std::function<PageLanguage()> language);
 
   /// Reads the return's language again and redraws the whole page.
   void updateView();
+
+  /// Stops following the return for good, for a view whose page or copy is
+  /// going and that is deleted later, when its calculator may be gone: what
+  /// is being keyed is dropped, and the view never touches the calculator
+  /// again. The view must not be shown again.
+  void detachFromReturn();
 
   /// Gives the keyboard focus to the named element of this page; false when
   /// it has no such element or the user may not change it here.
@@ -96,7 +106,7 @@ class PageView : public QWidget, public EventObserver {
   /// drawn at their own size at zoom 1.
   static double pageScaleFactor() { return 0.0; }
 
-  /// The page's tool tip in the view's language ("" when it has none).
+  /// The page's tool tip in the return's language ("" when it has none).
   QString tooltip() const;
   QSize sizeHint() const override;
 
@@ -159,6 +169,7 @@ class PageView : public QWidget, public EventObserver {
   PageLanguage language_;
   const ComboItemSource* combos_ = nullptr;
   const PageImageSource* images_ = nullptr;
+  std::function<PageLanguage()> messageLanguage_;
   const ComboControlFactory* comboControls_ = nullptr;
   /// The combo controls by element index.
   std::vector<std::pair<int, QPointer<QWidget>>> controls_;
@@ -167,6 +178,7 @@ class PageView : public QWidget, public EventObserver {
   QComboBox* comboEditor_;
   std::vector<ComboItem> comboItems_;
   bool switchingFocus_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace morvane::views

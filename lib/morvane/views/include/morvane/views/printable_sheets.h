@@ -27,7 +27,7 @@ struct PrintableSheet {
 bool isPrintSelected(const PageInstance& page, int copy);
 
 /// The sheets of a page at a copy. A page prints its printed depth (its
-/// height when the depth is not positive) from the top of its closed-up
+/// height when the depth is not positive or deeper than the page) from the top of its closed-up
 /// layout on one sheet; a split page goes on over as many sheets of that
 /// depth as its closed-up height needs. A page without a description prints
 /// nothing.
