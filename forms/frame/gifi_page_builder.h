@@ -46,6 +46,9 @@ struct Row {
   std::optional<int> signY;
   std::string_view secondSign;  // a sign before the depreciation column too ("=" then "-")
   bool frenchCode = false;      // the code box reads the same in French (else empty)
+  bool frenchSign = false;      // the sign label reads the same in French (else empty)
+  bool frenchDescription = false;      // the description reads the same in French (else empty)
+  std::string_view frenchTranslation;  // a French description of its own, with its leader
   int hAlign = 1;
   int vAlign = 2;
 };
@@ -88,6 +91,8 @@ struct HeaderPlacement {
   int nameX = 0;
   int businessNumberX = 0;
   int yearEndX = 0;
+  bool frenchRepeatsEnglish = false;  // every label of the block reads the same in French
+  std::string_view frNameCaption;     // a French "Name of corporation", when it has one
 };
 
 /// The page-count label at the foot, "Page 2 of 12".
@@ -110,7 +115,7 @@ class GifiPage {
 
   /// A Font4 title or column heading, or a Font2 group heading.
   void heading(std::string_view text, At at, Size size, int hAlign = 1, const morvane::Font* font = nullptr,
-               int vAlign = 2);
+               int vAlign = 2, std::string_view frText = "");
   /// The header block of a schedule's first page.
   void header(const HeaderPlacement& where, const HeaderItem& name, const HeaderItem& businessNumber,
               const HeaderItem& yearEnd);
