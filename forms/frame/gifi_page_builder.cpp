@@ -51,7 +51,7 @@ void GifiPage::heading(std::string_view text, At at, Size size, int hAlign, cons
 }
 
 void GifiPage::header(const HeaderPlacement& where, const HeaderItem& name, const HeaderItem& businessNumber,
-                      const HeaderItem& yearEnd) {
+                      const HeaderItem& yearEnd, const Amount& sequence) {
   // The French text of a header label: its English text repeated, or none.
   const auto french = [&where](std::string_view english) { return where.frenchRepeatsEnglish ? english : ""; };
   const std::string_view gifiTitle = "General Index Of Financial Information - GIFI";
@@ -59,6 +59,12 @@ void GifiPage::header(const HeaderPlacement& where, const HeaderItem& name, cons
   g_.label({.at = where.agency, .size = {105, 32}, .text = "Canada Revenue\nAgency", .frText = french("Canada Revenue\nAgency")});
   g_.label({.at = where.scheduleTitle, .size = {106, 16}, .font = Fonts::Font4(), .text = where.scheduleText,
             .frText = french(where.scheduleText), .hAlign = 3});
+  if (!sequence.name.empty()) {
+    g_.field({.name = sequence.name, .at = where.sequence, .size = {50, 16}, .font = Fonts::Font1(),
+              .script = sequence.script, .copyOf = sequence.copyOf, .tabIndex = sequence.tabIndex, .calculated = true,
+              .zeroSuppress = false, .vAlign = 2, .format = Formats::NumericFormatter2()});
+    rules_.push_back({where.sequence, 50});
+  }
   g_.label({.at = where.formCode, .size = {148, 30}, .font = Fonts::Font36(), .text = where.formCodeText,
             .frText = french(where.formCodeText), .hAlign = 3});
   g_.label({.at = where.gifiTitle, .size = {where.gifiTitleWidth, 16}, .font = Fonts::Font4(), .text = gifiTitle,

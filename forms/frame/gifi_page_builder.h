@@ -91,6 +91,7 @@ struct HeaderPlacement {
   int nameX = 0;
   int businessNumberX = 0;
   int yearEndX = 0;
+  At sequence;                        // the copy's sequence number, on the income statement's pages
   bool frenchRepeatsEnglish = false;  // every label of the block reads the same in French
   std::string_view frNameCaption;     // a French "Name of corporation", when it has one
 };
@@ -116,9 +117,10 @@ class GifiPage {
   /// A Font4 title or column heading, or a Font2 group heading.
   void heading(std::string_view text, At at, Size size, int hAlign = 1, const morvane::Font* font = nullptr,
                int vAlign = 2, std::string_view frText = "");
-  /// The header block of a schedule's first page.
+  /// The header block of a schedule's first page; a page of a form with a copy
+  /// per operation shows the copy's sequence number under the schedule title.
   void header(const HeaderPlacement& where, const HeaderItem& name, const HeaderItem& businessNumber,
-              const HeaderItem& yearEnd);
+              const HeaderItem& yearEnd, const Amount& sequence = {});
 
   /// A line row with its current-year and prior-year amount.
   void line(const Row& row, const Amount& current, const Amount& prior);

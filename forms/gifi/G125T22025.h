@@ -31,28 +31,14 @@ struct G125T22025 {
   static void G125_G125_Sequence_Script(morvane::ExecutionContext& ctx);
 
   // --- Amount lines
-  static void G125_G125_8089_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_8089_Script(morvane::ExecutionContext& ctx);
-  static void G125_G125_8518_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_8518_Script(morvane::ExecutionContext& ctx);
   static void G125_G125_8519_Script(morvane::ExecutionContext& ctx);
   static void G125_Prior_G125_8519_Script(morvane::ExecutionContext& ctx);
-  static void G125_G125_CostofSales_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_CostofSales_Script(morvane::ExecutionContext& ctx);
-  static void G125_G125_9367_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_9367_Script(morvane::ExecutionContext& ctx);
   static void G125_G125_9368_Script(morvane::ExecutionContext& ctx);
   static void G125_Prior_G125_9368_Script(morvane::ExecutionContext& ctx);
-  static void G125_G125_8299_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_8299_Script(morvane::ExecutionContext& ctx);
   static void G125_G125_Operating_Script(morvane::ExecutionContext& ctx);
   static void G125_Prior_G125_Operating_Script(morvane::ExecutionContext& ctx);
   static void G125_G125_9369_Script(morvane::ExecutionContext& ctx);
   static void G125_Prior_G125_9369_Script(morvane::ExecutionContext& ctx);
-  static void G125_G125_9659_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_9659_Script(morvane::ExecutionContext& ctx);
-  static void G125_G125_9898_Script(morvane::ExecutionContext& ctx);
-  static void G125_Prior_G125_9898_Script(morvane::ExecutionContext& ctx);
   static void G125_G125_9899_Script(morvane::ExecutionContext& ctx);
   static void G125_Prior_G125_9899_Script(morvane::ExecutionContext& ctx);
   static void G125_G125_9970_Script(morvane::ExecutionContext& ctx);

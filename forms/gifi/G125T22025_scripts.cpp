@@ -65,26 +65,6 @@ void G125T22025::G125_G125_Sequence_Script(ExecutionContext& ctx) {
 
 // --- Amount lines
 
-// Total sales of goods and services (8089) of the revenue workchart.
-void G125T22025::G125_G125_8089_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_8089", ctx.CurrentMultiple(), ctx.GetRelatedValue("G8299", "G8299_8089"));
-}
-
-// Total sales of goods and services (8089), prior year.
-void G125T22025::G125_Prior_G125_8089_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_8089", ctx.CurrentMultiple(), ctx.GetRelatedValue("G8299", "Prior_G8299_8089"));
-}
-
-// Cost of sales (8518) of the cost of sales workchart.
-void G125T22025::G125_G125_8518_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_8518", ctx.CurrentMultiple(), ctx.GetRelatedValue("G8518", "G8518_8518"));
-}
-
-// Cost of sales (8518), prior year.
-void G125T22025::G125_Prior_G125_8518_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_8518", ctx.CurrentMultiple(), ctx.GetRelatedValue("G8518", "Prior_G8518_8518"));
-}
-
 // Gross profit (8519): total sales less cost of sales.
 void G125T22025::G125_G125_8519_Script(ExecutionContext& ctx) {
   ctx.Assign("G125", "G125_8519", ctx.CurrentMultiple(), ctx.subtract(ctx.GetRelatedValue("G125", "G125_8089"), ctx.GetRelatedValue("G125", "G125_8518")));
@@ -95,26 +75,6 @@ void G125T22025::G125_Prior_G125_8519_Script(ExecutionContext& ctx) {
   ctx.Assign("G125", "Prior_G125_8519", ctx.CurrentMultiple(), ctx.subtract(ctx.GetValue("G125", "Prior_G125_8089"), ctx.GetValue("G125", "Prior_G125_8518")));
 }
 
-// Cost of sales again, as the first of the expenses.
-void G125T22025::G125_G125_CostofSales_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_CostofSales", ctx.CurrentMultiple(), ctx.GetRelatedValue("G125", "G125_8518"));
-}
-
-// Cost of sales again, prior year.
-void G125T22025::G125_Prior_G125_CostofSales_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_CostofSales", ctx.CurrentMultiple(), ctx.GetRelatedValue("G125", "Prior_G125_8518"));
-}
-
-// Total operating expenses (9367) of the operating expenses workchart.
-void G125T22025::G125_G125_9367_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_9367", ctx.CurrentMultiple(), ctx.GetRelatedValue("G9367_2", "G9367_9367"));
-}
-
-// Total operating expenses (9367), prior year.
-void G125T22025::G125_Prior_G125_9367_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_9367", ctx.CurrentMultiple(), ctx.GetRelatedValue("G9367_2", "Prior_G9367_9367"));
-}
-
 // Total expenses: cost of sales and operating expenses.
 void G125T22025::G125_G125_9368_Script(ExecutionContext& ctx) {
   ctx.Assign("G125", "G125_9368", ctx.CurrentMultiple(), ctx.add(ctx.GetValue("G125", "G125_CostofSales"), ctx.GetValue("G125", "G125_9367")));
@@ -123,16 +83,6 @@ void G125T22025::G125_G125_9368_Script(ExecutionContext& ctx) {
 // Total expenses, prior year.
 void G125T22025::G125_Prior_G125_9368_Script(ExecutionContext& ctx) {
   ctx.Assign("G125", "Prior_G125_9368", ctx.CurrentMultiple(), ctx.add(ctx.GetValue("G125", "Prior_G125_CostofSales"), ctx.GetValue("G125", "Prior_G125_9367")));
-}
-
-// Total revenue (8299) of the revenue workchart.
-void G125T22025::G125_G125_8299_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_8299", ctx.CurrentMultiple(), ctx.GetRelatedValue("G8299_1", "G8299_8299"));
-}
-
-// Total revenue (8299), prior year.
-void G125T22025::G125_Prior_G125_8299_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_8299", ctx.CurrentMultiple(), ctx.GetRelatedValue("G8299_1", "Prior_G8299_8299"));
 }
 
 // Total expenses (9368): cost of sales and operating expenses.
@@ -153,26 +103,6 @@ void G125T22025::G125_G125_9369_Script(ExecutionContext& ctx) {
 // Net non-farming income (9369), prior year.
 void G125T22025::G125_Prior_G125_9369_Script(ExecutionContext& ctx) {
   ctx.Assign("G125", "Prior_G125_9369", ctx.CurrentMultiple(), ctx.subtract(ctx.GetValue("G125", "Prior_G125_8299"), ctx.GetValue("G125", "Prior_G125_Operating")));
-}
-
-// Total farm revenue (9659) of the farm revenue workchart.
-void G125T22025::G125_G125_9659_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_9659", ctx.CurrentMultiple(), ctx.GetRelatedValue("G9659_1", "G9659_9659"));
-}
-
-// Total farm revenue (9659), prior year.
-void G125T22025::G125_Prior_G125_9659_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_9659", ctx.CurrentMultiple(), ctx.GetRelatedValue("G9659_1", "Prior_G9659_9659"));
-}
-
-// Total farm expenses (9898) of the farm expenses workchart.
-void G125T22025::G125_G125_9898_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "G125_9898", ctx.CurrentMultiple(), ctx.GetRelatedValue("G9898_1", "G9898_G9898"));
-}
-
-// Total farm expenses (9898), prior year.
-void G125T22025::G125_Prior_G125_9898_Script(ExecutionContext& ctx) {
-  ctx.Assign("G125", "Prior_G125_9898", ctx.CurrentMultiple(), ctx.GetRelatedValue("G9898_1", "Prior_G9898_G9898"));
 }
 
 // Net farm income (9899): farm revenue less farm expenses (Schedule 1 reads it).

@@ -42,7 +42,6 @@ struct G140T22025 {
   static void G140_Prior_G140_G9998_Script(morvane::ExecutionContext& ctx);
   static void G140_G140_G9999_Script(morvane::ExecutionContext& ctx);
   static void G140_Prior_G140_G9999_Script(morvane::ExecutionContext& ctx);
-  static void G140_G125_SequenceNo_Script(morvane::ExecutionContext& ctx);
 
   // --- Print flag and foot
   static void G140_PrintG140_Script(morvane::ExecutionContext& ctx);

@@ -131,12 +131,6 @@ void G140T22025::G140_Prior_G140_G9999_Script(ExecutionContext& ctx) {
   ctx.Assign("G140", "Prior_G140_G9999", ctx.CurrentMultiple(), net);
 }
 
-// The sequence number of the income statement as this single-copy page reads it; the
-// operations compare it with 1 for their prior-year lines 9998 and 9999.
-void G140T22025::G140_G125_SequenceNo_Script(ExecutionContext& ctx) {
-  ctx.Assign("G140", "G125_SequenceNo", ctx.CurrentMultiple(), ctx.GetValue("G125", "S125Page"));
-}
-
 // --- Print flag and foot
 
 // The page prints when net income before taxes, one of the lines 9975 to 9998 or net

@@ -19,11 +19,11 @@ morvane::Page* G8299T22025::G8299_Func(morvane::Document& doc) {
   // clang-format off
   p.header({.flag = {47, 21}, .agency = {85, 21}, .scheduleTitle = {662, 21}, .scheduleText = "Schedule 125", .formCode = {621, 64},
             .formCodeText = "Code 1001\nProtected B when complete", .gifiTitle = {47, 68}, .gifiTitleWidth = 721, .captionsY = 98, .valuesY = 120,
-            .nameX = 47, .businessNumberX = 414, .yearEndX = 662},
+            .nameX = 47, .businessNumberX = 414, .yearEndX = 662, .sequence = {719, 40}},
            {.name = "seeCalc905", .script = &G8299_seeCalc905_Script, .tabIndex = 10},
            {.name = "seeScrLabel103", .script = &G8299_seeScrLabel103_Script},
-           {.name = "seeCalc904", .script = &G8299_seeCalc904_Script, .tabIndex = 12});
-  p.amount({.name = "seeCalc902", .tabIndex = 4, .script = &G8299_seeCalc902_Script, .format = Formats::NumericFormatter2(), .zeroSuppress = false}, {719, 40});
+           {.name = "seeCalc904", .script = &G8299_seeCalc904_Script, .tabIndex = 12},
+           {.name = "seeCalc902", .tabIndex = 4, .copyOf = "G125.G125_Sequence"});
   p.heading("Income statement information", {47, 154}, {364, 16}, 1, Fonts::Font4());
   p.heading("Revenue", {48, 176}, {187, 19}, 1, Fonts::Font4());
   p.heading("Description", {49, 202}, {187, 16}, 1, Fonts::Font4());

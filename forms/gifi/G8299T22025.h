@@ -20,7 +20,6 @@ struct G8299T22025 {
   static morvane::Page* G8299_Func(morvane::Document& doc);
 
   // --- Header
-  static void G8299_seeCalc902_Script(morvane::ExecutionContext& ctx);
   static void G8299_seeCalc905_Script(morvane::ExecutionContext& ctx);
   static void G8299_seeScrLabel103_Script(morvane::ExecutionContext& ctx);
   static void G8299_seeCalc904_Script(morvane::ExecutionContext& ctx);

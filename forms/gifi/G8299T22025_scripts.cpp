@@ -12,11 +12,6 @@ using morvane::ExecutionContext;
 
 // --- Header
 
-// The sequence number of this copy of the income statement.
-void G8299T22025::G8299_seeCalc902_Script(ExecutionContext& ctx) {
-  ctx.Assign("G8299", "seeCalc902", ctx.CurrentMultiple(), ctx.GetValue("G125", "G125_Sequence"));
-}
-
 // The corporation's name, at most 70 characters.
 void G8299T22025::G8299_seeCalc905_Script(ExecutionContext& ctx) {
   ctx.AssignStr("G8299", "seeCalc905", ctx.CurrentMultiple(), ctx.LeftString(ctx.GetSystemText("CompanyName"), 70));

@@ -33,7 +33,7 @@ morvane::Page* G9998T22025::G9998_Func(morvane::Document& doc) {
   g.hidden({.name = "G140_Field9998", .at = {605, 248}, .size = {27, 16}, .script = &G9998_G140_Field9998_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "PrintG9998", .at = {741, 270}, .size = {27, 16}, .script = &G9998_PrintG9998_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "G140_Prior_Field9998", .at = {679, 288}, .size = {27, 16}, .script = &G9998_G140_Prior_Field9998_Script, .format = Formats::DefaultFormatter1()});
-  g.hidden({.name = "G125_G125SequenceNo", .at = {741, 288}, .size = {27, 16}, .script = &G9998_G125_G125SequenceNo_Script, .format = Formats::DefaultFormatter1()});
+  g.hidden({.name = "G125_G125SequenceNo", .at = {741, 288}, .size = {27, 16}, .copyOf = "G125.G125_Sequence", .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "WebG140_G9975", .at = {507, 330}, .size = {35, 16}, .script = &G9998_WebG140_G9975_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "Prior_WebG140_G9975", .at = {548, 330}, .size = {35, 16}, .script = &G9998_Prior_WebG140_G9975_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "WebG140_G9976", .at = {507, 354}, .size = {35, 16}, .script = &G9998_WebG140_G9976_Script, .format = Formats::DefaultFormatter1()});

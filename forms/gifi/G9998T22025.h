@@ -27,7 +27,6 @@ struct G9998T22025 {
   static void G9998_G140_Field9998_Script(morvane::ExecutionContext& ctx);
   static void G9998_PrintG9998_Script(morvane::ExecutionContext& ctx);
   static void G9998_G140_Prior_Field9998_Script(morvane::ExecutionContext& ctx);
-  static void G9998_G125_G125SequenceNo_Script(morvane::ExecutionContext& ctx);
   static void G9998_WebG140_G9975_Script(morvane::ExecutionContext& ctx);
   static void G9998_Prior_WebG140_G9975_Script(morvane::ExecutionContext& ctx);
   static void G9998_WebG140_G9976_Script(morvane::ExecutionContext& ctx);

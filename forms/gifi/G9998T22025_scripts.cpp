@@ -73,11 +73,6 @@ void G9998T22025::G9998_G140_Prior_Field9998_Script(ExecutionContext& ctx) {
   ctx.Assign("G9998", "G140_Prior_Field9998", ctx.CurrentMultiple(), later ? crop : ctx.ToDecimal(0.0));
 }
 
-// The operation's sequence number.
-void G9998T22025::G9998_G125_G125SequenceNo_Script(ExecutionContext& ctx) {
-  ctx.Assign("G9998", "G125_G125SequenceNo", ctx.CurrentMultiple(), ctx.GetValue("G125", "G125_Sequence"));
-}
-
 // This operation's contribution to line 9975 of the summary: 0, the line being
 // entered on the summary itself.
 void G9998T22025::G9998_WebG140_G9975_Script(ExecutionContext& ctx) {
