@@ -19,6 +19,7 @@ namespace sabrenix {
 /// farming.
 struct G125T22025 {
   static morvane::Page* G125_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "G125_OperatingName";
 
   // --- Header and copies
   static void G125_sanCalc1_Script(morvane::ExecutionContext& ctx);

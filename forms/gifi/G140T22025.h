@@ -18,6 +18,7 @@ namespace sabrenix {
 /// taxes and extraordinary items (9999), from which Schedule 1 starts.
 struct G140T22025 {
   static morvane::Page* G140_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "G125_SequenceNo";
 
   // --- Header
   static void G140_seeScrLabel25_Script(morvane::ExecutionContext& ctx);
