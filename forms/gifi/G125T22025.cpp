@@ -73,7 +73,7 @@ morvane::Page* G125T22025::G125_Func(morvane::Document& doc) {
   g.label({.at = {48, 995}, .size = {150, 15}, .text = "T2 SCH 125 E(14)", .frText = "T2 SCH 125 E(14)"});
   p.versionStamp({.name = "sanCalc31", .tabIndex = 112, .script = &G125_sanCalc31_Script}, {281, 994});
   g.scriptLabel({.name = "seeScrLabel11", .at = {680, 994}, .size = {89, 16}, .font = Fonts::Font7(), .text = "Page 1 of {0}", .frText = "Page 1 of {0}", .hAlign = 3, .script = &G125_seeScrLabel11_Script});
-  g.label({.at = {126, 1017}, .size = {575, 16}, .font = Fonts::Font7(), .text = "(Ce formulaire est disponible en français. Vous pouvez l'obtenir à canada.ca/arc-formulaires ou en composant le 1-800-959-7775.)", .frText = "(Ce formulaire est disponible en français. Vous pouvez l'obtenir à canada.ca/arc-formulaires ou en composant le 1-800-959-7775.)", .hAlign = 2});
+  g.label({.at = {126, 1017}, .size = {575, 16}, .font = Fonts::Font7(), .text = "(Ce formulaire existe en français : canada.ca/arc-formulaires ou 1-800-959-7775.)", .frText = "(Ce formulaire existe en français : canada.ca/arc-formulaires ou 1-800-959-7775.)", .hAlign = 2});
   // clang-format on
   g.registerDiagnostics(TaxDiagnosticsT22025::Diags_G125());
   p.finish();

@@ -28,7 +28,7 @@ morvane::Page* G9898_1T22025::G9898_1_Func(morvane::Document& doc) {
   p.line({.y = 120, .text = "Benefits related to employee salaries", .code = "9794", .sign = "+"}, {.name = "G9898_G9794", .tabIndex = 31}, {.name = "Prior_G9898_G9794", .tabIndex = 32});
   p.line({.y = 136, .text = "Building repairs and maintenance", .code = "9795", .sign = "+"}, {.name = "G9898_G9795", .tabIndex = 36}, {.name = "Prior_G9898_G9795", .tabIndex = 37});
   p.line({.y = 153, .text = "Clearing, levelling, and draining land", .code = "9796", .sign = "+"}, {.name = "G9898_G9796", .tabIndex = 41}, {.name = "Prior_G9898_G9796", .tabIndex = 42});
-  p.line({.y = 174, .text = "Crop insurance, Revenue Protection Program, and stabilization premiums", .code = "9797", .sign = "+", .lines = 2}, {.name = "G9898_G9797", .tabIndex = 46}, {.name = "Prior_G9898_G9797", .tabIndex = 47});
+  p.line({.y = 190, .text = "Crop insurance, Revenue Protection Program, and\nstabilization premiums", .code = "9797", .sign = "+", .lines = 2}, {.name = "G9898_G9797", .tabIndex = 46}, {.name = "Prior_G9898_G9797", .tabIndex = 47});
   p.line({.y = 207, .text = "Custom or contract work", .code = "9798", .sign = "+"}, {.name = "G9898_G9798", .tabIndex = 51}, {.name = "Prior_G9898_G9798", .tabIndex = 52});
   p.line({.y = 224, .text = "Electricity", .code = "9799", .sign = "+"}, {.name = "G9898_G9799", .tabIndex = 56}, {.name = "Prior_G9898_G9799", .tabIndex = 57});
   p.line({.y = 241, .text = "Fence repairs and maintenance", .code = "9800", .sign = "+"}, {.name = "G9898_G9800", .tabIndex = 61}, {.name = "Prior_G9898_G9800", .tabIndex = 62});

@@ -187,5 +187,22 @@ TEST(GifiIncomePages, NewReturnHoldsTheIncomeStatementAndSummary) {
   EXPECT_EQ(doc.findPage("G140")->cell("G140_G9999", 0)->value.asDecimal(), morvane::Decimal(0));
 }
 
+// The condensed print of the statement keeps one copy per operation: the last
+// copy's page function sets the count.
+TEST(GifiIncomePages, CondensedPrintFollowsTheOperations) {
+  morvane::ClassRegistry registry;
+  registerSabrenixClasses(registry);
+  morvane::CataloguePackageData package(morvane::makePackageDataLoader(registry), "Ontario");
+  morvane::Document doc;
+  morvane::Calculator calc{doc, registry, &package};
+  calc.loadForm("G125");
+  calc.loadForm("G125Condensed");
+  calc.setCopyCount("G125", 3);
+  calc.fullCalculation();
+  calc.executePageFunctions();
+  ASSERT_NE(doc.findForm("G125Condensed"), nullptr);
+  EXPECT_EQ(doc.findForm("G125Condensed")->copyCount(), 3);
+}
+
 }  // namespace income_page_tests
 }  // namespace sabrenix
