@@ -1,6 +1,8 @@
 // Scripts of the income statement (GIFI Schedule 125, page 1 of 12).
 #include "gifi/G125T22025.h"
 
+#include <string>
+
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 
