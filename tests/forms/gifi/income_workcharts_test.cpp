@@ -3,6 +3,8 @@
 // revenue, operating expense and other comprehensive income pages.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "income_statement_fixture.h"
 
 namespace sabrenix {
@@ -91,4 +93,44 @@ TEST(GifiIncomeWorkcharts, LaterOperationKeepsItsOtherComprehensiveIncome) {
 }
 
 }  // namespace income_workchart_tests
+namespace income_inclusion_tests {
+
+// A schedule the workcharts bring into the return: in the catalogue, out of
+// the return until a page function includes it.
+struct InclusionCase {
+  const char* name;
+  std::vector<testing::CopyEntry> entries;
+  const char* form;
+  bool included;
+};
+
+TEST(GifiIncomeWorkcharts, PageFunctionsBringSchedulesIn) {
+  const InclusionCase cases[] = {
+      {"investment-type revenue of a CCPC brings Schedule 7",
+       {{"System", "CompanyType", "1"}, {"G8299", "G8299_8090", "10"}}, "S7", true},
+      {"interest of an Alberta professional corporation brings Schedule 7",
+       {{"System", "CompanyType", "6"}, {"G8299", "G8299_8100", "1"}}, "S7", true},
+      {"a rental loss is no rental revenue",
+       {{"System", "CompanyType", "1"}, {"G8299", "G8299_8140", "-100"}}, "S7", false},
+      {"a public corporation never takes Schedule 7",
+       {{"System", "CompanyType", "3"}, {"G8299", "G8299_8090", "5000"}}, "S7", false},
+      {"commission revenue alone does not bring Schedule 7",
+       {{"System", "CompanyType", "1"}, {"G8299", "G8299_8120", "5000"}}, "S7", false},
+      {"declared donations bring Schedule 2", {{"G9367", "G9367_8522", "1"}}, "S2", true},
+      {"no donations, no Schedule 2", {{"G9367", "G9367_8523", "1"}}, "S2", false},
+      {"farm expenses above 0 bring Schedule 63", {{"G9898_1", "G9898_G9790", "1"}}, "S63", true},
+      {"a negative net inventory adjustment alone does not", {{"G9898_1", "G9898_G9870", "-1"}}, "S63", false},
+  };
+  for (const InclusionCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    testing::IncomeStatementReturn r;
+    for (const char* form : {"S7", "S2", "DonationsWorkchart", "S63"}) r.package.addForm(form, {form});
+    r.keyCopies(row.entries);
+    r.calculate();
+    EXPECT_EQ(r.doc.findForm(row.form) != nullptr, row.included);
+  }
+}
+
+}  // namespace income_inclusion_tests
+
 }  // namespace sabrenix
