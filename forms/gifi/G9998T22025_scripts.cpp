@@ -61,16 +61,18 @@ void G9998T22025::G9998_PrintG9998_Script(ExecutionContext& ctx) {
   ctx.AssignBool("G9998", "PrintG9998", ctx.CurrentMultiple(), ctx.gt(ctx.GetValue("G125", "PrintG125"), 0.0));
 }
 
-// On an operation whose sequence number is above 1, the prior-year crop expenses of
-// its farm expenses page; 0 on the others. No script reads it.
+// The prior-year total of an operation whose sequence number is above 1, which the
+// summary leaves out; 0 on the others. No script reads it.
 void G9998T22025::G9998_G140_Prior_Field9998_Script(ExecutionContext& ctx) {
-  const Decimal crop = ctx.Sum("G9998", {ctx.GetValue("G9898", "Prior_G9898_G9660"),
-                                          ctx.GetValue("G9898", "Prior_G9898_G9661"),
-                                          ctx.GetValue("G9898", "Prior_G9898_G9662"),
-                                          ctx.GetValue("G9898", "Prior_G9898_G9663"),
-                                          ctx.GetValue("G9898", "Prior_G9898_G9664")});
+  const Decimal total = ctx.Sum("G9998", {ctx.GetValue("G9998", "Prior_G9998_G7000"),
+                                           ctx.GetValue("G9998", "Prior_G9998_G7002"),
+                                           ctx.GetValue("G9998", "Prior_G9998_G7004"),
+                                           ctx.GetValue("G9998", "Prior_G9998_G7006"),
+                                           ctx.GetValue("G9998", "Prior_G9998_G7008"),
+                                           ctx.GetValue("G9998", "Prior_G9998_G7010"),
+                                           ctx.GetValue("G9998", "Prior_G9998_G7020")});
   const bool later = ctx.gt(ctx.GetValue("G9998", "G125_G125SequenceNo"), 1.0);
-  ctx.Assign("G9998", "G140_Prior_Field9998", ctx.CurrentMultiple(), later ? crop : ctx.ToDecimal(0.0));
+  ctx.Assign("G9998", "G140_Prior_Field9998", ctx.CurrentMultiple(), later ? total : ctx.ToDecimal(0.0));
 }
 
 // This operation's contribution to line 9975 of the summary: 0, the line being

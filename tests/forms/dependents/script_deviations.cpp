@@ -20,9 +20,6 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "G9367 G9367_8522_A",
      "the engine's validity test of an income statement copy reads nothing of the copy, so a new operating name "
      "changes no copy's validity and nothing that follows from it"},
-    {"G9898", "Prior_G9898_G9660", "G9998 G140_Prior_Field9998", "",
-     "the later operations' hidden prior-year field of the other comprehensive income page adds the prior-year crop "
-     "expenses 9660 to 9664 of the farm expenses page, not the prior-year lines 7000 to 7020"},
   };
 }
 // clang-format on

@@ -84,12 +84,15 @@ TEST(GifiIncomeWorkcharts, RevenueAndExpenseRules) {
 }
 
 // A later operation (numbered 2) keeps its other comprehensive income off the
-// summary: the hidden field carries it instead.
+// summary: the hidden fields carry it instead, in each year (the prior-year one
+// adds the prior-year lines, not the farm page's crop expenses).
 TEST(GifiIncomeWorkcharts, LaterOperationKeepsItsOtherComprehensiveIncome) {
   testing::IncomeStatementReturn r(2);
-  r.run({{"G9998", "G9998_G7000", "40", 1}, {"G9998", "Prior_G9998_G7000", "30", 1}, {"G9898", "Prior_G9898_G9660", "6", 1}},
+  r.run({{"G9998", "G9998_G7000", "40", 1}, {"G9998", "Prior_G9998_G7000", "30", 1}, {"G9998", "Prior_G9998_G7010", "-5", 1},
+         {"G9898", "Prior_G9898_G9660", "6", 1}, {"G9998", "Prior_G9998_G7000", "8"}},
         {{"G9998", "G9998_G9998", "0", 1}, {"G9998", "G140_Field9998", "40", 1}, {"G9998", "Prior_G9998_G9998", "0", 1},
-         {"G9998", "G140_Prior_Field9998", "6", 1}, {"G140", "G140_G9998", "0"}});
+         {"G9998", "G140_Prior_Field9998", "25", 1}, {"G9998", "G140_Prior_Field9998", "0"},
+         {"G9998", "Prior_G9998_G9998", "8"}, {"G140", "G140_G9998", "0"}});
 }
 
 }  // namespace income_workchart_tests
