@@ -44,26 +44,37 @@ std::string describedWithLeader(std::string_view text, int width, int gap) {
   return out + withDotLeader("", pairs);
 }
 
-void GifiPage::heading(std::string_view text, At at, Size size, int hAlign, const morvane::Font* font, int vAlign) {
-  g_.label({.at = at, .size = size, .font = font ? font : Fonts::Font2(), .text = text, .frText = "", .hAlign = hAlign,
-            .vAlign = vAlign});
+void GifiPage::heading(std::string_view text, At at, Size size, int hAlign, const morvane::Font* font, int vAlign,
+                       std::string_view frText) {
+  g_.label({.at = at, .size = size, .font = font ? font : Fonts::Font2(), .text = text, .frText = frText,
+            .hAlign = hAlign, .vAlign = vAlign});
 }
 
 void GifiPage::header(const HeaderPlacement& where, const HeaderItem& name, const HeaderItem& businessNumber,
-                      const HeaderItem& yearEnd) {
+                      const HeaderItem& yearEnd, const Amount& sequence) {
+  // The French text of a header label: its English text repeated, or none.
+  const auto french = [&where](std::string_view english) { return where.frenchRepeatsEnglish ? english : ""; };
+  const std::string_view gifiTitle = "General Index Of Financial Information - GIFI";
   g_.image({.image = "canada_flag", .at = where.flag, .size = {32, 32}});
-  g_.label({.at = where.agency, .size = {105, 32}, .text = "Canada Revenue\nAgency", .frText = ""});
+  g_.label({.at = where.agency, .size = {105, 32}, .text = "Canada Revenue\nAgency", .frText = french("Canada Revenue\nAgency")});
   g_.label({.at = where.scheduleTitle, .size = {106, 16}, .font = Fonts::Font4(), .text = where.scheduleText,
-            .frText = "", .hAlign = 3});
+            .frText = french(where.scheduleText), .hAlign = 3});
+  if (!sequence.name.empty()) {
+    g_.field({.name = sequence.name, .at = where.sequence, .size = {50, 16}, .font = Fonts::Font1(),
+              .script = sequence.script, .copyOf = sequence.copyOf, .tabIndex = sequence.tabIndex, .calculated = true,
+              .zeroSuppress = false, .vAlign = 2, .format = Formats::NumericFormatter2()});
+    rules_.push_back({where.sequence, 50});
+  }
   g_.label({.at = where.formCode, .size = {148, 30}, .font = Fonts::Font36(), .text = where.formCodeText,
-            .frText = "", .hAlign = 3});
-  g_.label({.at = where.gifiTitle, .size = {where.gifiTitleWidth, 16}, .font = Fonts::Font4(),
-            .text = "General Index Of Financial Information - GIFI", .frText = "", .hAlign = 2});
-  g_.label({.at = {where.nameX, where.captionsY}, .size = {200, 16}, .text = "Name of corporation", .frText = ""});
+            .frText = french(where.formCodeText), .hAlign = 3});
+  g_.label({.at = where.gifiTitle, .size = {where.gifiTitleWidth, 16}, .font = Fonts::Font4(), .text = gifiTitle,
+            .frText = french(gifiTitle), .hAlign = 2});
+  g_.label({.at = {where.nameX, where.captionsY}, .size = {200, 16}, .text = "Name of corporation",
+            .frText = where.frNameCaption.empty() ? french("Name of corporation") : where.frNameCaption});
   g_.label({.at = {where.businessNumberX, where.captionsY}, .size = {170, 16}, .text = "Business Number",
-            .frText = "", .hAlign = 2});
-  g_.label({.at = {where.yearEndX, where.captionsY}, .size = {103, 16}, .text = "Tax year end", .frText = "",
-            .hAlign = 2});
+            .frText = french("Business Number"), .hAlign = 2});
+  g_.label({.at = {where.yearEndX, where.captionsY}, .size = {103, 16}, .text = "Tax year end",
+            .frText = french("Tax year end"), .hAlign = 2});
   g_.field({.name = name.name, .at = {where.nameX, where.valuesY}, .size = {361, 16}, .font = Fonts::Font2(),
             .script = name.script, .tabIndex = name.tabIndex, .zeroSuppress = false, .hAlign = 1,
             .format = Formats::TextFormatter1()});
@@ -82,15 +93,19 @@ void GifiPage::rowLabels(const Row& row) {
   const std::string text =
       row.text.empty() || !row.leader ? std::string(row.text) : describedWithLeader(row.text, width, row.leaderGap);
   const morvane::Font* font = row.font ? row.font : row.bold ? Fonts::Font2() : Fonts::Font3();
+  const std::string frText = !row.frenchTranslation.empty() ? describedWithLeader(row.frenchTranslation, width, row.leaderGap)
+                             : row.frenchDescription       ? text
+                                                           : std::string();
   g_.label({.at = {row.descriptionX.value_or(columns_.description), labelY}, .size = {width, height}, .font = font,
-            .text = text, .frText = "", .hAlign = row.hAlign, .vAlign = row.vAlign});
+            .text = text, .frText = frText, .hAlign = row.hAlign, .vAlign = row.vAlign});
   if (!row.code.empty()) {
     g_.label({.at = {row.codeX.value_or(columns_.code), row.codeY.value_or(row.y)}, .size = {36, 16},
               .inverted = true, .text = row.code, .frText = row.frenchCode ? row.code : "", .hAlign = 2});
   }
   if (!row.sign.empty()) {
     const int signX = row.signX.value_or(row.depreciation ? columns_.depreciationSign : columns_.sign);
-    g_.label({.at = {signX, row.signY.value_or(row.y)}, .size = {15, 16}, .text = row.sign, .frText = ""});
+    g_.label({.at = {signX, row.signY.value_or(row.y)}, .size = {15, 16}, .text = row.sign,
+              .frText = row.frenchSign ? row.sign : ""});
   }
   if (!row.secondSign.empty()) {
     g_.label({.at = {columns_.depreciationSign, row.y}, .size = {15, 16}, .text = row.secondSign, .frText = ""});

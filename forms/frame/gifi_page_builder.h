@@ -46,6 +46,9 @@ struct Row {
   std::optional<int> signY;
   std::string_view secondSign;  // a sign before the depreciation column too ("=" then "-")
   bool frenchCode = false;      // the code box reads the same in French (else empty)
+  bool frenchSign = false;      // the sign label reads the same in French (else empty)
+  bool frenchDescription = false;      // the description reads the same in French (else empty)
+  std::string_view frenchTranslation;  // a French description of its own, with its leader
   int hAlign = 1;
   int vAlign = 2;
 };
@@ -88,6 +91,9 @@ struct HeaderPlacement {
   int nameX = 0;
   int businessNumberX = 0;
   int yearEndX = 0;
+  At sequence;                        // the copy's sequence number, on the income statement's pages
+  bool frenchRepeatsEnglish = false;  // every label of the block reads the same in French
+  std::string_view frNameCaption;     // a French "Name of corporation", when it has one
 };
 
 /// The page-count label at the foot, "Page 2 of 12".
@@ -110,10 +116,11 @@ class GifiPage {
 
   /// A Font4 title or column heading, or a Font2 group heading.
   void heading(std::string_view text, At at, Size size, int hAlign = 1, const morvane::Font* font = nullptr,
-               int vAlign = 2);
-  /// The header block of a schedule's first page.
+               int vAlign = 2, std::string_view frText = "");
+  /// The header block of a schedule's first page; a page of a form with a copy
+  /// per operation shows the copy's sequence number under the schedule title.
   void header(const HeaderPlacement& where, const HeaderItem& name, const HeaderItem& businessNumber,
-              const HeaderItem& yearEnd);
+              const HeaderItem& yearEnd, const Amount& sequence = {});
 
   /// A line row with its current-year and prior-year amount.
   void line(const Row& row, const Amount& current, const Amount& prior);

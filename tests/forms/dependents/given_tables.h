@@ -33,6 +33,8 @@ std::vector<GivenTable> schedule6Tables();
 std::vector<GivenTable> schedule7Tables();
 std::vector<GivenTable> gifiBalanceSheetTables();
 std::vector<GivenTable> schedule8Tables();
+std::vector<GivenTable> gifiIncomeStatementTables();
+std::vector<GivenTable> gifiIncomeWorkchartTables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -51,7 +53,8 @@ inline std::vector<GivenTable> allGivenTables() {
   std::vector<GivenTable> all;
   for (auto tables : {identificationTables, schedule1Tables, t2PagesTables, schedule2Tables, schedule3Tables,
                       schedule4Tables, schedule5Tables, schedule6Tables, schedule7Tables,
-                      gifiBalanceSheetTables, schedule8Tables}) {
+                      gifiBalanceSheetTables, schedule8Tables, gifiIncomeStatementTables,
+                      gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
   return all;

@@ -77,6 +77,14 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the condition of a claim typed above the maximum"},
     {"S8Workchart", "S8W_FedAcqCost", "S8Workchart Diag_NegativeAddition", "",
      "the condition of a negative cost of additions, which counts as none"},
+    {"G125", "G125_OperatingName", "",
+     "G125 ValidG125InstWeb G125ValidInstStr PrintG125; G8299 G125ValidIndexCond; G8299_1 G8299_8237_A G8299_8211_A; "
+     "G9367 G9367_8522_A",
+     "the engine's validity test of an income statement copy reads nothing of the copy, so a new operating name "
+     "changes no copy's validity and nothing that follows from it"},
+    {"G8299_1", "G8299_8235", "", "S1_2 S1Line204 S1Line251 S1Line252 S1Line253 S1Line254",
+     "of the Schedule 1 additions only lines 248 and 249 read the partnership income; lines 204, 251, 253 and 254 "
+     "are entries and line 252 copies Schedule 130"},
   };
 }
 // clang-format on
