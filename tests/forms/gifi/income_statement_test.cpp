@@ -154,3 +154,24 @@ TEST(GifiIncomeStatement, CopiesAreNumberedAndNamed) {
 
 }  // namespace income_statement_tests
 }  // namespace sabrenix
+
+namespace sabrenix::income_statement_tests {
+
+// The summary's net income is where Schedule 1 starts; its income taxes and
+// the second operation's amortization are added back: 169,000 + 30,000 +
+// 2,000 + 7,000 reaches T2 line 300.
+TEST(GifiIncomeStatement, NetIncomeReachesScheduleOneAndLine300) {
+  IncomeStatementReturn r(2);
+  r.package.addForm("S1", {"S1", "S1_2", "S1_3"});
+  r.calc.loadForm("S1");
+  r.calc.loadForm("T2_3");
+  r.run(twoOperations(), {{"S1", "NetEarnings", "169000"},
+                          {"S1", "S1Line101", "30000"},
+                          {"S1", "S1Line102", "2000"},
+                          {"S1", "S1Line104", "7000"},
+                          {"S1", "S1Line500", "39000"},
+                          {"S1", "NetIncome", "208000"},
+                          {"T2_3", "Line300", "208000"}});
+}
+
+}  // namespace sabrenix::income_statement_tests
