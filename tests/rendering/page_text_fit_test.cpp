@@ -124,5 +124,28 @@ TEST(PageTextFit, EveryLabelAndCaptionOfEveryPageFitsInBothLanguages) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit where they are drawn:" << report.str();
 }
 
+// The GIFI balance sheet stores no French text for its line descriptions: a
+// French page shows them in English rather than blank.
+TEST(PageTextFit, ALabelWithoutFrenchTextShowsItsEnglishTextOnAFrenchPage) {
+  application();
+  morvane::ClassRegistry registry;
+  registerSabrenixClasses(registry);
+  morvane::Document doc;
+  const morvane::Page* page = registry.pageBuilder("G100")(doc);
+  ASSERT_NE(page, nullptr);
+  morvane::Form form("G100", false);
+  const morvane::PageInstance& instance = form.addPage("G100", page);
+  const morvane::views::PagePainter french(instance, 0, {.language = PageLanguage::French, .printing = true});
+  int untranslated = 0;
+  for (const morvane::Element& element : page->elements()) {
+    if (element.kind() != morvane::ElementKind::Label) continue;
+    const auto& label = *element.argsAs<morvane::LabelArgs>();
+    if (!label.FrText.empty() || label.Text.empty()) continue;
+    ++untranslated;
+    EXPECT_EQ(french.shownText(element), label.Text) << element.name();
+  }
+  EXPECT_GT(untranslated, 0) << "the page no longer has a label without French text";
+}
+
 }  // namespace
 }  // namespace page_text_fit_tests

@@ -109,6 +109,16 @@ std::optional<QRectF> PagePainter::drawnFrame(const Element& element) const {
   return rect;
 }
 
+namespace {
+
+// A label without a French text shows its English one on a French page: a
+// blank line description tells the preparer nothing.
+const std::string& textInLanguage(const std::string& english, const std::string& french, bool inFrench) {
+  return inFrench && !french.empty() ? french : english;
+}
+
+}  // namespace
+
 std::string PagePainter::shownText(const Element& element) const {
   const Cell* cell = page_.cell(element.index(), copy_);
   const Value stored = cell ? cell->value : Value();
@@ -119,12 +129,12 @@ std::string PagePainter::shownText(const Element& element) const {
       return FieldFormat::forElement(element).displayText(stored);
     case ElementKind::Label: {
       const auto& label = *element.argsAs<LabelArgs>();
-      return french ? label.FrText : label.Text;
+      return textInLanguage(label.Text, label.FrText, french);
     }
     case ElementKind::ScriptLabel: {
       const auto& label = *element.argsAs<ScriptLabelArgs>();
-      return fillPlaceholders(french ? label.FrText : label.Text, page_.labelArguments(element.index(), copy_),
-                              options_.language);
+      return fillPlaceholders(textInLanguage(label.Text, label.FrText, french),
+                              page_.labelArguments(element.index(), copy_), options_.language);
     }
     case ElementKind::Combobox: {
       const auto& combo = *element.argsAs<ComboboxArgs>();
