@@ -37,6 +37,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
     {"S2_4", "seeCalc405", "S2_4 seeCalc409", "",
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S5", "BCTaxableIncome", "", "S5 S5_376",
+     "the total of column E adds the sixteen revenue shares, British Columbia's among them, not British Columbia's allocation"},
   };
 }
 // clang-format on
