@@ -355,6 +355,7 @@ morvane::Page* S5T22025::S5_Func(morvane::Document& doc) {
   g.field({.name = "AllocIncome", .at = {kAllocationX, kTotalY}, .size = {81, 16}, .script = &S5_AllocIncome_Script, .tabIndex = 331, .vAlign = 2});
   g.hidden({.name = "CdnTaxableIncome", .at = {kHiddenX, kTotalY + 24}, .size = {81, 16}, .script = &S5_CdnTaxableIncome_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "MultipleAlloc", .at = {kHiddenX, kTotalY + 42}, .script = &S5_MultipleAlloc_Script});
+  g.hidden({.name = "Diag_AllocationNotWhole", .at = {kHiddenX + 32, kTotalY + 42}, .script = &S5_Diag_AllocationNotWhole_Script});
 
   // --- Line 255, inclusion and printing, Nova Scotia offshore tax.
   g.hidden({.name = "S5Line255", .at = {kHiddenX, 860}, .script = &S5_S5Line255_Script});

@@ -155,6 +155,7 @@ struct S5T22025 {
   static void S5_AllocIncome_Script(morvane::ExecutionContext& ctx);
   static void S5_CdnTaxableIncome_Script(morvane::ExecutionContext& ctx);
   static void S5_MultipleAlloc_Script(morvane::ExecutionContext& ctx);
+  static void S5_Diag_AllocationNotWhole_Script(morvane::ExecutionContext& ctx);
 
   // --- Switches of the provincial schedules.
   static void S5_seePageFunctionField2_Script(morvane::ExecutionContext& ctx);

@@ -79,7 +79,9 @@ void S5T22025::S5_S5Line100report_Script(ExecutionContext& ctx) {
 // 1): salaries count once unless the corporation allocates by revenue alone
 // (insurance, trust and loan corporations, sections 403 and 405), revenue
 // counts by the regulation's weight, and the sum is divided by the weights of
-// the totals that are not nil.
+// the totals that are not nil. Salaries that do not count add no weight to
+// the divisor either, or an insurer with salaries would allocate only half
+// of its income.
 void S5T22025::S5_TIAllocation_Script(ExecutionContext& ctx) {
   const Decimal salaries = ctx.Argument(0);
   const Decimal revenue = ctx.Argument(1);
@@ -89,9 +91,10 @@ void S5T22025::S5_TIAllocation_Script(ExecutionContext& ctx) {
   const Decimal totalH = ctx.GetValue("S5", "S5Line169");
   const bool bySalaries = ctx.notEquals(regulation, 403.0) && ctx.notEquals(regulation, 405.0);
   const Decimal numerator = ctx.add(ctx.multiply(bracket(bySalaries), salaries), ctx.multiply(weight, revenue));
-  Decimal divisor = ctx.add(bracket(ctx.gt(totalG, 0.0)), ctx.multiply(weight, bracket(ctx.gt(totalH, 0.0))));
+  Decimal divisor = ctx.add(bracket(bySalaries && ctx.gt(totalG, 0.0)), ctx.multiply(weight, bracket(ctx.gt(totalH, 0.0))));
   divisor = ctx.add(divisor, bracket(!ctx.ToBool(totalG) && !ctx.ToBool(totalH)));
-  // Only a divided business with revenue and no salaries has no divisor; its numerator is nil too.
+  // A divided business with revenue and no salaries, or an insurer with
+  // salaries and no revenue, has no divisor; its numerator is nil too.
   const Decimal result = ctx.ToBool(divisor) ? ctx.Divide(numerator, divisor) : Decimal(0);
   ctx.Assign("S5", "TIAllocation", ctx.CurrentMultiple(), result);
 }
@@ -142,6 +145,17 @@ void S5T22025::S5_AllocIncome_Script(ExecutionContext& ctx) {
 void S5T22025::S5_CdnTaxableIncome_Script(ExecutionContext& ctx) {
   const Decimal earnedInCanada = ctx.subtract(ctx.GetValue("T2_3", "TaxableIncome"), ctx.GetValue("S5", "ForeignTaxableIncome"));
   ctx.Assign("S5", "CdnTaxableIncome", ctx.CurrentMultiple(), earnedInCanada);
+}
+
+// Condition for the diagnostics: the shares of column F do not add up to
+// taxable income, as when the return's jurisdiction has no salaries or
+// revenue while others have, or a multiple-jurisdiction return allocates
+// nothing. Nothing is rescaled: the preparer corrects the entries.
+void S5T22025::S5_Diag_AllocationNotWhole_Script(ExecutionContext& ctx) {
+  const Decimal income = ctx.GetValue("T2_3", "TaxableIncome");
+  const Decimal allocated = ctx.GetValue("S5", "AllocIncome");
+  const bool notWhole = ctx.gt(income, 0.0) && ctx.notEquals(allocated, ctx.Round(income, 0));
+  ctx.AssignBool("S5", "Diag_AllocationNotWhole", ctx.CurrentMultiple(), notWhole);
 }
 
 // The number of jurisdictions with salaries or revenue.

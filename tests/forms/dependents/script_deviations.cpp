@@ -39,6 +39,10 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
     {"S5", "BCTaxableIncome", "", "S5 S5_376",
      "the total of column E adds the sixteen revenue shares, British Columbia's among them, not British Columbia's allocation"},
+    {"S5", "AllocIncome", "S5 Diag_AllocationNotWhole", "",
+     "the condition of an allocation that does not add up to taxable income compares the total of column F with it"},
+    {"T2_3", "TaxableIncome", "S5 Diag_AllocationNotWhole", "",
+     "the condition of an allocation that does not add up to taxable income compares the total of column F with it"},
   };
 }
 // clang-format on
