@@ -1,0 +1,65 @@
+// A small return for the provincial blocks of Schedule 5 Part 2: the built
+// Schedule 5 pages and T2 page 8, with keyed-in stand-ins for the
+// identification and T2 flags and for the provincial schedules whose
+// amounts the blocks gather.
+#pragma once
+
+#include <string_view>
+
+#include "../t2/keyed_return.h"
+#include "sabrenix.h"
+#include "stand_in_pages.h"
+
+namespace s5_part2_fixture {
+
+using StandInPage = morvane::testing::StandInPage<6>;
+
+// clang-format off
+inline constexpr StandInPage kReadPages[] = {
+  { "ID",     { "ExemptCorporation", "Nonresident" } },
+  { "T2_1",   { "PrintT2", "ONHarmonized" } },
+  { "T2_3",   { "TaxableIncome" } },
+  // Ontario.
+  { "S500",   { "S500LineC", "S500p2l2n" } },
+  { "S502_2", { "S502LineH" } },
+  { "S506_6", { "S506LineM" } },
+  { "S508_3", { "S508LineU" } },
+  { "S508_5", { "S508LineOO" } },
+  { "S510_3", { "S510LineE" } },
+  { "S510_4", { "S510LineP" } },
+  { "S525",   { "S525LineL" } },
+  { "S550_3", { "S550LineM" } },
+  { "S564_2", { "S564LineJK" } },
+  { "S566_5", { "OntSRED" } },
+  { "S568_2", { "S568LineG" } },
+  { "S570_2", { "ROITC_Line340" } },
+  { "S572_2", { "S572Line106" } },
+  { "S2_2",   { "S2ONCredit", "S2NSCredit", "S2BCCredit" } },
+  { "FTC_NB", { "ONTClaim", "ManClaim", "SaskClaim", "BCClaim", "YUKClaim", "NWTClaim" } },
+};
+// clang-format on
+
+/// The Schedule 5 pages, T2 page 8 and the stand-ins, for a return of the
+/// jurisdiction `province` ("Province": 5 Ontario, 6 Manitoba, 12 multiple).
+struct ProvincialReturn : sabrenix::testing::KeyedReturn {
+  explicit ProvincialReturn(int province) {
+    registerSabrenixClasses(registry);
+    morvane::testing::registerStandIns<kReadPages>(*this);
+    // Part 1 takes a provincial schedule out of the return and brings it
+    // back as the jurisdiction's entries change: the catalogue knows them.
+    for (const StandInPage& page : kReadPages) {
+      package.addForm(page.id, {page.id});
+      calc.loadForm(page.id, {page.id});
+    }
+    package.addForm("S5", {"S5", "S5_4"});
+    package.addForm("T2_8", {"T2_8"});
+    doc.setSystemValue("Province", morvane::Value(morvane::Decimal(province)));
+    doc.setSystemValue("FYStart", morvane::Value(*morvane::Decimal::parse("2025.001")));
+    doc.setSystemValue("FYEnd", morvane::Value(*morvane::Decimal::parse("2025.365")));
+    doc.setSystemValue("DaysinFY", morvane::Value(morvane::Decimal(365)));
+    calc.loadForm("S5");
+    calc.loadForm("T2_8");
+  }
+};
+
+}  // namespace s5_part2_fixture
