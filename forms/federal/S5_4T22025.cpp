@@ -15,12 +15,12 @@ using Formats = TaxFormatsT22025;
 namespace {
 
 constexpr int kCaptionX = 52;
-constexpr int kInnerLineX = 468;
-constexpr int kInnerX = 498;
-constexpr int kOuterLineX = 584;
-constexpr int kOuterX = 614;
-constexpr int kLetterX = 700;
-constexpr int kHiddenX = 730;
+constexpr int kInnerLineX = 530;
+constexpr int kInnerX = 560;
+constexpr int kOuterLineX = 644;
+constexpr int kOuterX = 674;
+constexpr int kLetterX = 754;
+constexpr int kHiddenX = 780;
 constexpr int kFooterY = 1030;
 
 // One amount of the page: its caption, line number or letter, and column.
@@ -37,46 +37,46 @@ struct AmountRow {
 
 // clang-format off
 constexpr AmountRow kRows[] = {
-  { 100, 16, false, "270", "", "", "Ontario basic income tax (from Schedule 500)", "Impôt de base de l'Ontario (selon l'annexe 500)" },
-  { 122, 30, false, "402", "", "", "Ontario small business deduction (from Schedule 500) ", "Déduction accordée aux petites entreprises de l'Ontario (selon l'annexe 500) " },
-  { 158, 16, true, "", "5A", "A6", "Subtotal (line 270 minus line 402) ", "Sous-total (ligne 270 moins ligne 402) " },
-  { 180, 16, false, "276", "", "", "Ontario transitional tax debits and credits (from Schedule 506)", "Débits et crédits d'impôt transitoires de l'Ontario ­ annexe 506" },
-  { 202, 30, false, "277", "", "", "Recapture of ON research and development tax credit (from Schedule 508)", "Récupération du crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
-  { 238, 30, false, "281", "", "", "Repayment of Ontario made manufacturing investment tax credit", "Remboursement du crédit d'impôt de l'Ontario pour l'investissement dans la fabrication" },
-  { 274, 16, true, "", "5B", "B6", "Subtotal (line 276 plus line 277 plus line 281)", "Sous-total (ligne 276 plus ligne 277 plus ligne 281)" },
-  { 296, 16, true, "", "5C", "C6", "Gross Ontario tax (amount 5A plus amount 5B)", "Impôt brut de l'Ontario (montant A6 plus montant B6)" },
-  { 318, 30, false, "406", "", "", "Ontario tax credit for manufacturing and processing (Schedule 502)", "Crédit d'impôt de l'Ontario pour la fabrication et la transformation ­ annexe 502" },
-  { 354, 16, false, "408", "", "", "Ontario foreign tax credit (from Schedule 21)", "Crédit d'impôt étranger de l'Ontario ­ annexe 21" },
-  { 376, 30, false, "410", "", "", "Ontario credit union tax reduction (from Schedule 500)", "Réduction d'impôt de l'Ontario pour les caisses de crédit ­ annexe 500" },
-  { 412, 30, false, "415", "", "", "Ontario political contributions tax credit (from Schedule 525)", "Crédit d'impôt de l'Ontario pour contributions politiques ­ annexe 525" },
-  { 448, 16, true, "", "5D", "D6", "Ontario non-refundable tax credits (total of lines 404 to 415) ", "Crédits d'impôt non remboursables de l'Ontario (total des lignes 404 à 415) " },
-  { 470, 16, true, "", "5E", "E6", "Subtotal (amount 5C minus amount 5D) (if negative, enter \"0\") ", "Sous-total (montant C6 moins montant D6) (si le résultat est négatif, inscrivez « 0 ») " },
-  { 492, 16, true, "416", "", "", "Ontario research and development tax credit (from Schedule 508)", "Crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
-  { 514, 58, true, "", "5F", "F6", "Ontario corporate income tax payable before Ontario corporate minimum tax credit and Ontario community food program donation tax credit for farmers (amount 5E minus line 416) (if negative, enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer avant le crédit pour l'impôt minimum sur les sociétés de l'Ontario et le crédit d'impôt pour dons aux programmes alimentaires communautaires de l'Ontario (montant E6 moins ligne 416) (si le résultat est négatif, inscrivez « 0 »)" },
-  { 578, 16, true, "418", "", "", "Ontario corporate minimum tax credit (from Schedule 510)", "Crédit pour l'impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
-  { 600, 30, true, "420", "", "", "Ontario community food program donation tax credit for farmers (from Schedule 2)", "Crédit d'impôt de l'Ontario pour dons aux programmes alimentaires communautaires ­ annexe 2" },
-  { 636, 30, true, "", "5G", "G6", "ON corporate income tax payable (amount 5F minus the total of lines 418 and 420) (if negative enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer (montant F6 moins le total des lignes 418 et 420) (si le résultat est négatif, inscrivez « 0 »)" },
-  { 672, 16, false, "278", "", "", "Ontario corporate minimum tax (from Schedule 510)", "Impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
-  { 694, 30, false, "280", "", "", "Ontario special additional tax on life insurance corporations (from Schedule 512)", "Impôt supplémentaire spécial de l'Ontario sur les sociétés d'assurance-vie ­ annexe 512" },
-  { 730, 16, true, "", "5H", "H6", "Subtotal (line 278 plus line 280) ", "Sous-total (ligne 278 plus ligne 280) " },
-  { 752, 30, true, "", "5I", "I6", "Total Ontario tax payable before refundable tax credits (amount 5G plus amount 5H)", "Impôt total de l'Ontario à payer avant les crédits d'impôt remboursables (montant G6 plus montant H6)" },
-  { 788, 30, false, "450", "", "", "Ontario qualifying environmental trust tax credit", "Crédit d'impôt de l'Ontario pour fiducies pour l'environnement admissibles" },
-  { 824, 30, false, "452", "", "", "Ontario co-operative education tax credit (from Schedule 550)", "Crédit d'impôt de l'Ontario pour l'éducation coopérative ­ annexe 550" },
-  { 860, 30, false, "456", "", "", "Ontario computer animation and special effects tax credit (from Schedule 554) ", "Crédit d'impôt de l'Ontario pour les effets spéciaux et l'animation informatiques ­ annexe 554" },
-  { 896, 30, false, "458", "", "", "Ontario film and television tax credit (from Schedule 556)", "Crédit d'impôt de l'Ontario pour la production cinématographique et télévisuelle ­ annexe 556" },
-  { 932, 30, false, "460", "", "", "Ontario production services tax credit (from Schedule 558)", "Crédit d'impôt de l'Ontario pour les services de production ­ annexe 558" },
-  { 968, 30, false, "462", "", "", "Ontario interactive digital media tax credit (from Schedule 560)", "Crédit d'impôt de l'Ontario pour les produits multimédias numériques interactifs ­ annexe 560" },
-  { 1004, 16, false, "466", "", "", "Ontario book publishing tax credit (from Schedule 564)", "Crédit d'impôt de l'Ontario pour les maisons d'édition ­ annexe 564" },
-  { 1026, 16, false, "468", "", "", "Ontario innovation tax credit (from Schedule 566)", "Crédit d'impôt de l'Ontario à l'innovation ­ annexe 566" },
-  { 1048, 30, false, "470", "", "", "Ontario business-research institute tax credit (from Schedule 568)", "Crédit d'impôt de l'Ontario pour les instituts de recherche ­ annexe 568" },
-  { 1084, 30, false, "472", "", "", "Ontario regional opportunities investment tax credit (from Schedule 570)", "Crédit d'impôt de l'Ontario pour l'investissement dans les possibilités régionales ­ annexe 570" },
-  { 1120, 30, false, "474", "", "", "Ontario Made Manufacturing Investment Tax Credit (from Schedule 572)", "Crédit d'impôt de l'Ontario pour l'investissement dans la fabrication ­ annexe 572" },
-  { 1156, 16, true, "", "5J", "J6", "Ontario refundable tax credits (total of lines 450 to 474) ", "Crédits d'impôt remboursables de l'Ontario (total des lignes 450 à 474) " },
-  { 1178, 44, true, "290", "", "", "Net Ontario tax payable or refundable credit (amount 5I minus amount 5J) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net de l'Ontario à payer ou crédit remboursable (montant I6 moins montant J6 - s'il s'agit d'un crédit, inscrivez-le entre parenthèses) Incluez ce montant à la ligne 255 de la page 8. " },
+  { 64, 16, false, "270", "", "", "Ontario basic income tax (from Schedule 500)", "Impôt de base de l'Ontario (selon l'annexe 500)" },
+  { 82, 16, false, "402", "", "", "Ontario small business deduction (from Schedule 500) ", "Déduction accordée aux petites entreprises de l'Ontario (selon l'annexe 500) " },
+  { 100, 16, true, "", "5A", "A6", "Subtotal (line 270 minus line 402) ", "Sous-total (ligne 270 moins ligne 402) " },
+  { 118, 16, false, "276", "", "", "Ontario transitional tax debits and credits (from Schedule 506)", "Débits et crédits d'impôt transitoires de l'Ontario ­ annexe 506" },
+  { 136, 29, false, "277", "", "", "Recapture of ON research and development tax credit (from Schedule 508)", "Récupération du crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
+  { 167, 29, false, "281", "", "", "Repayment of Ontario made manufacturing investment tax credit", "Remboursement du crédit d'impôt de l'Ontario pour l'investissement dans la fabrication" },
+  { 198, 16, true, "", "5B", "B6", "Subtotal (line 276 plus line 277 plus line 281)", "Sous-total (ligne 276 plus ligne 277 plus ligne 281)" },
+  { 216, 16, true, "", "5C", "C6", "Gross Ontario tax (amount 5A plus amount 5B)", "Impôt brut de l'Ontario (montant A6 plus montant B6)" },
+  { 234, 16, false, "406", "", "", "Ontario tax credit for manufacturing and processing (Schedule 502)", "Crédit d'impôt de l'Ontario pour la fabrication et la transformation ­ annexe 502" },
+  { 252, 16, false, "408", "", "", "Ontario foreign tax credit (from Schedule 21)", "Crédit d'impôt étranger de l'Ontario ­ annexe 21" },
+  { 270, 16, false, "410", "", "", "Ontario credit union tax reduction (from Schedule 500)", "Réduction d'impôt de l'Ontario pour les caisses de crédit ­ annexe 500" },
+  { 288, 16, false, "415", "", "", "Ontario political contributions tax credit (from Schedule 525)", "Crédit d'impôt de l'Ontario pour contributions politiques ­ annexe 525" },
+  { 306, 16, true, "", "5D", "D6", "Ontario non-refundable tax credits (total of lines 404 to 415) ", "Crédits d'impôt non remboursables de l'Ontario (total des lignes 404 à 415) " },
+  { 324, 16, true, "", "5E", "E6", "Subtotal (amount 5C minus amount 5D) (if negative, enter \"0\") ", "Sous-total (montant C6 moins montant D6) (si le résultat est négatif, inscrivez « 0 ») " },
+  { 342, 16, true, "416", "", "", "Ontario research and development tax credit (from Schedule 508)", "Crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
+  { 360, 42, true, "", "5F", "F6", "Ontario corporate income tax payable before Ontario corporate minimum tax credit and Ontario community food program donation tax credit for farmers (amount 5E minus line 416) (if negative, enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer avant le crédit pour l'impôt minimum sur les sociétés de l'Ontario et le crédit d'impôt pour dons aux programmes alimentaires communautaires de l'Ontario (montant E6 moins ligne 416) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 404, 16, true, "418", "", "", "Ontario corporate minimum tax credit (from Schedule 510)", "Crédit pour l'impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
+  { 422, 16, true, "420", "", "", "Ontario community food program donation tax credit for farmers (from Schedule 2)", "Crédit d'impôt de l'Ontario pour dons aux programmes alimentaires communautaires ­ annexe 2" },
+  { 440, 29, true, "", "5G", "G6", "ON corporate income tax payable (amount 5F minus the total of lines 418 and 420) (if negative enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer (montant F6 moins le total des lignes 418 et 420) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 471, 16, false, "278", "", "", "Ontario corporate minimum tax (from Schedule 510)", "Impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
+  { 489, 29, false, "280", "", "", "Ontario special additional tax on life insurance corporations (from Schedule 512)", "Impôt supplémentaire spécial de l'Ontario sur les sociétés d'assurance-vie ­ annexe 512" },
+  { 520, 16, true, "", "5H", "H6", "Subtotal (line 278 plus line 280) ", "Sous-total (ligne 278 plus ligne 280) " },
+  { 538, 16, true, "", "5I", "I6", "Total Ontario tax payable before refundable tax credits (amount 5G plus amount 5H)", "Impôt total de l'Ontario à payer avant les crédits d'impôt remboursables (montant G6 plus montant H6)" },
+  { 556, 16, false, "450", "", "", "Ontario qualifying environmental trust tax credit", "Crédit d'impôt de l'Ontario pour fiducies pour l'environnement admissibles" },
+  { 574, 16, false, "452", "", "", "Ontario co-operative education tax credit (from Schedule 550)", "Crédit d'impôt de l'Ontario pour l'éducation coopérative ­ annexe 550" },
+  { 592, 29, false, "456", "", "", "Ontario computer animation and special effects tax credit (from Schedule 554) ", "Crédit d'impôt de l'Ontario pour les effets spéciaux et l'animation informatiques ­ annexe 554" },
+  { 623, 29, false, "458", "", "", "Ontario film and television tax credit (from Schedule 556)", "Crédit d'impôt de l'Ontario pour la production cinématographique et télévisuelle ­ annexe 556" },
+  { 654, 16, false, "460", "", "", "Ontario production services tax credit (from Schedule 558)", "Crédit d'impôt de l'Ontario pour les services de production ­ annexe 558" },
+  { 672, 29, false, "462", "", "", "Ontario interactive digital media tax credit (from Schedule 560)", "Crédit d'impôt de l'Ontario pour les produits multimédias numériques interactifs ­ annexe 560" },
+  { 703, 16, false, "466", "", "", "Ontario book publishing tax credit (from Schedule 564)", "Crédit d'impôt de l'Ontario pour les maisons d'édition ­ annexe 564" },
+  { 721, 16, false, "468", "", "", "Ontario innovation tax credit (from Schedule 566)", "Crédit d'impôt de l'Ontario à l'innovation ­ annexe 566" },
+  { 739, 16, false, "470", "", "", "Ontario business-research institute tax credit (from Schedule 568)", "Crédit d'impôt de l'Ontario pour les instituts de recherche ­ annexe 568" },
+  { 757, 29, false, "472", "", "", "Ontario regional opportunities investment tax credit (from Schedule 570)", "Crédit d'impôt de l'Ontario pour l'investissement dans les possibilités régionales ­ annexe 570" },
+  { 788, 16, false, "474", "", "", "Ontario Made Manufacturing Investment Tax Credit (from Schedule 572)", "Crédit d'impôt de l'Ontario pour l'investissement dans la fabrication ­ annexe 572" },
+  { 806, 16, true, "", "5J", "J6", "Ontario refundable tax credits (total of lines 450 to 474) ", "Crédits d'impôt remboursables de l'Ontario (total des lignes 450 à 474) " },
+  { 824, 29, true, "290", "", "", "Net Ontario tax payable or refundable credit (amount 5I minus amount 5J) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net de l'Ontario à payer ou crédit remboursable (montant I6 moins montant J6 - s'il s'agit d'un crédit, inscrivez-le entre parenthèses) Incluez ce montant à la ligne 255 de la page 8. " },
 };
 // clang-format on
 
-constexpr int kBoxBottom = 1238;
+constexpr int kBoxBottom = 865;
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -112,45 +112,45 @@ morvane::Page* S5_4T22025::S5_4_Func(morvane::Document& doc) {
   g.hidden({.name = "ONFTCLimit", .at = {kHiddenX, 60}, .script = &S5_4_ONFTCLimit_Script});
   g.hidden({.name = "S5ONTaxPrePTC", .at = {kHiddenX, 78}, .script = &S5_4_S5ONTaxPrePTC_Script});
   g.hidden({.name = "ProvTaxc", .at = {kHiddenX, 96}, .copyOf = "S5_4.S5Line290"});
-  g.function({.name = "S5_4_45", .at = {kHiddenX + 34, 114}, .script = &S5_4_S5_4_45_Script});
-  g.function({.name = "S5_4_46", .at = {kHiddenX + 34, 132}, .script = &S5_4_S5_4_46_Script});
-  g.field({.name = "S5Line270", .at = {kInnerX, 100}, .size = {81, 16}, .script = &S5_4_S5Line270_Script, .tabIndex = 12, .vAlign = 2, .jump = "S500.S500LineC", .mesh = true});
+  g.function({.name = "S5_4_45", .at = {kHiddenX, 114}, .script = &S5_4_S5_4_45_Script});
+  g.function({.name = "S5_4_46", .at = {kHiddenX, 132}, .script = &S5_4_S5_4_46_Script});
+  g.field({.name = "S5Line270", .at = {kInnerX, 64}, .size = {81, 16}, .script = &S5_4_S5Line270_Script, .tabIndex = 12, .vAlign = 2, .jump = "S500.S500LineC", .mesh = true});
   g.hidden({.name = "IncludeS5ON", .at = {kHiddenX, 150}, .script = &S5_4_IncludeS5ON_Script});
-  g.field({.name = "S5Line402", .at = {kInnerX, 136}, .size = {81, 16}, .copyOf = "S500.S500p2l2n", .tabIndex = 15, .vAlign = 2, .jump = "S500.S500p2l2n", .mesh = true});
-  g.field({.name = "S5_4_5", .at = {kOuterX, 158}, .size = {81, 16}, .script = &S5_4_S5_4_5_Script, .tabIndex = 18, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line276", .at = {kInnerX, 180}, .size = {81, 16}, .script = &S5_4_S5Line276_Script, .tabIndex = 21, .vAlign = 2, .jump = "S506_6.S506LineM", .mesh = true});
-  g.field({.name = "S5Line277", .at = {kInnerX, 216}, .size = {81, 16}, .copyOf = "S508_5.S508LineOO", .tabIndex = 24, .vAlign = 2, .jump = "S508_5.S508LineOO", .mesh = true});
-  g.field({.name = "S5Line281", .at = {kInnerX, 252}, .size = {81, 16}, .tabIndex = 27, .mesh = true});
-  g.field({.name = "S5_4_10", .at = {kOuterX, 274}, .size = {81, 16}, .script = &S5_4_S5_4_10_Script, .tabIndex = 30, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineC6", .at = {kOuterX, 296}, .size = {81, 16}, .script = &S5_4_S5LineC6_Script, .tabIndex = 33, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line406", .at = {kInnerX, 332}, .size = {81, 16}, .script = &S5_4_S5Line406_Script, .tabIndex = 36, .vAlign = 2, .jump = "S502_2.S502LineH", .mesh = true});
-  g.field({.name = "S5Line408", .at = {kInnerX, 354}, .size = {81, 16}, .script = &S5_4_S5Line408_Script, .tabIndex = 39, .vAlign = 2, .jump = "FTC_NB.FTC_NB_76", .mesh = true});
-  g.field({.name = "S5Line410", .at = {kInnerX, 390}, .size = {81, 16}, .tabIndex = 42, .mesh = true});
-  g.field({.name = "S5Line415", .at = {kInnerX, 426}, .size = {81, 16}, .copyOf = "S525.S525LineL", .tabIndex = 45, .vAlign = 2, .jump = "S525.S525LineL", .mesh = true});
-  g.field({.name = "S5_4_20", .at = {kOuterX, 448}, .size = {81, 16}, .script = &S5_4_S5_4_20_Script, .tabIndex = 48, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineE6", .at = {kOuterX, 470}, .size = {81, 16}, .script = &S5_4_S5LineE6_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line416", .at = {kOuterX, 492}, .size = {81, 16}, .script = &S5_4_S5Line416_Script, .tabIndex = 54, .vAlign = 2, .jump = "S508_3.S508LineU", .mesh = true});
-  g.field({.name = "S5LineF6", .at = {kOuterX, 556}, .size = {81, 16}, .script = &S5_4_S5LineF6_Script, .tabIndex = 57, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line418", .at = {kOuterX, 578}, .size = {81, 16}, .script = &S5_4_S5Line418_Script, .tabIndex = 60, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line420", .at = {kOuterX, 614}, .size = {81, 16}, .script = &S5_4_S5Line420_Script, .tabIndex = 63, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineG6", .at = {kOuterX, 650}, .size = {81, 16}, .script = &S5_4_S5LineG6_Script, .tabIndex = 66, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line278", .at = {kInnerX, 672}, .size = {81, 16}, .script = &S5_4_S5Line278_Script, .tabIndex = 69, .vAlign = 2, .jump = "S510_4.S510LineP", .mesh = true});
-  g.field({.name = "S5Line280", .at = {kInnerX, 708}, .size = {81, 16}, .tabIndex = 72, .mesh = true});
-  g.field({.name = "S5_4_29", .at = {kOuterX, 730}, .size = {81, 16}, .script = &S5_4_S5_4_29_Script, .tabIndex = 75, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineI6", .at = {kOuterX, 766}, .size = {81, 16}, .script = &S5_4_S5LineI6_Script, .tabIndex = 78, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line450", .at = {kInnerX, 802}, .size = {81, 16}, .tabIndex = 81, .mesh = true});
-  g.field({.name = "S5Line452", .at = {kInnerX, 838}, .size = {81, 16}, .script = &S5_4_S5Line452_Script, .tabIndex = 84, .vAlign = 2, .jump = "S550_3.S550LineL", .mesh = true});
-  g.field({.name = "S5Line456", .at = {kInnerX, 874}, .size = {81, 16}, .tabIndex = 87, .mesh = true});
-  g.field({.name = "S5Line458", .at = {kInnerX, 910}, .size = {81, 16}, .tabIndex = 90, .mesh = true});
-  g.field({.name = "S5Line460", .at = {kInnerX, 946}, .size = {81, 16}, .tabIndex = 93, .mesh = true});
-  g.field({.name = "S5Line462", .at = {kInnerX, 982}, .size = {81, 16}, .tabIndex = 96, .mesh = true});
-  g.field({.name = "S5Line466", .at = {kInnerX, 1004}, .size = {81, 16}, .script = &S5_4_S5Line466_Script, .tabIndex = 99, .vAlign = 2, .jump = "S564_2.S564_2_31", .mesh = true});
-  g.field({.name = "S5Line468", .at = {kInnerX, 1026}, .size = {81, 16}, .script = &S5_4_S5Line468_Script, .tabIndex = 102, .vAlign = 2, .jump = "S566_5a.S566LineHH", .mesh = true});
-  g.field({.name = "S5Line470", .at = {kInnerX, 1062}, .size = {81, 16}, .script = &S5_4_S5Line470_Script, .tabIndex = 105, .vAlign = 2, .jump = "S568_2.S568LineG", .mesh = true});
-  g.field({.name = "S5Line472", .at = {kInnerX, 1098}, .size = {81, 16}, .copyOf = "S570_2.ROITC_Line340", .tabIndex = 108, .vAlign = 2, .jump = "S570_2.SYROITC_Cost1", .mesh = true});
-  g.field({.name = "S5Line474", .at = {kInnerX, 1134}, .size = {81, 16}, .copyOf = "S572_2.S572Line106", .tabIndex = 111, .vAlign = 2, .jump = "S572_2.S572Line106", .useExtraSpace = true, .mesh = true});
-  g.field({.name = "S5LineJ6", .at = {kOuterX, 1156}, .size = {81, 16}, .script = &S5_4_S5LineJ6_Script, .tabIndex = 114, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line290", .at = {kOuterX, 1206}, .size = {81, 16}, .script = &S5_4_S5Line290_Script, .tabIndex = 117, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
+  g.field({.name = "S5Line402", .at = {kInnerX, 82}, .size = {81, 16}, .copyOf = "S500.S500p2l2n", .tabIndex = 15, .vAlign = 2, .jump = "S500.S500p2l2n", .mesh = true});
+  g.field({.name = "S5_4_5", .at = {kOuterX, 100}, .size = {81, 16}, .script = &S5_4_S5_4_5_Script, .tabIndex = 18, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line276", .at = {kInnerX, 118}, .size = {81, 16}, .script = &S5_4_S5Line276_Script, .tabIndex = 21, .vAlign = 2, .jump = "S506_6.S506LineM", .mesh = true});
+  g.field({.name = "S5Line277", .at = {kInnerX, 149}, .size = {81, 16}, .copyOf = "S508_5.S508LineOO", .tabIndex = 24, .vAlign = 2, .jump = "S508_5.S508LineOO", .mesh = true});
+  g.field({.name = "S5Line281", .at = {kInnerX, 180}, .size = {81, 16}, .tabIndex = 27, .mesh = true});
+  g.field({.name = "S5_4_10", .at = {kOuterX, 198}, .size = {81, 16}, .script = &S5_4_S5_4_10_Script, .tabIndex = 30, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineC6", .at = {kOuterX, 216}, .size = {81, 16}, .script = &S5_4_S5LineC6_Script, .tabIndex = 33, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line406", .at = {kInnerX, 234}, .size = {81, 16}, .script = &S5_4_S5Line406_Script, .tabIndex = 36, .vAlign = 2, .jump = "S502_2.S502LineH", .mesh = true});
+  g.field({.name = "S5Line408", .at = {kInnerX, 252}, .size = {81, 16}, .script = &S5_4_S5Line408_Script, .tabIndex = 39, .vAlign = 2, .jump = "FTC_NB.FTC_NB_76", .mesh = true});
+  g.field({.name = "S5Line410", .at = {kInnerX, 270}, .size = {81, 16}, .tabIndex = 42, .mesh = true});
+  g.field({.name = "S5Line415", .at = {kInnerX, 288}, .size = {81, 16}, .copyOf = "S525.S525LineL", .tabIndex = 45, .vAlign = 2, .jump = "S525.S525LineL", .mesh = true});
+  g.field({.name = "S5_4_20", .at = {kOuterX, 306}, .size = {81, 16}, .script = &S5_4_S5_4_20_Script, .tabIndex = 48, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineE6", .at = {kOuterX, 324}, .size = {81, 16}, .script = &S5_4_S5LineE6_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line416", .at = {kOuterX, 342}, .size = {81, 16}, .script = &S5_4_S5Line416_Script, .tabIndex = 54, .vAlign = 2, .jump = "S508_3.S508LineU", .mesh = true});
+  g.field({.name = "S5LineF6", .at = {kOuterX, 386}, .size = {81, 16}, .script = &S5_4_S5LineF6_Script, .tabIndex = 57, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line418", .at = {kOuterX, 404}, .size = {81, 16}, .script = &S5_4_S5Line418_Script, .tabIndex = 60, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line420", .at = {kOuterX, 422}, .size = {81, 16}, .script = &S5_4_S5Line420_Script, .tabIndex = 63, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineG6", .at = {kOuterX, 453}, .size = {81, 16}, .script = &S5_4_S5LineG6_Script, .tabIndex = 66, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line278", .at = {kInnerX, 471}, .size = {81, 16}, .script = &S5_4_S5Line278_Script, .tabIndex = 69, .vAlign = 2, .jump = "S510_4.S510LineP", .mesh = true});
+  g.field({.name = "S5Line280", .at = {kInnerX, 502}, .size = {81, 16}, .tabIndex = 72, .mesh = true});
+  g.field({.name = "S5_4_29", .at = {kOuterX, 520}, .size = {81, 16}, .script = &S5_4_S5_4_29_Script, .tabIndex = 75, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineI6", .at = {kOuterX, 538}, .size = {81, 16}, .script = &S5_4_S5LineI6_Script, .tabIndex = 78, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line450", .at = {kInnerX, 556}, .size = {81, 16}, .tabIndex = 81, .mesh = true});
+  g.field({.name = "S5Line452", .at = {kInnerX, 574}, .size = {81, 16}, .script = &S5_4_S5Line452_Script, .tabIndex = 84, .vAlign = 2, .jump = "S550_3.S550LineL", .mesh = true});
+  g.field({.name = "S5Line456", .at = {kInnerX, 605}, .size = {81, 16}, .tabIndex = 87, .mesh = true});
+  g.field({.name = "S5Line458", .at = {kInnerX, 636}, .size = {81, 16}, .tabIndex = 90, .mesh = true});
+  g.field({.name = "S5Line460", .at = {kInnerX, 654}, .size = {81, 16}, .tabIndex = 93, .mesh = true});
+  g.field({.name = "S5Line462", .at = {kInnerX, 685}, .size = {81, 16}, .tabIndex = 96, .mesh = true});
+  g.field({.name = "S5Line466", .at = {kInnerX, 703}, .size = {81, 16}, .script = &S5_4_S5Line466_Script, .tabIndex = 99, .vAlign = 2, .jump = "S564_2.S564_2_31", .mesh = true});
+  g.field({.name = "S5Line468", .at = {kInnerX, 721}, .size = {81, 16}, .script = &S5_4_S5Line468_Script, .tabIndex = 102, .vAlign = 2, .jump = "S566_5a.S566LineHH", .mesh = true});
+  g.field({.name = "S5Line470", .at = {kInnerX, 739}, .size = {81, 16}, .script = &S5_4_S5Line470_Script, .tabIndex = 105, .vAlign = 2, .jump = "S568_2.S568LineG", .mesh = true});
+  g.field({.name = "S5Line472", .at = {kInnerX, 770}, .size = {81, 16}, .copyOf = "S570_2.ROITC_Line340", .tabIndex = 108, .vAlign = 2, .jump = "S570_2.SYROITC_Cost1", .mesh = true});
+  g.field({.name = "S5Line474", .at = {kInnerX, 788}, .size = {81, 16}, .copyOf = "S572_2.S572Line106", .tabIndex = 111, .vAlign = 2, .jump = "S572_2.S572Line106", .useExtraSpace = true, .mesh = true});
+  g.field({.name = "S5LineJ6", .at = {kOuterX, 806}, .size = {81, 16}, .script = &S5_4_S5LineJ6_Script, .tabIndex = 114, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line290", .at = {kOuterX, 837}, .size = {81, 16}, .script = &S5_4_S5Line290_Script, .tabIndex = 117, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
   g.hidden({.name = "S5_4_48", .at = {kHiddenX, 168}, .script = &S5_4_S5_4_48_Script});
   g.field({.name = "S5_4_47", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_4_S5_4_47_Script, .tabIndex = 120, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();

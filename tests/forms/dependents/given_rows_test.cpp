@@ -17,6 +17,7 @@
 #include "federal/S2_ST22025.h"
 #include "federal/S5T22025.h"
 #include "federal/S5_4T22025.h"
+#include "federal/S5_5T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -194,6 +195,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S5", sabrenix::S5T22025::designatedSourceField},
       {"S5_4", sabrenix::S5_4T22025::designatedSourceField},
+      {"S5_5", sabrenix::S5_5T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

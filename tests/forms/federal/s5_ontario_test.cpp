@@ -90,8 +90,7 @@ TEST(ScheduleFiveOntario, NetTaxThroughTheCredits) {
 }
 
 // Outside Ontario's harmonized tax the gated schedules count for nothing,
-// while lines 277, 415, 472 and 474 show what their schedules hold; Part 1
-// takes Schedule 500 out of the return, so lines 270 and 402 are nil.
+// while lines 270, 402, 277, 415, 472 and 474 show what their schedules hold.
 TEST(ScheduleFiveOntario, AmountsOutsideTheOntarioGate) {
   runCases({
     {"a Manitoba return with Ontario schedules", kManitoba,
@@ -104,7 +103,7 @@ TEST(ScheduleFiveOntario, AmountsOutsideTheOntarioGate) {
      {{"S5_4", "S5Line406", "0"}, {"S5_4", "S5Line276", "0"}, {"S5_4", "S5Line416", "0"},
       {"S5_4", "S5Line418", "0"}, {"S5_4", "S5Line278", "0"}, {"S5_4", "S5Line408", "0"},
       {"S5_4", "S5Line452", "0"}, {"S5_4", "S5Line466", "0"}, {"S5_4", "S5Line468", "0"},
-      {"S5_4", "S5Line470", "0"}, {"S5_4", "S5Line270", "0"}, {"S5_4", "S5Line402", "0"},
+      {"S5_4", "S5Line470", "0"}, {"S5_4", "S5Line270", "11500"}, {"S5_4", "S5Line402", "8300"},
       {"S5_4", "S5Line277", "40"}, {"S5_4", "S5Line415", "80"}, {"S5_4", "S5Line472", "130"},
       {"S5_4", "S5Line474", "140"}}},
   });

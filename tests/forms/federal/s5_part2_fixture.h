@@ -36,6 +36,14 @@ inline constexpr StandInPage kReadPages[] = {
   { "S572_2", { "S572Line106" } },
   { "S2_2",   { "S2ONCredit", "S2NSCredit", "S2BCCredit" } },
   { "FTC_NB", { "ONTClaim", "ManClaim", "SaskClaim", "BCClaim", "YUKClaim", "NWTClaim" } },
+  // Manitoba and Saskatchewan.
+  { "S383",   { "MBTax383" } },
+  { "S381_2", { "S381Line160", "S381Line125" } },
+  { "S390",   { "S390Line220" } },
+  { "S411_3", { "SKTax411" } },
+  { "S404",   { "S404_LineN" } },
+  { "S403_4", { "S403LineKK" } },
+  { "S403_3", { "S403Line221" } },
 };
 // clang-format on
 
@@ -45,13 +53,13 @@ struct ProvincialReturn : sabrenix::testing::KeyedReturn {
   explicit ProvincialReturn(int province) {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kReadPages>(*this);
-    // Part 1 takes a provincial schedule out of the return and brings it
-    // back as the jurisdiction's entries change: the catalogue knows them.
+    // Required, so that Part 1 never takes a stand-in out of the return
+    // while the jurisdiction's entries are being keyed.
     for (const StandInPage& page : kReadPages) {
-      package.addForm(page.id, {page.id});
+      package.addForm(page.id, {page.id}, false, true);
       calc.loadForm(page.id, {page.id});
     }
-    package.addForm("S5", {"S5", "S5_4"});
+    package.addForm("S5", {"S5", "S5_4", "S5_5"});
     package.addForm("T2_8", {"T2_8"});
     doc.setSystemValue("Province", morvane::Value(morvane::Decimal(province)));
     doc.setSystemValue("FYStart", morvane::Value(*morvane::Decimal::parse("2025.001")));
