@@ -18,6 +18,8 @@
 #include "federal/S5T22025.h"
 #include "federal/S5_4T22025.h"
 #include "federal/S5_5T22025.h"
+#include "federal/S5_6T22025.h"
+#include "federal/S5_7T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -196,6 +198,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S5", sabrenix::S5T22025::designatedSourceField},
       {"S5_4", sabrenix::S5_4T22025::designatedSourceField},
       {"S5_5", sabrenix::S5_5T22025::designatedSourceField},
+      {"S5_6", sabrenix::S5_6T22025::designatedSourceField},
+      {"S5_7", sabrenix::S5_7T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -12,7 +12,7 @@
 
 namespace s5_part2_fixture {
 
-using StandInPage = morvane::testing::StandInPage<6>;
+using StandInPage = morvane::testing::StandInPage<7>;
 
 // clang-format off
 inline constexpr StandInPage kReadPages[] = {
@@ -35,7 +35,7 @@ inline constexpr StandInPage kReadPages[] = {
   { "S570_2", { "ROITC_Line340" } },
   { "S572_2", { "S572Line106" } },
   { "S2_2",   { "S2ONCredit", "S2NSCredit", "S2BCCredit" } },
-  { "FTC_NB", { "ONTClaim", "ManClaim", "SaskClaim", "BCClaim", "YUKClaim", "NWTClaim" } },
+  { "FTC_NB", { "ONTClaim", "ManClaim", "SaskClaim", "BCClaim", "YUKClaim", "NWTClaim", "NvtClaim" } },
   // Manitoba and Saskatchewan.
   { "S383",   { "MBTax383" } },
   { "S381_2", { "S381Line160", "S381Line125" } },
@@ -44,6 +44,19 @@ inline constexpr StandInPage kReadPages[] = {
   { "S404",   { "S404_LineN" } },
   { "S403_4", { "S403LineKK" } },
   { "S403_3", { "S403Line221" } },
+  // British Columbia.
+  { "S427_After", { "BCLineC2_After" } },
+  { "T666_2", { "BCSRED_Part5LineP", "BCSRED_Part4LineF" } },
+  { "T666_4", { "BCSRED_Part10LineFF" } },
+  // The territories.
+  { "S443",   { "S443LineCC" } },
+  { "S461",   { "S461_J" } },
+  { "S481",   { "S481_J" } },
+  { "S440",   { "S440_seeCalc702" } },
+  { "S442",   { "S442Line160" } },
+  { "S444",   { "S444Rebate" } },
+  { "S444_0", { "S444MiningRebate" } },
+  { "S8Workchart", { "S444IntString" } },
 };
 // clang-format on
 
@@ -59,7 +72,7 @@ struct ProvincialReturn : sabrenix::testing::KeyedReturn {
       package.addForm(page.id, {page.id}, false, true);
       calc.loadForm(page.id, {page.id});
     }
-    package.addForm("S5", {"S5", "S5_4", "S5_5"});
+    package.addForm("S5", {"S5", "S5_4", "S5_5", "S5_6", "S5_7"});
     package.addForm("T2_8", {"T2_8"});
     doc.setSystemValue("Province", morvane::Value(morvane::Decimal(province)));
     doc.setSystemValue("FYStart", morvane::Value(*morvane::Decimal::parse("2025.001")));
