@@ -16,6 +16,8 @@
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
 #include "federal/S5T22025.h"
+#include "federal/S5_2T22025.h"
+#include "federal/S5_3T22025.h"
 #include "federal/S5_4T22025.h"
 #include "federal/S5_5T22025.h"
 #include "federal/S5_6T22025.h"
@@ -196,6 +198,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S5", sabrenix::S5T22025::designatedSourceField},
+      {"S5_2", sabrenix::S5_2T22025::designatedSourceField},
+      {"S5_3", sabrenix::S5_3T22025::designatedSourceField},
       {"S5_4", sabrenix::S5_4T22025::designatedSourceField},
       {"S5_5", sabrenix::S5_5T22025::designatedSourceField},
       {"S5_6", sabrenix::S5_6T22025::designatedSourceField},

@@ -43,6 +43,12 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the condition of an allocation that does not add up to taxable income compares the total of column F with it"},
     {"T2_3", "TaxableIncome", "S5 Diag_AllocationNotWhole", "",
      "the condition of an allocation that does not add up to taxable income compares the total of column F with it"},
+    {"S5", "NSTax", "S5_3 S5Line215", "",
+     "line 215 takes Nova Scotia tax without its offshore share as Part 1 splits it, so that income earned wholly offshore is not taxed twice"},
+    {"S5_2", "S5Line523", "S5_2 S5_2_24", "",
+     "amount 1E adds every Newfoundland and Labrador refundable credit, the manufacturing and processing investment credit of line 523 among them"},
+    {"S5_2", "S5Line526", "S5_2 S5_2_24", "",
+     "amount 1E adds every Newfoundland and Labrador refundable credit, the green technology credit of line 526 among them"},
   };
 }
 // clang-format on

@@ -12,7 +12,7 @@
 
 namespace s5_part2_fixture {
 
-using StandInPage = morvane::testing::StandInPage<7>;
+using StandInPage = morvane::testing::StandInPage<11>;
 
 // clang-format off
 inline constexpr StandInPage kReadPages[] = {
@@ -35,7 +35,21 @@ inline constexpr StandInPage kReadPages[] = {
   { "S570_2", { "ROITC_Line340" } },
   { "S572_2", { "S572Line106" } },
   { "S2_2",   { "S2ONCredit", "S2NSCredit", "S2BCCredit" } },
-  { "FTC_NB", { "ONTClaim", "ManClaim", "SaskClaim", "BCClaim", "YUKClaim", "NWTClaim", "NvtClaim" } },
+  { "FTC_NB", { "ONTClaim", "ManClaim", "SaskClaim", "BCClaim", "YUKClaim", "NWTClaim", "NvtClaim",
+                "NFLDClaim", "PEIClaim", "NSClaim", "NBClaim" } },
+  // Newfoundland and Labrador, Prince Edward Island, Nova Scotia, New Brunswick.
+  { "S307_After", { "S307_After_2E", "S307_After_2D" } },
+  { "S303_1", { "S303_Line160" } },
+  { "S304_1", { "S304_Line2C" } },
+  { "S301",   { "S301Line160" } },
+  { "S322_3", { "S322_L" } },
+  { "S346",   { "NSBoth" } },
+  { "S346_2", { "S346LineCC", "S346LineDD", "S346LineEE" } },
+  { "S340_3", { "NSRDRefund" } },
+  { "S340",   { "NSRDCredit" } },
+  { "S341",   { "NSNSBD" } },
+  { "S366",   { "NBTax366" } },
+  { "S367_1", { "S367Line150" } },
   // Manitoba and Saskatchewan.
   { "S383",   { "MBTax383" } },
   { "S381_2", { "S381Line160", "S381Line125" } },
@@ -72,7 +86,7 @@ struct ProvincialReturn : sabrenix::testing::KeyedReturn {
       package.addForm(page.id, {page.id}, false, true);
       calc.loadForm(page.id, {page.id});
     }
-    package.addForm("S5", {"S5", "S5_4", "S5_5", "S5_6", "S5_7"});
+    package.addForm("S5", {"S5", "S5_2", "S5_3", "S5_4", "S5_5", "S5_6", "S5_7"});
     package.addForm("T2_8", {"T2_8"});
     doc.setSystemValue("Province", morvane::Value(morvane::Decimal(province)));
     doc.setSystemValue("FYStart", morvane::Value(*morvane::Decimal::parse("2025.001")));
