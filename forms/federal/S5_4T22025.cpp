@@ -20,6 +20,8 @@ constexpr int kInnerX = 560;
 constexpr int kOuterLineX = 644;
 constexpr int kOuterX = 674;
 constexpr int kLetterX = 754;
+constexpr int kLeftLineX = 410;
+constexpr int kLeftX = 440;
 constexpr int kHiddenX = 780;
 constexpr int kFooterY = 1030;
 
@@ -27,7 +29,7 @@ constexpr int kFooterY = 1030;
 struct AmountRow {
   int y;
   int height;
-  bool outer;
+  int column;  // 0 inner, 1 outer, 2 left of the inner one
   std::string_view line;
   std::string_view letter;
   std::string_view frLetter;
@@ -37,42 +39,42 @@ struct AmountRow {
 
 // clang-format off
 constexpr AmountRow kRows[] = {
-  { 64, 16, false, "270", "", "", "Ontario basic income tax (from Schedule 500)", "Impôt de base de l'Ontario (selon l'annexe 500)" },
-  { 82, 16, false, "402", "", "", "Ontario small business deduction (from Schedule 500) ", "Déduction accordée aux petites entreprises de l'Ontario (selon l'annexe 500) " },
-  { 100, 16, true, "", "5A", "A6", "Subtotal (line 270 minus line 402) ", "Sous-total (ligne 270 moins ligne 402) " },
-  { 118, 16, false, "276", "", "", "Ontario transitional tax debits and credits (from Schedule 506)", "Débits et crédits d'impôt transitoires de l'Ontario ­ annexe 506" },
-  { 136, 29, false, "277", "", "", "Recapture of ON research and development tax credit (from Schedule 508)", "Récupération du crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
-  { 167, 29, false, "281", "", "", "Repayment of Ontario made manufacturing investment tax credit", "Remboursement du crédit d'impôt de l'Ontario pour l'investissement dans la fabrication" },
-  { 198, 16, true, "", "5B", "B6", "Subtotal (line 276 plus line 277 plus line 281)", "Sous-total (ligne 276 plus ligne 277 plus ligne 281)" },
-  { 216, 16, true, "", "5C", "C6", "Gross Ontario tax (amount 5A plus amount 5B)", "Impôt brut de l'Ontario (montant A6 plus montant B6)" },
-  { 234, 16, false, "406", "", "", "Ontario tax credit for manufacturing and processing (Schedule 502)", "Crédit d'impôt de l'Ontario pour la fabrication et la transformation ­ annexe 502" },
-  { 252, 16, false, "408", "", "", "Ontario foreign tax credit (from Schedule 21)", "Crédit d'impôt étranger de l'Ontario ­ annexe 21" },
-  { 270, 16, false, "410", "", "", "Ontario credit union tax reduction (from Schedule 500)", "Réduction d'impôt de l'Ontario pour les caisses de crédit ­ annexe 500" },
-  { 288, 16, false, "415", "", "", "Ontario political contributions tax credit (from Schedule 525)", "Crédit d'impôt de l'Ontario pour contributions politiques ­ annexe 525" },
-  { 306, 16, true, "", "5D", "D6", "Ontario non-refundable tax credits (total of lines 404 to 415) ", "Crédits d'impôt non remboursables de l'Ontario (total des lignes 404 à 415) " },
-  { 324, 16, true, "", "5E", "E6", "Subtotal (amount 5C minus amount 5D) (if negative, enter \"0\") ", "Sous-total (montant C6 moins montant D6) (si le résultat est négatif, inscrivez « 0 ») " },
-  { 342, 16, true, "416", "", "", "Ontario research and development tax credit (from Schedule 508)", "Crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
-  { 360, 42, true, "", "5F", "F6", "Ontario corporate income tax payable before Ontario corporate minimum tax credit and Ontario community food program donation tax credit for farmers (amount 5E minus line 416) (if negative, enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer avant le crédit pour l'impôt minimum sur les sociétés de l'Ontario et le crédit d'impôt pour dons aux programmes alimentaires communautaires de l'Ontario (montant E6 moins ligne 416) (si le résultat est négatif, inscrivez « 0 »)" },
-  { 404, 16, true, "418", "", "", "Ontario corporate minimum tax credit (from Schedule 510)", "Crédit pour l'impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
-  { 422, 16, true, "420", "", "", "Ontario community food program donation tax credit for farmers (from Schedule 2)", "Crédit d'impôt de l'Ontario pour dons aux programmes alimentaires communautaires ­ annexe 2" },
-  { 440, 29, true, "", "5G", "G6", "ON corporate income tax payable (amount 5F minus the total of lines 418 and 420) (if negative enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer (montant F6 moins le total des lignes 418 et 420) (si le résultat est négatif, inscrivez « 0 »)" },
-  { 471, 16, false, "278", "", "", "Ontario corporate minimum tax (from Schedule 510)", "Impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
-  { 489, 29, false, "280", "", "", "Ontario special additional tax on life insurance corporations (from Schedule 512)", "Impôt supplémentaire spécial de l'Ontario sur les sociétés d'assurance-vie ­ annexe 512" },
-  { 520, 16, true, "", "5H", "H6", "Subtotal (line 278 plus line 280) ", "Sous-total (ligne 278 plus ligne 280) " },
-  { 538, 16, true, "", "5I", "I6", "Total Ontario tax payable before refundable tax credits (amount 5G plus amount 5H)", "Impôt total de l'Ontario à payer avant les crédits d'impôt remboursables (montant G6 plus montant H6)" },
-  { 556, 16, false, "450", "", "", "Ontario qualifying environmental trust tax credit", "Crédit d'impôt de l'Ontario pour fiducies pour l'environnement admissibles" },
-  { 574, 16, false, "452", "", "", "Ontario co-operative education tax credit (from Schedule 550)", "Crédit d'impôt de l'Ontario pour l'éducation coopérative ­ annexe 550" },
-  { 592, 29, false, "456", "", "", "Ontario computer animation and special effects tax credit (from Schedule 554) ", "Crédit d'impôt de l'Ontario pour les effets spéciaux et l'animation informatiques ­ annexe 554" },
-  { 623, 29, false, "458", "", "", "Ontario film and television tax credit (from Schedule 556)", "Crédit d'impôt de l'Ontario pour la production cinématographique et télévisuelle ­ annexe 556" },
-  { 654, 16, false, "460", "", "", "Ontario production services tax credit (from Schedule 558)", "Crédit d'impôt de l'Ontario pour les services de production ­ annexe 558" },
-  { 672, 29, false, "462", "", "", "Ontario interactive digital media tax credit (from Schedule 560)", "Crédit d'impôt de l'Ontario pour les produits multimédias numériques interactifs ­ annexe 560" },
-  { 703, 16, false, "466", "", "", "Ontario book publishing tax credit (from Schedule 564)", "Crédit d'impôt de l'Ontario pour les maisons d'édition ­ annexe 564" },
-  { 721, 16, false, "468", "", "", "Ontario innovation tax credit (from Schedule 566)", "Crédit d'impôt de l'Ontario à l'innovation ­ annexe 566" },
-  { 739, 16, false, "470", "", "", "Ontario business-research institute tax credit (from Schedule 568)", "Crédit d'impôt de l'Ontario pour les instituts de recherche ­ annexe 568" },
-  { 757, 29, false, "472", "", "", "Ontario regional opportunities investment tax credit (from Schedule 570)", "Crédit d'impôt de l'Ontario pour l'investissement dans les possibilités régionales ­ annexe 570" },
-  { 788, 16, false, "474", "", "", "Ontario Made Manufacturing Investment Tax Credit (from Schedule 572)", "Crédit d'impôt de l'Ontario pour l'investissement dans la fabrication ­ annexe 572" },
-  { 806, 16, true, "", "5J", "J6", "Ontario refundable tax credits (total of lines 450 to 474) ", "Crédits d'impôt remboursables de l'Ontario (total des lignes 450 à 474) " },
-  { 824, 29, true, "290", "", "", "Net Ontario tax payable or refundable credit (amount 5I minus amount 5J) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net de l'Ontario à payer ou crédit remboursable (montant I6 moins montant J6 - s'il s'agit d'un crédit, inscrivez-le entre parenthèses) Incluez ce montant à la ligne 255 de la page 8. " },
+  { 64, 16, 0, "270", "", "", "Ontario basic income tax (from Schedule 500)", "Impôt de base de l'Ontario (selon l'annexe 500)" },
+  { 82, 16, 0, "402", "", "", "Ontario small business deduction (from Schedule 500) ", "Déduction accordée aux petites entreprises de l'Ontario (selon l'annexe 500) " },
+  { 100, 16, 1, "", "5A", "A6", "Subtotal (line 270 minus line 402) ", "Sous-total (ligne 270 moins ligne 402) " },
+  { 118, 16, 0, "276", "", "", "Ontario transitional tax debits and credits (from Schedule 506)", "Débits et crédits d'impôt transitoires de l'Ontario ­ annexe 506" },
+  { 136, 29, 0, "277", "", "", "Recapture of ON research and development tax credit (from Schedule 508)", "Récupération du crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
+  { 167, 29, 0, "281", "", "", "Repayment of Ontario made manufacturing investment tax credit", "Remboursement du crédit d'impôt de l'Ontario pour l'investissement dans la fabrication" },
+  { 198, 16, 1, "", "5B", "B6", "Subtotal (line 276 plus line 277 plus line 281)", "Sous-total (ligne 276 plus ligne 277 plus ligne 281)" },
+  { 216, 16, 1, "", "5C", "C6", "Gross Ontario tax (amount 5A plus amount 5B)", "Impôt brut de l'Ontario (montant A6 plus montant B6)" },
+  { 234, 16, 0, "406", "", "", "Ontario tax credit for manufacturing and processing (Schedule 502)", "Crédit d'impôt de l'Ontario pour la fabrication et la transformation ­ annexe 502" },
+  { 252, 16, 0, "408", "", "", "Ontario foreign tax credit (from Schedule 21)", "Crédit d'impôt étranger de l'Ontario ­ annexe 21" },
+  { 270, 16, 0, "410", "", "", "Ontario credit union tax reduction (from Schedule 500)", "Réduction d'impôt de l'Ontario pour les caisses de crédit ­ annexe 500" },
+  { 288, 16, 0, "415", "", "", "Ontario political contributions tax credit (from Schedule 525)", "Crédit d'impôt de l'Ontario pour contributions politiques ­ annexe 525" },
+  { 306, 16, 1, "", "5D", "D6", "Ontario non-refundable tax credits (total of lines 404 to 415) ", "Crédits d'impôt non remboursables de l'Ontario (total des lignes 404 à 415) " },
+  { 324, 16, 1, "", "5E", "E6", "Subtotal (amount 5C minus amount 5D) (if negative, enter \"0\") ", "Sous-total (montant C6 moins montant D6) (si le résultat est négatif, inscrivez « 0 ») " },
+  { 342, 16, 1, "416", "", "", "Ontario research and development tax credit (from Schedule 508)", "Crédit d'impôt de l'Ontario pour la recherche et le développement ­ annexe 508" },
+  { 360, 42, 1, "", "5F", "F6", "Ontario corporate income tax payable before Ontario corporate minimum tax credit and Ontario community food program donation tax credit for farmers (amount 5E minus line 416) (if negative, enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer avant le crédit pour l'impôt minimum sur les sociétés de l'Ontario et le crédit d'impôt pour dons aux programmes alimentaires communautaires de l'Ontario (montant E6 moins ligne 416) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 404, 16, 1, "418", "", "", "Ontario corporate minimum tax credit (from Schedule 510)", "Crédit pour l'impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
+  { 422, 16, 1, "420", "", "", "Ontario community food program donation tax credit for farmers (from Schedule 2)", "Crédit d'impôt de l'Ontario pour dons aux programmes alimentaires communautaires ­ annexe 2" },
+  { 440, 29, 1, "", "5G", "G6", "ON corporate income tax payable (amount 5F minus the total of lines 418 and 420) (if negative enter \"0\")", "Impôt de l'Ontario sur le revenu des sociétés à payer (montant F6 moins le total des lignes 418 et 420) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 471, 16, 0, "278", "", "", "Ontario corporate minimum tax (from Schedule 510)", "Impôt minimum sur les sociétés de l'Ontario ­ annexe 510" },
+  { 489, 29, 0, "280", "", "", "Ontario special additional tax on life insurance corporations (from Schedule 512)", "Impôt supplémentaire spécial de l'Ontario sur les sociétés d'assurance-vie ­ annexe 512" },
+  { 520, 16, 1, "", "5H", "H6", "Subtotal (line 278 plus line 280) ", "Sous-total (ligne 278 plus ligne 280) " },
+  { 538, 16, 1, "", "5I", "I6", "Total Ontario tax payable before refundable tax credits (amount 5G plus amount 5H)", "Impôt total de l'Ontario à payer avant les crédits d'impôt remboursables (montant G6 plus montant H6)" },
+  { 556, 16, 0, "450", "", "", "Ontario qualifying environmental trust tax credit", "Crédit d'impôt de l'Ontario pour fiducies pour l'environnement admissibles" },
+  { 574, 16, 0, "452", "", "", "Ontario co-operative education tax credit (from Schedule 550)", "Crédit d'impôt de l'Ontario pour l'éducation coopérative ­ annexe 550" },
+  { 592, 29, 0, "456", "", "", "Ontario computer animation and special effects tax credit (from Schedule 554) ", "Crédit d'impôt de l'Ontario pour les effets spéciaux et l'animation informatiques ­ annexe 554" },
+  { 623, 29, 0, "458", "", "", "Ontario film and television tax credit (from Schedule 556)", "Crédit d'impôt de l'Ontario pour la production cinématographique et télévisuelle ­ annexe 556" },
+  { 654, 16, 0, "460", "", "", "Ontario production services tax credit (from Schedule 558)", "Crédit d'impôt de l'Ontario pour les services de production ­ annexe 558" },
+  { 672, 29, 0, "462", "", "", "Ontario interactive digital media tax credit (from Schedule 560)", "Crédit d'impôt de l'Ontario pour les produits multimédias numériques interactifs ­ annexe 560" },
+  { 703, 16, 0, "466", "", "", "Ontario book publishing tax credit (from Schedule 564)", "Crédit d'impôt de l'Ontario pour les maisons d'édition ­ annexe 564" },
+  { 721, 16, 0, "468", "", "", "Ontario innovation tax credit (from Schedule 566)", "Crédit d'impôt de l'Ontario à l'innovation ­ annexe 566" },
+  { 739, 16, 0, "470", "", "", "Ontario business-research institute tax credit (from Schedule 568)", "Crédit d'impôt de l'Ontario pour les instituts de recherche ­ annexe 568" },
+  { 757, 29, 0, "472", "", "", "Ontario regional opportunities investment tax credit (from Schedule 570)", "Crédit d'impôt de l'Ontario pour l'investissement dans les possibilités régionales ­ annexe 570" },
+  { 788, 16, 0, "474", "", "", "Ontario Made Manufacturing Investment Tax Credit (from Schedule 572)", "Crédit d'impôt de l'Ontario pour l'investissement dans la fabrication ­ annexe 572" },
+  { 806, 16, 1, "", "5J", "J6", "Ontario refundable tax credits (total of lines 450 to 474) ", "Crédits d'impôt remboursables de l'Ontario (total des lignes 450 à 474) " },
+  { 824, 29, 1, "290", "", "", "Net Ontario tax payable or refundable credit (amount 5I minus amount 5J) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net de l'Ontario à payer ou crédit remboursable (montant I6 moins montant J6 - s'il s'agit d'un crédit, inscrivez-le entre parenthèses) Incluez ce montant à la ligne 255 de la page 8. " },
 };
 // clang-format on
 
@@ -90,11 +92,12 @@ void addLabels(PageBuilder& g) {
   g.box({.at = {44, 40}, .size = {730, kBoxBottom - 40}, .caption = "Ontario", .frCaption = "Ontario"});
   for (const AmountRow& row : kRows) {
     const int fieldY = row.y + row.height - 16;
-    const int captionRight = (row.outer ? kOuterLineX : kInnerLineX) - 6;
+    const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
+    const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
+    const int captionRight = lineX - 6;
     g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
-    if (!row.line.empty()) lineBox(g, {row.outer ? kOuterLineX : kInnerLineX, fieldY}, row.line);
+    if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {24, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
-    const int x = row.outer ? kOuterX : kInnerX;
     g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
@@ -113,9 +116,9 @@ morvane::Page* S5_4T22025::S5_4_Func(morvane::Document& doc) {
   g.hidden({.name = "S5ONTaxPrePTC", .at = {kHiddenX, 78}, .script = &S5_4_S5ONTaxPrePTC_Script});
   g.hidden({.name = "ProvTaxc", .at = {kHiddenX, 96}, .copyOf = "S5_4.S5Line290"});
   g.function({.name = "S5_4_45", .at = {kHiddenX, 114}, .script = &S5_4_S5_4_45_Script});
-  g.function({.name = "S5_4_46", .at = {kHiddenX, 132}, .script = &S5_4_S5_4_46_Script});
+  g.function({.name = "S5_4_46", .at = {kHiddenX, 136}, .script = &S5_4_S5_4_46_Script});
   g.field({.name = "S5Line270", .at = {kInnerX, 64}, .size = {81, 16}, .script = &S5_4_S5Line270_Script, .tabIndex = 12, .vAlign = 2, .jump = "S500.S500LineC", .mesh = true});
-  g.hidden({.name = "IncludeS5ON", .at = {kHiddenX, 150}, .script = &S5_4_IncludeS5ON_Script});
+  g.hidden({.name = "IncludeS5ON", .at = {kHiddenX, 158}, .script = &S5_4_IncludeS5ON_Script});
   g.field({.name = "S5Line402", .at = {kInnerX, 82}, .size = {81, 16}, .copyOf = "S500.S500p2l2n", .tabIndex = 15, .vAlign = 2, .jump = "S500.S500p2l2n", .mesh = true});
   g.field({.name = "S5_4_5", .at = {kOuterX, 100}, .size = {81, 16}, .script = &S5_4_S5_4_5_Script, .tabIndex = 18, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line276", .at = {kInnerX, 118}, .size = {81, 16}, .script = &S5_4_S5Line276_Script, .tabIndex = 21, .vAlign = 2, .jump = "S506_6.S506LineM", .mesh = true});
@@ -150,8 +153,8 @@ morvane::Page* S5_4T22025::S5_4_Func(morvane::Document& doc) {
   g.field({.name = "S5Line472", .at = {kInnerX, 770}, .size = {81, 16}, .copyOf = "S570_2.ROITC_Line340", .tabIndex = 108, .vAlign = 2, .jump = "S570_2.SYROITC_Cost1", .mesh = true});
   g.field({.name = "S5Line474", .at = {kInnerX, 788}, .size = {81, 16}, .copyOf = "S572_2.S572Line106", .tabIndex = 111, .vAlign = 2, .jump = "S572_2.S572Line106", .useExtraSpace = true, .mesh = true});
   g.field({.name = "S5LineJ6", .at = {kOuterX, 806}, .size = {81, 16}, .script = &S5_4_S5LineJ6_Script, .tabIndex = 114, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line290", .at = {kOuterX, 837}, .size = {81, 16}, .script = &S5_4_S5Line290_Script, .tabIndex = 117, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
-  g.hidden({.name = "S5_4_48", .at = {kHiddenX, 168}, .script = &S5_4_S5_4_48_Script});
+  g.field({.name = "S5Line290", .at = {kOuterX, 837}, .size = {81, 16}, .script = &S5_4_S5Line290_Script, .tabIndex = 117, .vAlign = 2, .mesh = true});
+  g.hidden({.name = "S5_4_48", .at = {kHiddenX, 176}, .script = &S5_4_S5_4_48_Script});
   g.field({.name = "S5_4_47", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_4_S5_4_47_Script, .tabIndex = 120, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
 }

@@ -107,7 +107,7 @@ morvane::Page* S5_6T22025::S5_6_Func(morvane::Document& doc) {
   g.hidden({.name = "BCFTCLimit", .at = {kHiddenX, 60}, .copyOf = "S5_6.S5_6_4"});
   g.hidden({.name = "ProvTaxe", .at = {kHiddenX, 78}, .copyOf = "S5_6.S5Line244"});
   g.function({.name = "S5_6_33", .at = {kHiddenX, 96}, .script = &S5_6_S5_6_33_Script});
-  g.hidden({.name = "IncludeBCS5", .at = {kHiddenX, 114}, .script = &S5_6_IncludeBCS5_Script});
+  g.hidden({.name = "IncludeBCS5", .at = {kHiddenX, 118}, .script = &S5_6_IncludeBCS5_Script});
   g.field({.name = "S5Line240", .at = {kInnerX, 64}, .size = {81, 16}, .copyOf = "S427_After.BCLineC2_After", .tabIndex = 12, .vAlign = 2, .jump = "S427_After.BCLineC2_After", .mesh = true});
   g.field({.name = "S5Line241", .at = {kInnerX, 82}, .size = {81, 16}, .copyOf = "T666_4.BCSRED_Part10LineFF", .tabIndex = 15, .vAlign = 2, .jump = "T666_4.BCSRED_Part10LineFF", .mesh = true});
   g.field({.name = "S5_6_4", .at = {kOuterX, 100}, .size = {81, 16}, .script = &S5_6_S5_6_4_Script, .tabIndex = 18, .vAlign = 2, .mesh = true});
@@ -135,8 +135,8 @@ morvane::Page* S5_6T22025::S5_6_Func(morvane::Document& doc) {
   g.field({.name = "S5Line685", .at = {kInnerX, 626}, .size = {81, 16}, .tabIndex = 84, .mesh = true, .format = Formats::CurrencyFormatter16()});
   g.field({.name = "S5Line884", .at = {kLeftX, 644}, .size = {84, 16}, .tabIndex = 87, .hAlign = 3, .mesh = true, .format = Formats::TextFormatter5()});
   g.field({.name = "S5_6_29", .at = {kOuterX, 662}, .size = {81, 16}, .script = &S5_6_S5_6_29_Script, .tabIndex = 90, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line244", .at = {kOuterX, 693}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
-  g.hidden({.name = "S5_6_34", .at = {kHiddenX, 132}, .script = &S5_6_S5_6_34_Script});
+  g.field({.name = "S5Line244", .at = {kOuterX, 693}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
+  g.hidden({.name = "S5_6_34", .at = {kHiddenX, 136}, .script = &S5_6_S5_6_34_Script});
   g.field({.name = "S5_6_35", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_6_S5_6_35_Script, .tabIndex = 96, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
 }

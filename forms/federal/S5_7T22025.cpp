@@ -141,7 +141,7 @@ morvane::Page* S5_7T22025::S5_7_Func(morvane::Document& doc) {
   g.field({.name = "S5Line730", .at = {kInnerX, 616}, .size = {81, 16}, .copyOf = "FTC_NB.NvtClaim", .tabIndex = 75, .vAlign = 2, .mesh = true});
   g.field({.name = "S5_7_34", .at = {kOuterX, 634}, .size = {81, 16}, .script = &S5_7_S5_7_34_Script, .tabIndex = 78, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line264", .at = {kOuterX, 665}, .size = {81, 16}, .script = &S5_7_S5Line264_Script, .tabIndex = 81, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
-  g.field({.name = "S5_7_38", .at = {kOuterX, 732}, .size = {81, 16}, .script = &S5_7_S5_7_38_Script, .tabIndex = 84, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
+  g.field({.name = "S5_7_38", .at = {kOuterX, 732}, .size = {81, 16}, .script = &S5_7_S5_7_38_Script, .tabIndex = 84, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_7_42", .at = {kHiddenX, 302}, .script = &S5_7_S5_7_42_Script});
   g.field({.name = "S5_7_43", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_7_S5_7_43_Script, .tabIndex = 87, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
