@@ -18,13 +18,13 @@ namespace {
 // Columns of the allocation table: the row caption, the line box and tick of
 // column A, and the fields of columns B to F with the line boxes of B and D.
 constexpr int kCaptionX = 50;
-constexpr int kBoxLineX = 112;
-constexpr int kCheckX = 152;
-constexpr int kSalariesLineX = 176;
-constexpr int kSalariesX = 204;
-constexpr int kSalariesShareX = 292;
-constexpr int kRevenueLineX = 380;
-constexpr int kRevenueX = 408;
+constexpr int kBoxLineX = 118;
+constexpr int kCheckX = 158;
+constexpr int kSalariesLineX = 180;
+constexpr int kSalariesX = 208;
+constexpr int kSalariesShareX = 294;
+constexpr int kRevenueLineX = 382;
+constexpr int kRevenueX = 410;
 constexpr int kRevenueShareX = 496;
 constexpr int kAllocationX = 600;
 constexpr int kHiddenX = 700;
@@ -104,7 +104,7 @@ void addHeading(PageBuilder& g) {
 }
 
 void addTableLabels(PageBuilder& g) {
-  g.box({.at = {44, 148}, .size = {730, 540}, .caption = "Part 1-Allocation of taxable income", .frCaption = "Section 1"});
+  g.box({.at = {44, 148}, .size = {730, 578}, .caption = "Part 1-Allocation of taxable income", .frCaption = "Section 1"});
   for (const ColumnHeading& heading : kColumnHeadings) {
     g.label({.at = {heading.x, 172}, .size = {heading.width, 14}, .font = Fonts::Font2(), .text = heading.letter, .frText = heading.letter, .hAlign = 2});
     g.label({.at = {heading.x, 188}, .size = {heading.width, 96}, .font = Fonts::Font7(), .text = heading.text, .frText = heading.frText, .hAlign = 2, .vAlign = 1});
@@ -112,7 +112,7 @@ void addTableLabels(PageBuilder& g) {
   int row = 0;
   for (const RowLabels& labels : kRowLabels) {
     const int y = rowY(row++);
-    g.label({.at = {kCaptionX, y}, .size = {60, 16}, .frSize = Size{62, 16}, .text = labels.text, .frText = labels.frText});
+    g.label({.at = {kCaptionX, y}, .size = {66, 16}, .frSize = Size{66, 16}, .text = labels.text, .frText = labels.frText});
     lineBox(g, {kBoxLineX, y}, labels.boxLine);
     g.label({.at = {kBoxLineX + 28, y}, .size = {10, 16}, .font = Fonts::Font7(), .text = "1", .frText = "1"});
     lineBox(g, {kSalariesLineX, y}, labels.salariesLine);
@@ -122,20 +122,20 @@ void addTableLabels(PageBuilder& g) {
   g.label({.at = {kCaptionX, kTotalY}, .size = {60, 16}, .font = Fonts::Font4(), .text = "Total", .frText = "Total"});
   lineBox(g, {kSalariesLineX, kTotalY}, "129");
   lineBox(g, {kRevenueLineX, kTotalY}, "169");
-  g.label({.at = {kSalariesShareX - 14, kTotalY + 18}, .size = {12, 14}, .font = Fonts::Font2(), .text = "G", .frText = "I"});
-  g.label({.at = {kRevenueShareX - 14, kTotalY + 18}, .size = {12, 14}, .font = Fonts::Font2(), .text = "H", .frText = "J"});
+  g.label({.at = {kSalariesX + 34, kTotalY + 18}, .size = {12, 14}, .font = Fonts::Font2(), .text = "G", .frText = "I"});
+  g.label({.at = {kRevenueX + 34, kTotalY + 18}, .size = {12, 14}, .font = Fonts::Font2(), .text = "H", .frText = "J"});
 }
 
 void addNotesAndFooter(PageBuilder& g) {
-  g.label({.at = {50, 700}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Note 1: Permanent establishment is defined in subsection 400(2).",
+  g.label({.at = {50, 736}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Note 1: Permanent establishment is defined in subsection 400(2).",
            .frText = "Note 1 : L'établissement stable est défini au paragraphe 400(2) du Règlement."});
-  g.label({.at = {50, 716}, .size = {720, 28}, .font = Fonts::Font36(), .text = "Note 2: For corporations other than those described under section 402, use the appropriate calculation described in the Regulations to allocate taxable income.",
+  g.label({.at = {50, 752}, .size = {720, 28}, .font = Fonts::Font36(), .text = "Note 2: For corporations other than those described under section 402, use the appropriate calculation described in the Regulations to allocate taxable income.",
            .frText = "Note 2 : Pour les sociétés autres que celles visées à l'article 402, utilisez le calcul approprié décrit dans le Règlement pour répartir le revenu imposable."});
-  g.label({.at = {50, 748}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Notes:", .frText = "Remarques :"});
+  g.label({.at = {50, 784}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Notes:", .frText = "Remarques :"});
   constexpr std::string_view kFrenchNote = "Le revenu imposable est réparti selon l'article 402 du Règlement, sauf pour les sociétés visées aux articles 403 à 413.";
-  g.label({.at = {60, 764}, .size = {710, 28}, .font = Fonts::Font36(), .text = "1. Enter the regulation that applies on line 100; a corporation described in none of sections 403 to 413 allocates under section 402.", .frText = kFrenchNote});
-  g.label({.at = {60, 794}, .size = {710, 28}, .font = Fonts::Font36(), .text = "2. Under section 402, taxable income is allocated by the average of the salaries and the gross revenue of each jurisdiction; where either total is nil, by the other alone.", .frText = kFrenchNote});
-  g.label({.at = {60, 824}, .size = {710, 28}, .font = Fonts::Font36(), .text = "3. Income allocated to Quebec and Alberta is taxed on those provinces' own returns; income allocated outside Canada is excluded from taxable income earned in Canada.", .frText = kFrenchNote});
+  g.label({.at = {60, 800}, .size = {710, 28}, .font = Fonts::Font36(), .text = "1. Enter the regulation that applies on line 100; a corporation described in none of sections 403 to 413 allocates under section 402.", .frText = kFrenchNote});
+  g.label({.at = {60, 830}, .size = {710, 28}, .font = Fonts::Font36(), .text = "2. Under section 402, taxable income is allocated by the average of the salaries and the gross revenue of each jurisdiction; where either total is nil, by the other alone.", .frText = kFrenchNote});
+  g.label({.at = {60, 860}, .size = {710, 28}, .font = Fonts::Font36(), .text = "3. Income allocated to Quebec and Alberta is taxed on those provinces' own returns; income allocated outside Canada is excluded from taxable income earned in Canada.", .frText = kFrenchNote});
   g.label({.at = {50, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "T2 SCH 5 E (25)"});
   g.label({.at = {680, kFooterY}, .size = {90, 15}, .frSize = Size{90, 15}, .font = Fonts::Font7(), .text = "Page 2 of 8", .frText = "Page 1 de 7", .hAlign = 3});
 }

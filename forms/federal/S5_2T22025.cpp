@@ -50,30 +50,30 @@ constexpr AmountRow kRows[] = {
   { 232, 29, 0, "507", "", "", "Newfoundland and Labrador resort property investment tax credit (S304)*", "Crédit d'impôt de Terre-Neuve-et-Labrador pour l'investissement dans les centres de villégiature (annexe 304)*" },
   { 263, 29, 0, "506", "", "", "Newfoundland and Labrador Non-Refundable Green Technology Tax Credit (from Schedule 311)", "Crédit d'impôt non remboursable de Terre-Neuve-et-Labrador pour les technologies vertes (annexe 311)" },
   { 294, 29, 0, "508", "", "", "Newfoundland and Labrador non-refundable manufacturing and processing investment tax credit (from Schedule 310) ", "Crédit d'impôt non remboursable de Terre-Neuve-et-Labrador pour l'investissement dans la fabrication et la transformation (annexe 310) " },
-  { 325, 29, 1, "", "1B", "B1", "Newfoundland and Labrador non-refundable tax credits (total of lines 500, 501, 504, 505, 507, 506, and 508)", "Crédits d'impôt non remboursables de Terre-Neuve-et-Labrador (total des lignes 500, 501, 504, 505, 507, 506 et 508)" },
-  { 356, 16, 1, "", "1C", "C1", "Subtotal (amount 1A minus amount 1B) (if negative, enter \"0\")", "Sous-total (montant A1 moins montant B1) (si le résultat est négatif, inscrivez « 0 »)" },
-  { 374, 16, 1, "518", "", "", "Newfoundland and Labrador capital tax  on financial institutions (S305) ", "Impôt de Terre-Neuve-et-Labrador sur le capital des institutions financières (annexe 305) " },
-  { 392, 29, 1, "", "1D", "D1", "Total Newfoundland and Labrador tax payable before refundable credits (amount 1C plus amount on Line 518) ", "Impôt total de Terre-Neuve-et-Labrador à payer avant les crédits remboursables (montant C1 plus ligne 518) " },
-  { 423, 29, 0, "523", "", "", "Newfoundland and Labrador refundable manufacturing and processing investment tax credit (from Schedule 310)", "Crédit d'impôt remboursable de Terre-Neuve-et-Labrador pour l'investissement dans la fabrication et la transformation (annexe 310)" },
-  { 454, 29, 0, "526", "", "", "Newfoundland and Labrador refundable green technology tax credit (from Schedule 311)", "Crédit d'impôt remboursable de Terre-Neuve-et-Labrador pour les technologies vertes (annexe 311)" },
-  { 485, 16, 0, "520", "", "", "NL research and development tax credit (Schedule 301)", "Crédit d'impôt de T.-N.-L. pour la recherche et le développement (annexe 301)" },
-  { 503, 16, 0, "521", "", "", "Newfoundland and Labrador film and video industry tax credit ", "Crédit d'impôt de Terre-Neuve-et-Labrador pour l'industrie du film et de la vidéo " },
-  { 521, 16, 2, "821", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
-  { 539, 29, 0, "522", "", "", "Newfoundland and Labrador interactive digital media tax credit", "Crédit d'impôt de Terre-Neuve-et-Labrador pour les produits multimédias numériques interactifs" },
-  { 570, 16, 2, "840", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
-  { 588, 29, 0, "524", "", "", "NL All-spend Film and Video Production tax credit* ", "Crédit d'impôt de T.-N.-L. pour toutes les dépenses de production de films et de vidéos* " },
-  { 619, 16, 2, "842", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
-  { 637, 16, 1, "", "1E", "E1", "Newfoundland and Labrador refundable tax credits (total of lines 523, 526, 520, 521, 522, and 524)", "Crédits d'impôt remboursables de Terre-Neuve-et-Labrador (total des lignes 523, 526, 520, 521, 522 et 524)" },
-  { 655, 29, 1, "209", "", "", "Net Newfoundland and Labrador tax payable or refundable credit (amount 1D minus amount 1E) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de Terre-Neuve-et-Labrador à payer ou crédit remboursable (montant D1 moins montant E1) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
-  { 722, 16, 1, "210", "", "", "Prince Edward Island tax before credits (from schedule 322)", "Impôt de l'Île-du-Prince-Édouard avant crédits (selon l'annexe 322)" },
-  { 740, 16, 0, "528", "", "", "Prince Edward Island foreign tax credit (S21)", "Crédit d'impôt étranger de l'Île-du-Prince-Édouard (annexe 21)" },
-  { 758, 29, 0, "530", "", "", "Prince Edward Island corporate investment tax credit (from Schedule 321)", "Crédit d'impôt de l'Île-du-Prince-Édouard à l'investissement des sociétés (annexe 321)" },
-  { 789, 16, 1, "", "2A", "A2", "Prince Edward Island non-refundable tax credits (line 528 plus line 530)", "Crédits d'impôt non remboursables de l'Île-du-Prince-Édouard (ligne 528 plus ligne 530)" },
-  { 807, 29, 1, "214", "", "", "Net Prince Edward Island tax payable  (line 210 minus amount 2A) (if negative, enter \"0\"). Include this amount on line 255 on page 8.", "Impôt net de l'Île-du-Prince-Édouard à payer (ligne 210 moins montant A2) (si le résultat est négatif, inscrivez « 0 »). Incluez ce montant à la ligne 255 de la page 8." },
+  { 325, 16, 1, "", "1B", "B1", "Newfoundland and Labrador non-refundable tax credits (total of lines 500, 501, 504, 505, 507, 506, and 508)", "Crédits d'impôt non remboursables de Terre-Neuve-et-Labrador (total des lignes 500, 501, 504, 505, 507, 506 et 508)" },
+  { 343, 16, 1, "", "1C", "C1", "Subtotal (amount 1A minus amount 1B) (if negative, enter \"0\")", "Sous-total (montant A1 moins montant B1) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 361, 16, 1, "518", "", "", "Newfoundland and Labrador capital tax  on financial institutions (S305) ", "Impôt de Terre-Neuve-et-Labrador sur le capital des institutions financières (annexe 305) " },
+  { 379, 16, 1, "", "1D", "D1", "Total Newfoundland and Labrador tax payable before refundable credits (amount 1C plus amount on Line 518) ", "Impôt total de Terre-Neuve-et-Labrador à payer avant les crédits remboursables (montant C1 plus ligne 518) " },
+  { 397, 29, 0, "523", "", "", "Newfoundland and Labrador refundable manufacturing and processing investment tax credit (from Schedule 310)", "Crédit d'impôt remboursable de Terre-Neuve-et-Labrador pour l'investissement dans la fabrication et la transformation (annexe 310)" },
+  { 428, 29, 0, "526", "", "", "Newfoundland and Labrador refundable green technology tax credit (from Schedule 311)", "Crédit d'impôt remboursable de Terre-Neuve-et-Labrador pour les technologies vertes (annexe 311)" },
+  { 459, 16, 0, "520", "", "", "NL research and development tax credit (Schedule 301)", "Crédit d'impôt de T.-N.-L. pour la recherche et le développement (annexe 301)" },
+  { 477, 16, 0, "521", "", "", "Newfoundland and Labrador film and video industry tax credit ", "Crédit d'impôt de Terre-Neuve-et-Labrador pour l'industrie du film et de la vidéo " },
+  { 495, 16, 2, "821", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
+  { 513, 16, 0, "522", "", "", "Newfoundland and Labrador interactive digital media tax credit", "Crédit d'impôt de Terre-Neuve-et-Labrador pour les produits multimédias numériques interactifs" },
+  { 531, 16, 2, "840", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
+  { 549, 16, 0, "524", "", "", "NL All-spend Film and Video Production tax credit* ", "Crédit d'impôt de T.-N.-L. pour toutes les dépenses de production de films et de vidéos* " },
+  { 567, 16, 2, "842", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
+  { 585, 16, 1, "", "1E", "E1", "Newfoundland and Labrador refundable tax credits (total of lines 523, 526, 520, 521, 522, and 524)", "Crédits d'impôt remboursables de Terre-Neuve-et-Labrador (total des lignes 523, 526, 520, 521, 522 et 524)" },
+  { 603, 29, 1, "209", "", "", "Net Newfoundland and Labrador tax payable or refundable credit (amount 1D minus amount 1E) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de Terre-Neuve-et-Labrador à payer ou crédit remboursable (montant D1 moins montant E1) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
+  { 670, 16, 1, "210", "", "", "Prince Edward Island tax before credits (from schedule 322)", "Impôt de l'Île-du-Prince-Édouard avant crédits (selon l'annexe 322)" },
+  { 688, 16, 0, "528", "", "", "Prince Edward Island foreign tax credit (S21)", "Crédit d'impôt étranger de l'Île-du-Prince-Édouard (annexe 21)" },
+  { 706, 16, 0, "530", "", "", "Prince Edward Island corporate investment tax credit (from Schedule 321)", "Crédit d'impôt de l'Île-du-Prince-Édouard à l'investissement des sociétés (annexe 321)" },
+  { 724, 16, 1, "", "2A", "A2", "Prince Edward Island non-refundable tax credits (line 528 plus line 530)", "Crédits d'impôt non remboursables de l'Île-du-Prince-Édouard (ligne 528 plus ligne 530)" },
+  { 742, 29, 1, "214", "", "", "Net Prince Edward Island tax payable  (line 210 minus amount 2A) (if negative, enter \"0\"). Include this amount on line 255 on page 8.", "Impôt net de l'Île-du-Prince-Édouard à payer (ligne 210 moins montant A2) (si le résultat est négatif, inscrivez « 0 »). Incluez ce montant à la ligne 255 de la page 8." },
 };
 // clang-format on
 
-constexpr int kBoxBottom = 848;
+constexpr int kBoxBottom = 783;
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -84,8 +84,8 @@ void addLabels(PageBuilder& g) {
   g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:   Provincial and territorial tax payable, tax credits, and rebates (continued)",
            .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
   g.label({.at = {620, 8}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
-  g.box({.at = {44, 64}, .size = {730, 626}, .caption = "Newfoundland and Labrador", .frCaption = "Terre-Neuve et Labrador"});
-  g.box({.at = {44, 698}, .size = {730, 144}, .caption = "Prince Edward Island", .frCaption = "Ile-du-Prince-Edouard"});
+  g.box({.at = {44, 64}, .size = {730, 574}, .caption = "Newfoundland and Labrador", .frCaption = "Terre-Neuve et Labrador"});
+  g.box({.at = {44, 646}, .size = {730, 131}, .caption = "Prince Edward Island", .frCaption = "Ile-du-Prince-Edouard"});
   for (const AmountRow& row : kRows) {
     const int fieldY = row.y + row.height - 16;
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
@@ -126,27 +126,27 @@ morvane::Page* S5_2T22025::S5_2_Func(morvane::Document& doc) {
   g.field({.name = "S5Line507", .at = {kInnerX, 245}, .size = {81, 16}, .copyOf = "S304_1.S304_Line2C", .tabIndex = 41, .vAlign = 2, .jump = "S304_1.S304_Line2C", .mesh = true});
   g.field({.name = "S5Line506", .at = {kInnerX, 276}, .size = {81, 16}, .tabIndex = 45, .mesh = true});
   g.field({.name = "S5Line508", .at = {kInnerX, 307}, .size = {81, 16}, .tabIndex = 48, .mesh = true});
-  g.field({.name = "S5_2_17", .at = {kOuterX, 338}, .size = {81, 16}, .script = &S5_2_S5_2_17_Script, .tabIndex = 50, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineC1", .at = {kOuterX, 356}, .size = {81, 16}, .script = &S5_2_S5LineC1_Script, .tabIndex = 53, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5_2_19", .at = {kOuterX, 374}, .size = {81, 16}, .tabIndex = 57, .mesh = true});
-  g.field({.name = "S5LineD1", .at = {kOuterX, 405}, .size = {81, 16}, .script = &S5_2_S5LineD1_Script, .tabIndex = 60, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line523", .at = {kInnerX, 436}, .size = {81, 16}, .tabIndex = 64, .mesh = true});
-  g.field({.name = "S5Line526", .at = {kInnerX, 467}, .size = {81, 16}, .tabIndex = 69, .mesh = true});
-  g.field({.name = "S5Line520", .at = {kInnerX, 485}, .size = {81, 16}, .copyOf = "S301.S301Line160", .tabIndex = 72, .vAlign = 2, .jump = "S301.S301Line160", .mesh = true});
+  g.field({.name = "S5_2_17", .at = {kOuterX, 325}, .size = {81, 16}, .script = &S5_2_S5_2_17_Script, .tabIndex = 50, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineC1", .at = {kOuterX, 343}, .size = {81, 16}, .script = &S5_2_S5LineC1_Script, .tabIndex = 53, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5_2_19", .at = {kOuterX, 361}, .size = {81, 16}, .tabIndex = 57, .mesh = true});
+  g.field({.name = "S5LineD1", .at = {kOuterX, 379}, .size = {81, 16}, .script = &S5_2_S5LineD1_Script, .tabIndex = 60, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line523", .at = {kInnerX, 410}, .size = {81, 16}, .tabIndex = 64, .mesh = true});
+  g.field({.name = "S5Line526", .at = {kInnerX, 441}, .size = {81, 16}, .tabIndex = 69, .mesh = true});
+  g.field({.name = "S5Line520", .at = {kInnerX, 459}, .size = {81, 16}, .copyOf = "S301.S301Line160", .tabIndex = 72, .vAlign = 2, .jump = "S301.S301Line160", .mesh = true});
   g.hidden({.name = "IncludeS5NLPE", .at = {kHiddenX, 190}, .script = &S5_2_IncludeS5NLPE_Script});
-  g.field({.name = "S5Line521", .at = {kInnerX, 503}, .size = {81, 16}, .tabIndex = 76, .mesh = true});
-  g.field({.name = "S5Line821", .at = {kLeftX, 521}, .size = {107, 16}, .tabIndex = 79, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
-  g.field({.name = "S5Line522", .at = {kInnerX, 552}, .size = {81, 16}, .tabIndex = 83, .mesh = true});
-  g.field({.name = "S5Line840", .at = {kLeftX, 570}, .size = {107, 16}, .tabIndex = 86, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
-  g.field({.name = "S5Line524", .at = {kInnerX, 601}, .size = {81, 16}, .tabIndex = 91, .mesh = true});
-  g.field({.name = "S5Line842", .at = {kLeftX, 619}, .size = {107, 16}, .tabIndex = 95, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
-  g.field({.name = "S5_2_24", .at = {kOuterX, 637}, .size = {81, 16}, .script = &S5_2_S5_2_24_Script, .tabIndex = 97, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line209", .at = {kOuterX, 668}, .size = {81, 16}, .script = &S5_2_S5Line209_Script, .tabIndex = 103, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line210", .at = {kOuterX, 722}, .size = {81, 16}, .script = &S5_2_S5Line210_Script, .tabIndex = 109, .vAlign = 2, .jump = "S322_3.S322_L", .mesh = true});
-  g.field({.name = "S5Line528", .at = {kInnerX, 740}, .size = {81, 16}, .copyOf = "FTC_NB.PEIClaim", .tabIndex = 112, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line530", .at = {kInnerX, 771}, .size = {81, 16}, .tabIndex = 115, .mesh = true});
-  g.field({.name = "S5_2_35", .at = {kOuterX, 789}, .size = {81, 16}, .script = &S5_2_S5_2_35_Script, .tabIndex = 118, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line214", .at = {kOuterX, 820}, .size = {81, 16}, .script = &S5_2_S5Line214_Script, .tabIndex = 123, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line521", .at = {kInnerX, 477}, .size = {81, 16}, .tabIndex = 76, .mesh = true});
+  g.field({.name = "S5Line821", .at = {kLeftX, 495}, .size = {107, 16}, .tabIndex = 79, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "S5Line522", .at = {kInnerX, 513}, .size = {81, 16}, .tabIndex = 83, .mesh = true});
+  g.field({.name = "S5Line840", .at = {kLeftX, 531}, .size = {107, 16}, .tabIndex = 86, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "S5Line524", .at = {kInnerX, 549}, .size = {81, 16}, .tabIndex = 91, .mesh = true});
+  g.field({.name = "S5Line842", .at = {kLeftX, 567}, .size = {107, 16}, .tabIndex = 95, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "S5_2_24", .at = {kOuterX, 585}, .size = {81, 16}, .script = &S5_2_S5_2_24_Script, .tabIndex = 97, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line209", .at = {kOuterX, 616}, .size = {81, 16}, .script = &S5_2_S5Line209_Script, .tabIndex = 103, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line210", .at = {kOuterX, 670}, .size = {81, 16}, .script = &S5_2_S5Line210_Script, .tabIndex = 109, .vAlign = 2, .jump = "S322_3.S322_L", .mesh = true});
+  g.field({.name = "S5Line528", .at = {kInnerX, 688}, .size = {81, 16}, .copyOf = "FTC_NB.PEIClaim", .tabIndex = 112, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line530", .at = {kInnerX, 706}, .size = {81, 16}, .tabIndex = 115, .mesh = true});
+  g.field({.name = "S5_2_35", .at = {kOuterX, 724}, .size = {81, 16}, .script = &S5_2_S5_2_35_Script, .tabIndex = 118, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line214", .at = {kOuterX, 755}, .size = {81, 16}, .script = &S5_2_S5Line214_Script, .tabIndex = 123, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_2_41", .at = {kHiddenX, 208}, .script = &S5_2_S5_2_41_Script});
   g.field({.name = "S5_2_40", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_2_S5_2_40_Script, .tabIndex = 127, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();

@@ -45,32 +45,32 @@ constexpr AmountRow kRows[] = {
   { 118, 16, 0, "650", "", "", "British Columbia foreign tax credit (Schedule 21)", "Crédit d'impôt étranger de la Colombie-Britannique (annexe 21)" },
   { 136, 16, 0, "651", "", "", "British Columbia logging tax credit", "Crédit d'impôt de la Colombie-Britannique pour l'exploitation forestière" },
   { 154, 29, 0, "683", "", "", "British Columbia farmer's food donation tax credit (from schedule 2)", "Crédit d'impôt de la Colombie-Britannique pour dons d'aliments faits par des agriculteurs (annexe 2)" },
-  { 185, 29, 0, "656", "", "", "British Columbia small business venture capital tax credit", "Crédit d'impôt de la Colombie-Britannique pour le capital de risque des petites entreprises" },
-  { 216, 16, 2, "880", "", "", "Credit at the end of previous tax year", "Crédit à la fin de l'année d'imposition précédente" },
-  { 234, 16, 2, "883", "", "", "Credit transferred on an amalgamation .", "Crédit transféré lors d'une fusion" },
-  { 252, 16, 2, "881", "", "", "Current year credit  ", "Crédit de l'année courante  " },
-  { 270, 16, 2, "882", "", "", "Certificate number (from Form SBVC 10)", "Numéro de certificat (formulaire SBVC 10)" },
-  { 288, 16, 0, "659", "", "", "British Columbia SR&ED non-refundable tax credit (from Form T666)", "Crédit d'impôt non remboursable de la C.-B. pour la RS&DE (formulaire T666)" },
-  { 306, 29, 1, "", "8B", "B10", "British Columbia non-refundable tax credits (total of lines 650, 651, 653, 683, 656, and 659) ", "Crédits d'impôt non remboursables de la Colombie-Britannique (total des lignes 650, 651, 653, 683, 656 et 659) " },
-  { 337, 29, 1, "", "8C", "C10", "Total BC tax payable before refundable tax credits (amount 8A minus amount 8B) (if negative enter \"0\") ", "Impôt total de la C.-B. à payer avant les crédits d'impôt remboursables (montant A10 moins montant B10) (si le résultat est négatif, inscrivez « 0 ») " },
-  { 368, 16, 0, "670", "", "", "British Columbia qualifying environmental trust tax credit", "Crédit d'impôt de la C.-B. pour fiducies pour l'environnement admissibles" },
-  { 386, 29, 0, "671", "", "", "British Columbia film and television tax credit (from Form T1196)", "Crédit d'impôt de la C.-B. pour la production cinématographique et télévisuelle (formulaire T1196)" },
-  { 417, 16, 0, "672", "", "", "British Columbia production services tax credit (from Form T1197)", "Crédit d'impôt de la C.-B. pour services de production (formulaire T1197)" },
-  { 435, 16, 0, "673", "", "", "British Columbia mining exploration tax credit (from Schedule 421)", "Crédit d'impôt de la C.-B. pour l'exploration minière (annexe 421)" },
-  { 453, 16, 0, "674", "", "", "British Columbia SR&ED refundable tax credit (T666)", "Crédit d'impôt remboursable de la C.-B. pour la RS&DE (T666)" },
-  { 471, 29, 0, "665", "", "", "British Columbia book publishing tax credit (amount on line 886 multiplied by 90%)", "Crédit d'impôt de la C.-B. pour l'édition de livres (montant de la ligne 886 multiplié par 90 %)" },
-  { 502, 42, 2, "886", "", "", "Base amount of Publishing Support contributions received in the tax year (excluding other supplementary amounts such as the export and recovery supplement) ", "Montant de base des contributions d'aide à l'édition reçues dans l'année (sauf les suppléments comme celui pour l'exportation et la relance) " },
-  { 546, 16, 0, "679", "", "", "British Columbia training tax credit (Schedule 428)", "Crédit d'impôt de la C.-B. pour la formation (annexe 428)" },
-  { 564, 29, 0, "680", "", "", "British Columbia interactive digital media tax credit (from Schedule 429)", "Crédit d'impôt de la C.-B. pour les produits multimédias numériques interactifs (annexe 429)" },
-  { 595, 29, 0, "681", "", "", "British Columbia shipbuilding and ship repair industry tax credit (from S430)", "Crédit d'impôt de la C.-B. pour l'industrie de la construction et de la réparation navales (annexe 430)" },
-  { 626, 16, 0, "685", "", "", "British Columbia clean buildings tax credit", "Crédit d'impôt de la C.-B. pour les bâtiments propres" },
-  { 644, 16, 2, "884", "", "", "Certificate number", "Numéro de certificat" },
-  { 662, 16, 1, "", "8D", "D10", "British Columbia refundable tax credits (total of lines 670 to 674, 679 to 681, 665 and 685)", "Crédits d'impôt remboursables de la C.-B. (total des lignes 670 à 674, 679 à 681, 665 et 685)" },
-  { 680, 29, 1, "244", "", "", "Net British Columbia tax payable or refundable credit (amount 8C minus amount 8D) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de la C.-B. à payer ou crédit remboursable (montant C10 moins montant D10) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
+  { 185, 16, 0, "656", "", "", "British Columbia small business venture capital tax credit", "Crédit d'impôt de la Colombie-Britannique pour le capital de risque des petites entreprises" },
+  { 203, 16, 2, "880", "", "", "Credit at the end of previous tax year", "Crédit à la fin de l'année d'imposition précédente" },
+  { 221, 16, 2, "883", "", "", "Credit transferred on an amalgamation .", "Crédit transféré lors d'une fusion" },
+  { 239, 16, 2, "881", "", "", "Current year credit  ", "Crédit de l'année courante  " },
+  { 257, 16, 2, "882", "", "", "Certificate number (from Form SBVC 10)", "Numéro de certificat (formulaire SBVC 10)" },
+  { 275, 16, 0, "659", "", "", "British Columbia SR&ED non-refundable tax credit (from Form T666)", "Crédit d'impôt non remboursable de la C.-B. pour la RS&DE (formulaire T666)" },
+  { 293, 16, 1, "", "8B", "B10", "British Columbia non-refundable tax credits (total of lines 650, 651, 653, 683, 656, and 659) ", "Crédits d'impôt non remboursables de la Colombie-Britannique (total des lignes 650, 651, 653, 683, 656 et 659) " },
+  { 311, 29, 1, "", "8C", "C10", "Total BC tax payable before refundable tax credits (amount 8A minus amount 8B) (if negative enter \"0\") ", "Impôt total de la C.-B. à payer avant les crédits d'impôt remboursables (montant A10 moins montant B10) (si le résultat est négatif, inscrivez « 0 ») " },
+  { 342, 16, 0, "670", "", "", "British Columbia qualifying environmental trust tax credit", "Crédit d'impôt de la C.-B. pour fiducies pour l'environnement admissibles" },
+  { 360, 29, 0, "671", "", "", "British Columbia film and television tax credit (from Form T1196)", "Crédit d'impôt de la C.-B. pour la production cinématographique et télévisuelle (formulaire T1196)" },
+  { 391, 16, 0, "672", "", "", "British Columbia production services tax credit (from Form T1197)", "Crédit d'impôt de la C.-B. pour services de production (formulaire T1197)" },
+  { 409, 16, 0, "673", "", "", "British Columbia mining exploration tax credit (from Schedule 421)", "Crédit d'impôt de la C.-B. pour l'exploration minière (annexe 421)" },
+  { 427, 16, 0, "674", "", "", "British Columbia SR&ED refundable tax credit (T666)", "Crédit d'impôt remboursable de la C.-B. pour la RS&DE (T666)" },
+  { 445, 29, 0, "665", "", "", "British Columbia book publishing tax credit (amount on line 886 multiplied by 90%)", "Crédit d'impôt de la C.-B. pour l'édition de livres (montant de la ligne 886 multiplié par 90 %)" },
+  { 476, 42, 2, "886", "", "", "Base amount of Publishing Support contributions received in the tax year (excluding other supplementary amounts such as the export and recovery supplement) ", "Montant de base des contributions d'aide à l'édition reçues dans l'année (sauf les suppléments comme celui pour l'exportation et la relance) " },
+  { 520, 16, 0, "679", "", "", "British Columbia training tax credit (Schedule 428)", "Crédit d'impôt de la C.-B. pour la formation (annexe 428)" },
+  { 538, 16, 0, "680", "", "", "British Columbia interactive digital media tax credit (from Schedule 429)", "Crédit d'impôt de la C.-B. pour les produits multimédias numériques interactifs (annexe 429)" },
+  { 556, 29, 0, "681", "", "", "British Columbia shipbuilding and ship repair industry tax credit (from S430)", "Crédit d'impôt de la C.-B. pour l'industrie de la construction et de la réparation navales (annexe 430)" },
+  { 587, 16, 0, "685", "", "", "British Columbia clean buildings tax credit", "Crédit d'impôt de la C.-B. pour les bâtiments propres" },
+  { 605, 16, 2, "884", "", "", "Certificate number", "Numéro de certificat" },
+  { 623, 16, 1, "", "8D", "D10", "British Columbia refundable tax credits (total of lines 670 to 674, 679 to 681, 665 and 685)", "Crédits d'impôt remboursables de la C.-B. (total des lignes 670 à 674, 679 à 681, 665 et 685)" },
+  { 641, 29, 1, "244", "", "", "Net British Columbia tax payable or refundable credit (amount 8C minus amount 8D) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de la C.-B. à payer ou crédit remboursable (montant C10 moins montant D10) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
 };
 // clang-format on
 
-constexpr int kBoxBottom = 721;
+constexpr int kBoxBottom = 682;
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -114,28 +114,28 @@ morvane::Page* S5_6T22025::S5_6_Func(morvane::Document& doc) {
   g.field({.name = "S5Line650", .at = {kInnerX, 118}, .size = {81, 16}, .copyOf = "FTC_NB.BCClaim", .tabIndex = 21, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line651", .at = {kInnerX, 136}, .size = {81, 16}, .tabIndex = 24, .mesh = true});
   g.field({.name = "BCFarmerFood", .at = {kInnerX, 167}, .size = {81, 16}, .script = &S5_6_BCFarmerFood_Script, .tabIndex = 27, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line656", .at = {kInnerX, 198}, .size = {81, 16}, .script = &S5_6_S5Line656_Script, .tabIndex = 30, .dataEntry = true, .calculated = false, .mesh = true, .format = Formats::CurrencyFormatter1()});
-  g.field({.name = "S5Line880", .at = {kLeftX, 216}, .size = {107, 16}, .tabIndex = 33, .mesh = true});
-  g.field({.name = "S5Line883", .at = {kLeftX, 234}, .size = {107, 16}, .tabIndex = 36, .mesh = true});
-  g.field({.name = "S5Line881", .at = {kLeftX, 252}, .size = {107, 16}, .tabIndex = 39, .mesh = true});
-  g.field({.name = "S5Line882", .at = {kLeftX, 270}, .size = {107, 16}, .tabIndex = 42, .hAlign = 1, .mesh = true, .format = Formats::NumericTextFormatter5()});
-  g.field({.name = "S5Line659", .at = {kInnerX, 288}, .size = {81, 16}, .copyOf = "T666_2.BCSRED_Part5LineP", .tabIndex = 45, .vAlign = 2, .jump = "T666_2.BCSRED_Part5LineP", .mesh = true});
-  g.field({.name = "S5_6_19", .at = {kOuterX, 319}, .size = {81, 16}, .script = &S5_6_S5_6_19_Script, .tabIndex = 48, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineC10", .at = {kOuterX, 350}, .size = {81, 16}, .script = &S5_6_S5LineC10_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line670", .at = {kInnerX, 368}, .size = {81, 16}, .tabIndex = 54, .mesh = true});
-  g.field({.name = "S5Line671", .at = {kInnerX, 399}, .size = {81, 16}, .tabIndex = 57, .mesh = true});
-  g.field({.name = "S5Line672", .at = {kInnerX, 417}, .size = {81, 16}, .tabIndex = 60, .mesh = true});
-  g.field({.name = "S5Line673", .at = {kInnerX, 435}, .size = {81, 16}, .tabIndex = 63, .mesh = true});
-  g.field({.name = "S5Line674", .at = {kInnerX, 453}, .size = {81, 16}, .copyOf = "T666_2.BCSRED_Part4LineF", .tabIndex = 66, .vAlign = 2, .jump = "T666_2.BCSRED_Part4LineF", .mesh = true});
-  g.field({.name = "S5Line665", .at = {kInnerX, 484}, .size = {81, 16}, .script = &S5_6_S5Line665_Script, .tabIndex = 69, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line886", .at = {kLeftX, 528}, .size = {84, 16}, .tabIndex = 72, .mesh = true});
-  g.field({.name = "S5Line679", .at = {kInnerX, 546}, .size = {81, 16}, .tabIndex = 75, .mesh = true});
-  g.field({.name = "S5Line680", .at = {kInnerX, 577}, .size = {81, 16}, .tabIndex = 78, .mesh = true});
-  g.field({.name = "S5Line681", .at = {kInnerX, 608}, .size = {81, 16}, .tabIndex = 81, .mesh = true});
-  g.field({.name = "S5Line685", .at = {kInnerX, 626}, .size = {81, 16}, .tabIndex = 84, .mesh = true, .format = Formats::CurrencyFormatter16()});
-  g.field({.name = "S5Line884", .at = {kLeftX, 644}, .size = {84, 16}, .tabIndex = 87, .hAlign = 3, .mesh = true, .format = Formats::TextFormatter5()});
-  g.field({.name = "S5_6_29", .at = {kOuterX, 662}, .size = {81, 16}, .script = &S5_6_S5_6_29_Script, .tabIndex = 90, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line244", .at = {kOuterX, 693}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line656", .at = {kInnerX, 185}, .size = {81, 16}, .script = &S5_6_S5Line656_Script, .tabIndex = 30, .dataEntry = true, .calculated = false, .mesh = true, .format = Formats::CurrencyFormatter1()});
+  g.field({.name = "S5Line880", .at = {kLeftX, 203}, .size = {107, 16}, .tabIndex = 33, .mesh = true});
+  g.field({.name = "S5Line883", .at = {kLeftX, 221}, .size = {107, 16}, .tabIndex = 36, .mesh = true});
+  g.field({.name = "S5Line881", .at = {kLeftX, 239}, .size = {107, 16}, .tabIndex = 39, .mesh = true});
+  g.field({.name = "S5Line882", .at = {kLeftX, 257}, .size = {107, 16}, .tabIndex = 42, .hAlign = 1, .mesh = true, .format = Formats::NumericTextFormatter5()});
+  g.field({.name = "S5Line659", .at = {kInnerX, 275}, .size = {81, 16}, .copyOf = "T666_2.BCSRED_Part5LineP", .tabIndex = 45, .vAlign = 2, .jump = "T666_2.BCSRED_Part5LineP", .mesh = true});
+  g.field({.name = "S5_6_19", .at = {kOuterX, 293}, .size = {81, 16}, .script = &S5_6_S5_6_19_Script, .tabIndex = 48, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineC10", .at = {kOuterX, 324}, .size = {81, 16}, .script = &S5_6_S5LineC10_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line670", .at = {kInnerX, 342}, .size = {81, 16}, .tabIndex = 54, .mesh = true});
+  g.field({.name = "S5Line671", .at = {kInnerX, 373}, .size = {81, 16}, .tabIndex = 57, .mesh = true});
+  g.field({.name = "S5Line672", .at = {kInnerX, 391}, .size = {81, 16}, .tabIndex = 60, .mesh = true});
+  g.field({.name = "S5Line673", .at = {kInnerX, 409}, .size = {81, 16}, .tabIndex = 63, .mesh = true});
+  g.field({.name = "S5Line674", .at = {kInnerX, 427}, .size = {81, 16}, .copyOf = "T666_2.BCSRED_Part4LineF", .tabIndex = 66, .vAlign = 2, .jump = "T666_2.BCSRED_Part4LineF", .mesh = true});
+  g.field({.name = "S5Line665", .at = {kInnerX, 458}, .size = {81, 16}, .script = &S5_6_S5Line665_Script, .tabIndex = 69, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line886", .at = {kLeftX, 502}, .size = {84, 16}, .tabIndex = 72, .mesh = true});
+  g.field({.name = "S5Line679", .at = {kInnerX, 520}, .size = {81, 16}, .tabIndex = 75, .mesh = true});
+  g.field({.name = "S5Line680", .at = {kInnerX, 538}, .size = {81, 16}, .tabIndex = 78, .mesh = true});
+  g.field({.name = "S5Line681", .at = {kInnerX, 569}, .size = {81, 16}, .tabIndex = 81, .mesh = true});
+  g.field({.name = "S5Line685", .at = {kInnerX, 587}, .size = {81, 16}, .tabIndex = 84, .mesh = true, .format = Formats::CurrencyFormatter16()});
+  g.field({.name = "S5Line884", .at = {kLeftX, 605}, .size = {84, 16}, .tabIndex = 87, .hAlign = 3, .mesh = true, .format = Formats::TextFormatter5()});
+  g.field({.name = "S5_6_29", .at = {kOuterX, 623}, .size = {81, 16}, .script = &S5_6_S5_6_29_Script, .tabIndex = 90, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line244", .at = {kOuterX, 654}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_6_34", .at = {kHiddenX, 136}, .script = &S5_6_S5_6_34_Script});
   g.field({.name = "S5_6_35", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_6_S5_6_35_Script, .tabIndex = 96, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
