@@ -120,6 +120,16 @@ TEST(ScheduleFiveAtlantic, NovaScotiaAndNewBrunswick) {
            {"S346_2", "S346LineEE", "3000"}},
           {{"S5", "NSOffshore", "1000"}, {"S5_3", "S5Line215", "0"}, {"S5_3", "S5Line220", "3000"},
            {"S5_3", "S5_3_5", "3000"}, {"S5_3", "S5Line224", "3000"}});
+  // A tax year from 1 July 2024 to 30 June 2025 straddles the Nova Scotia
+  // small business rate change of 1 April 2025. Schedule 346 prorates 100,000
+  // of lower-rate income by days: 100,000 x 274 / 365 = 75,068 at 2.5 % is
+  // 1,877, and 100,000 x 91 / 365 = 24,932 at 1.5 % is 374; 2,251 in all,
+  // which Part 2 takes unchanged to line 255.
+  runCase("Nova Scotia rate change inside the tax year",
+          {{"T2_3", "TaxableIncome", "100000"}, {"S5", "S5Line107", "1"}, {"S346_2", "S346LineCC", "2251"},
+           {"S346_2", "S346LineEE", "2251"}},
+          {{"S5", "NSTaxableIncome", "100000"}, {"S5_3", "S5Line215", "2251"}, {"S5_3", "S5Line224", "2251"},
+           {"S5", "S5Line255", "2251"}, {"T2_8", "Line760", "2251"}});
   runCase("exempt corporation with a capital tax",
           {{"ID", "ExemptCorporation", "1"}, {"T2_3", "TaxableIncome", "1000"}, {"S5", "S5Line107", "1"},
            {"S346_2", "S346LineCC", "3000"}, {"S346_2", "S346LineEE", "3000"}, {"S5_3", "S5Line222", "400"},

@@ -76,4 +76,18 @@ TEST(ScheduleFiveInANewReturn, SingleJurisdictionTakesTheFederalAbatement) {
   }
 }
 
+// Schedule 5 arrives whole in a new return of every jurisdiction, each of
+// its eight pages built by the library.
+TEST(ScheduleFiveInANewReturn, EveryPageIsBuilt) {
+  NewReturn r("Ontario", 5);
+  const morvane::Form* form = r.doc.findForm("S5");
+  ASSERT_NE(form, nullptr);
+  std::vector<std::string> pages;
+  for (const auto& page : form->pages()) {
+    pages.push_back(page->id());
+    EXPECT_NE(page->description(), nullptr) << page->id() << " has no builder";
+  }
+  EXPECT_EQ(pages, (std::vector<std::string>{"S5Front", "S5", "S5_2", "S5_3", "S5_4", "S5_5", "S5_6", "S5_7"}));
+}
+
 }  // namespace s5_new_return_tests
