@@ -82,6 +82,8 @@ void S5T22025::S5_S5_23_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_23", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for NL (jurisdiction code 1).
 void S5T22025::S5_S5_35_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line003");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_23")) : wholeIncomeIfJurisdiction(ctx, 1);
@@ -145,6 +147,8 @@ void S5T22025::S5_S5_80_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_80", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for PEI (jurisdiction code 4).
 void S5T22025::S5_S5_89_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line005");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_80")) : wholeIncomeIfJurisdiction(ctx, 4);
@@ -177,6 +181,8 @@ void S5T22025::S5_S5_106_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_106", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for NS (jurisdiction code 2).
 void S5T22025::S5_S5_115_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line007");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_106")) : wholeIncomeIfJurisdiction(ctx, 2);
@@ -240,6 +246,8 @@ void S5T22025::S5_S5_156_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_156", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for NB (jurisdiction code 3).
 void S5T22025::S5_S5_165_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line009");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_156")) : wholeIncomeIfJurisdiction(ctx, 3);
@@ -267,7 +275,8 @@ void S5T22025::S5_S5_177_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_177", ctx.CurrentMultiple(), share);
 }
 
-// Quebec's share is not floored: Quebec taxes it on its own return.
+// Quebec's share is not floored: Quebec taxes it on its own return. A return
+// filed for Quebec (jurisdiction code 13) without entries keeps it all.
 void S5T22025::S5_S5_178_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line011");
   const Decimal share = established ? allocated(ctx, ctx.GetValue("S5", "S5_175"), ctx.GetValue("S5", "S5_177")) : wholeIncomeIfJurisdiction(ctx, 13);
@@ -300,6 +309,8 @@ void S5T22025::S5_S5_187_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_187", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for Ont (jurisdiction code 5).
 void S5T22025::S5_S5_195_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line013");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_187")) : wholeIncomeIfJurisdiction(ctx, 5);
@@ -332,6 +343,8 @@ void S5T22025::S5_S5_208_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_208", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for Man. (jurisdiction code 6).
 void S5T22025::S5_S5_217_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line015");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_208")) : wholeIncomeIfJurisdiction(ctx, 6);
@@ -364,6 +377,8 @@ void S5T22025::S5_S5_233_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_233", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for Sask. (jurisdiction code 7).
 void S5T22025::S5_S5_242_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line017");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_233")) : wholeIncomeIfJurisdiction(ctx, 7);
@@ -392,7 +407,7 @@ void S5T22025::S5_S5_254_Script(ExecutionContext& ctx) {
 }
 
 // Alberta's share is taxed on the Alberta return; a return filed for Alberta
-// without salaries or revenue keeps the whole of taxable income there.
+// (jurisdiction code 8) without salaries or revenue keeps it all.
 void S5T22025::S5_AlbTaxableIncome_Script(ExecutionContext& ctx) {
   const Decimal salaries = ctx.GetValue("S5", "S5_252");
   const Decimal revenue = ctx.GetValue("S5", "S5_254");
@@ -427,6 +442,8 @@ void S5T22025::S5_S5_270_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_270", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for BC (jurisdiction code 9).
 void S5T22025::S5_S5_279_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line021");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_270")) : wholeIncomeIfJurisdiction(ctx, 9);
@@ -459,6 +476,8 @@ void S5T22025::S5_S5_295_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_295", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for Yukon (jurisdiction code 10).
 void S5T22025::S5_S5_304_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line023");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_295")) : wholeIncomeIfJurisdiction(ctx, 10);
@@ -491,6 +510,8 @@ void S5T22025::S5_S5_321_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_321", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for NWT (jurisdiction code 11).
 void S5T22025::S5_S5_330_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line025");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_321")) : wholeIncomeIfJurisdiction(ctx, 11);
@@ -523,6 +544,8 @@ void S5T22025::S5_S5_347_Script(ExecutionContext& ctx) {
   ctx.Assign("S5", "S5_347", ctx.CurrentMultiple(), ratio);
 }
 
+// Column F: the share of a jurisdiction with a permanent establishment, or
+// all of taxable income on a return filed for Nvt. (jurisdiction code 19).
 void S5T22025::S5_S5_356_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line026");
   const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_347")) : wholeIncomeIfJurisdiction(ctx, 19);

@@ -109,6 +109,20 @@ TEST(ScheduleFiveOntario, AmountsOutsideTheOntarioGate) {
   });
 }
 
+// Alberta's and Quebec's shares of taxable income are taxed on those
+// provinces' own returns: only Ontario's tax reaches line 255. Ontario's 600
+// of the 1,000 allocated at 11.5 % is 69 on Schedule 500.
+TEST(ScheduleFiveOntario, AlbertaAndQuebecSharesLeaveLineTwoFiftyFive) {
+  runCases({
+    {"Ontario, Alberta and Quebec", 12,
+     {{"T2_3", "TaxableIncome", "1000"}, {"T2_1", "ONHarmonized", "yes"}, {"S5", "S5Line113", "600"},
+      {"S5", "S5Line119", "300"}, {"S5", "S5Line111", "100"}, {"S500", "S500LineC", "69"}},
+     {{"S5", "ONTaxableIncome", "600"}, {"S5", "AlbTaxableIncome", "300"}, {"S5", "QUETaxableIncome", "100"},
+      {"S5", "CdnTaxableIncome", "1000"}, {"S5_4", "S5Line290", "69"}, {"S5", "S5Line255", "69"},
+      {"T2_8", "Line760", "69"}}},
+  });
+}
+
 TEST(ScheduleFiveOntario, PrintFlag) {
   runCases({
     {"an entry on line 281 alone prints the page", kOntario,
