@@ -73,8 +73,6 @@ constexpr AmountRow kRows[] = {
 };
 // clang-format on
 
-constexpr int kBoxBottom = 783;
-
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
   g.label({.at = at, .size = {28, 16}, .font = Fonts::Font2(), .inverted = true, .text = line, .frText = line, .hAlign = 2});
