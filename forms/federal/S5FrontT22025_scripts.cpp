@@ -1,7 +1,6 @@
 // Scripts of the print cover of Schedule 5: the version stamp and the print
 // flag, the rule of page S5's own.
 #include "federal/S5FrontT22025.h"
-
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 

@@ -2,7 +2,6 @@
 // jurisdiction, its share of taxable income by salaries and by revenue, and
 // the allocation published for the provincial schedules.
 #include "federal/S5T22025.h"
-
 #include "morvane/script/context.h"
 
 namespace sabrenix {
@@ -86,7 +85,8 @@ void S5T22025::S5_S5_23_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for NL (jurisdiction code 1).
 void S5T22025::S5_S5_35_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line003");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_23")) : wholeIncomeIfJurisdiction(ctx, 1);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_23")) : wholeIncomeIfJurisdiction(ctx, 1);
   ctx.Assign("S5", "S5_35", ctx.CurrentMultiple(), share);
 }
 
@@ -151,7 +151,8 @@ void S5T22025::S5_S5_80_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for PEI (jurisdiction code 4).
 void S5T22025::S5_S5_89_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line005");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_80")) : wholeIncomeIfJurisdiction(ctx, 4);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_80")) : wholeIncomeIfJurisdiction(ctx, 4);
   ctx.Assign("S5", "S5_89", ctx.CurrentMultiple(), share);
 }
 
@@ -185,7 +186,8 @@ void S5T22025::S5_S5_106_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for NS (jurisdiction code 2).
 void S5T22025::S5_S5_115_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line007");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_106")) : wholeIncomeIfJurisdiction(ctx, 2);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_106")) : wholeIncomeIfJurisdiction(ctx, 2);
   ctx.Assign("S5", "S5_115", ctx.CurrentMultiple(), share);
 }
 
@@ -250,7 +252,8 @@ void S5T22025::S5_S5_156_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for NB (jurisdiction code 3).
 void S5T22025::S5_S5_165_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line009");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_156")) : wholeIncomeIfJurisdiction(ctx, 3);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_156")) : wholeIncomeIfJurisdiction(ctx, 3);
   ctx.Assign("S5", "S5_165", ctx.CurrentMultiple(), share);
 }
 
@@ -279,7 +282,8 @@ void S5T22025::S5_S5_177_Script(ExecutionContext& ctx) {
 // filed for Quebec (jurisdiction code 13) without entries keeps it all.
 void S5T22025::S5_S5_178_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line011");
-  const Decimal share = established ? allocated(ctx, ctx.GetValue("S5", "S5_175"), ctx.GetValue("S5", "S5_177")) : wholeIncomeIfJurisdiction(ctx, 13);
+  const Decimal share = established ? allocated(ctx, ctx.GetValue("S5", "S5_175"), ctx.GetValue("S5", "S5_177"))
+                                    : wholeIncomeIfJurisdiction(ctx, 13);
   ctx.Assign("S5", "S5_178", ctx.CurrentMultiple(), share);
 }
 
@@ -313,7 +317,8 @@ void S5T22025::S5_S5_187_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for Ont (jurisdiction code 5).
 void S5T22025::S5_S5_195_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line013");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_187")) : wholeIncomeIfJurisdiction(ctx, 5);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_187")) : wholeIncomeIfJurisdiction(ctx, 5);
   ctx.Assign("S5", "S5_195", ctx.CurrentMultiple(), share);
 }
 
@@ -347,7 +352,8 @@ void S5T22025::S5_S5_208_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for Man. (jurisdiction code 6).
 void S5T22025::S5_S5_217_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line015");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_208")) : wholeIncomeIfJurisdiction(ctx, 6);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_208")) : wholeIncomeIfJurisdiction(ctx, 6);
   ctx.Assign("S5", "S5_217", ctx.CurrentMultiple(), share);
 }
 
@@ -381,7 +387,8 @@ void S5T22025::S5_S5_233_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for Sask. (jurisdiction code 7).
 void S5T22025::S5_S5_242_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line017");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_233")) : wholeIncomeIfJurisdiction(ctx, 7);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_233")) : wholeIncomeIfJurisdiction(ctx, 7);
   ctx.Assign("S5", "S5_242", ctx.CurrentMultiple(), share);
 }
 
@@ -446,7 +453,8 @@ void S5T22025::S5_S5_270_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for BC (jurisdiction code 9).
 void S5T22025::S5_S5_279_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line021");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_270")) : wholeIncomeIfJurisdiction(ctx, 9);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_270")) : wholeIncomeIfJurisdiction(ctx, 9);
   ctx.Assign("S5", "S5_279", ctx.CurrentMultiple(), share);
 }
 
@@ -480,7 +488,8 @@ void S5T22025::S5_S5_295_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for Yukon (jurisdiction code 10).
 void S5T22025::S5_S5_304_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line023");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_295")) : wholeIncomeIfJurisdiction(ctx, 10);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_295")) : wholeIncomeIfJurisdiction(ctx, 10);
   ctx.Assign("S5", "S5_304", ctx.CurrentMultiple(), share);
 }
 
@@ -514,7 +523,8 @@ void S5T22025::S5_S5_321_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for NWT (jurisdiction code 11).
 void S5T22025::S5_S5_330_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line025");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_321")) : wholeIncomeIfJurisdiction(ctx, 11);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_321")) : wholeIncomeIfJurisdiction(ctx, 11);
   ctx.Assign("S5", "S5_330", ctx.CurrentMultiple(), share);
 }
 
@@ -548,7 +558,8 @@ void S5T22025::S5_S5_347_Script(ExecutionContext& ctx) {
 // all of taxable income on a return filed for Nvt. (jurisdiction code 19).
 void S5T22025::S5_S5_356_Script(ExecutionContext& ctx) {
   const bool established = ctx.GetValueBool("S5", "S5Line026");
-  const Decimal share = established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_347")) : wholeIncomeIfJurisdiction(ctx, 19);
+  const Decimal share =
+      established ? shareOfIncome(ctx, ctx.GetValue("S5", "S5_347")) : wholeIncomeIfJurisdiction(ctx, 19);
   ctx.Assign("S5", "S5_356", ctx.CurrentMultiple(), share);
 }
 

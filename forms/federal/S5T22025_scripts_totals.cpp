@@ -2,10 +2,9 @@
 // allocation function, the totals, the switching of the provincial schedules,
 // line 255, the inclusion and print flags, Nova Scotia offshore tax, the
 // e-filing flags, the heading and footer and the day counts.
-#include "federal/S5T22025.h"
-
 #include <string>
 
+#include "federal/S5T22025.h"
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
 
@@ -18,21 +17,23 @@ namespace {
 
 // The sixteen salaries lines (total G) and the sixteen revenue lines (total H).
 Decimal totalSalaries(ExecutionContext& ctx) {
-  return ctx.Sum("S5", {ctx.GetValue("S5", "S5Line103"), ctx.GetValue("S5", "S5Line104"), ctx.GetValue("S5", "S5Line105"),
-                        ctx.GetValue("S5", "S5Line107"), ctx.GetValue("S5", "S5Line108"), ctx.GetValue("S5", "S5Line109"),
-                        ctx.GetValue("S5", "S5Line111"), ctx.GetValue("S5", "S5Line113"), ctx.GetValue("S5", "S5Line115"),
-                        ctx.GetValue("S5", "S5Line117"), ctx.GetValue("S5", "S5Line119"), ctx.GetValue("S5", "S5Line121"),
-                        ctx.GetValue("S5", "S5Line123"), ctx.GetValue("S5", "S5Line125"), ctx.GetValue("S5", "S5Line126"),
-                        ctx.GetValue("S5", "S5Line127")});
+  return ctx.Sum("S5",
+                 {ctx.GetValue("S5", "S5Line103"), ctx.GetValue("S5", "S5Line104"), ctx.GetValue("S5", "S5Line105"),
+                  ctx.GetValue("S5", "S5Line107"), ctx.GetValue("S5", "S5Line108"), ctx.GetValue("S5", "S5Line109"),
+                  ctx.GetValue("S5", "S5Line111"), ctx.GetValue("S5", "S5Line113"), ctx.GetValue("S5", "S5Line115"),
+                  ctx.GetValue("S5", "S5Line117"), ctx.GetValue("S5", "S5Line119"), ctx.GetValue("S5", "S5Line121"),
+                  ctx.GetValue("S5", "S5Line123"), ctx.GetValue("S5", "S5Line125"), ctx.GetValue("S5", "S5Line126"),
+                  ctx.GetValue("S5", "S5Line127")});
 }
 
 Decimal totalRevenue(ExecutionContext& ctx) {
-  return ctx.Sum("S5", {ctx.GetValue("S5", "S5Line143"), ctx.GetValue("S5", "S5Line144"), ctx.GetValue("S5", "S5Line145"),
-                        ctx.GetValue("S5", "S5Line147"), ctx.GetValue("S5", "S5Line148"), ctx.GetValue("S5", "S5Line149"),
-                        ctx.GetValue("S5", "S5Line151"), ctx.GetValue("S5", "S5Line153"), ctx.GetValue("S5", "S5Line155"),
-                        ctx.GetValue("S5", "S5Line157"), ctx.GetValue("S5", "S5Line159"), ctx.GetValue("S5", "S5Line161"),
-                        ctx.GetValue("S5", "S5Line163"), ctx.GetValue("S5", "S5Line165"), ctx.GetValue("S5", "S5Line166"),
-                        ctx.GetValue("S5", "S5Line167")});
+  return ctx.Sum("S5",
+                 {ctx.GetValue("S5", "S5Line143"), ctx.GetValue("S5", "S5Line144"), ctx.GetValue("S5", "S5Line145"),
+                  ctx.GetValue("S5", "S5Line147"), ctx.GetValue("S5", "S5Line148"), ctx.GetValue("S5", "S5Line149"),
+                  ctx.GetValue("S5", "S5Line151"), ctx.GetValue("S5", "S5Line153"), ctx.GetValue("S5", "S5Line155"),
+                  ctx.GetValue("S5", "S5Line157"), ctx.GetValue("S5", "S5Line159"), ctx.GetValue("S5", "S5Line161"),
+                  ctx.GetValue("S5", "S5Line163"), ctx.GetValue("S5", "S5Line165"), ctx.GetValue("S5", "S5Line166"),
+                  ctx.GetValue("S5", "S5Line167")});
 }
 
 Decimal bracket(bool condition) { return Decimal(condition ? 1 : 0); }
@@ -91,7 +92,8 @@ void S5T22025::S5_TIAllocation_Script(ExecutionContext& ctx) {
   const Decimal totalH = ctx.GetValue("S5", "S5Line169");
   const bool bySalaries = ctx.notEquals(regulation, 403.0) && ctx.notEquals(regulation, 405.0);
   const Decimal numerator = ctx.add(ctx.multiply(bracket(bySalaries), salaries), ctx.multiply(weight, revenue));
-  Decimal divisor = ctx.add(bracket(bySalaries && ctx.gt(totalG, 0.0)), ctx.multiply(weight, bracket(ctx.gt(totalH, 0.0))));
+  Decimal divisor =
+      ctx.add(bracket(bySalaries && ctx.gt(totalG, 0.0)), ctx.multiply(weight, bracket(ctx.gt(totalH, 0.0))));
   divisor = ctx.add(divisor, bracket(!ctx.ToBool(totalG) && !ctx.ToBool(totalH)));
   // A divided business with revenue and no salaries, or an insurer with
   // salaries and no revenue, has no divisor; its numerator is nil too.
@@ -109,41 +111,45 @@ void S5T22025::S5_S5Line169_Script(ExecutionContext& ctx) {
 }
 
 void S5T22025::S5_S5_374_Script(ExecutionContext& ctx) {
-  const Decimal total = ctx.Sum("S5", {ctx.GetValue("S5", "S5_20"), ctx.GetValue("S5", "S5_50"), ctx.GetValue("S5", "S5_77"),
-                                          ctx.GetValue("S5", "S5_103"), ctx.GetValue("S5", "S5_128"), ctx.GetValue("S5", "S5_153"),
-                                          ctx.GetValue("S5", "S5_175"), ctx.GetValue("S5", "S5_184"), ctx.GetValue("S5", "S5_205"),
-                                          ctx.GetValue("S5", "S5_230"), ctx.GetValue("S5", "S5_252"), ctx.GetValue("S5", "S5_267"),
-                                          ctx.GetValue("S5", "S5_292"), ctx.GetValue("S5", "S5_318"), ctx.GetValue("S5", "S5_344"),
-                                          ctx.GetValue("S5", "S5_367")});
+  const Decimal total =
+      ctx.Sum("S5", {ctx.GetValue("S5", "S5_20"), ctx.GetValue("S5", "S5_50"), ctx.GetValue("S5", "S5_77"),
+                     ctx.GetValue("S5", "S5_103"), ctx.GetValue("S5", "S5_128"), ctx.GetValue("S5", "S5_153"),
+                     ctx.GetValue("S5", "S5_175"), ctx.GetValue("S5", "S5_184"), ctx.GetValue("S5", "S5_205"),
+                     ctx.GetValue("S5", "S5_230"), ctx.GetValue("S5", "S5_252"), ctx.GetValue("S5", "S5_267"),
+                     ctx.GetValue("S5", "S5_292"), ctx.GetValue("S5", "S5_318"), ctx.GetValue("S5", "S5_344"),
+                     ctx.GetValue("S5", "S5_367")});
   ctx.Assign("S5", "S5_374", ctx.CurrentMultiple(), ctx.Round(total, 0));
 }
 
 void S5T22025::S5_S5_376_Script(ExecutionContext& ctx) {
-  const Decimal total = ctx.Sum("S5", {ctx.GetValue("S5", "S5_22"), ctx.GetValue("S5", "S5_52"), ctx.GetValue("S5", "S5_79"),
-                                          ctx.GetValue("S5", "S5_105"), ctx.GetValue("S5", "S5_130"), ctx.GetValue("S5", "S5_155"),
-                                          ctx.GetValue("S5", "S5_177"), ctx.GetValue("S5", "S5_186"), ctx.GetValue("S5", "S5_207"),
-                                          ctx.GetValue("S5", "S5_232"), ctx.GetValue("S5", "S5_254"), ctx.GetValue("S5", "S5_269"),
-                                          ctx.GetValue("S5", "S5_294"), ctx.GetValue("S5", "S5_320"), ctx.GetValue("S5", "S5_346"),
-                                          ctx.GetValue("S5", "S5_369")});
+  const Decimal total =
+      ctx.Sum("S5", {ctx.GetValue("S5", "S5_22"), ctx.GetValue("S5", "S5_52"), ctx.GetValue("S5", "S5_79"),
+                     ctx.GetValue("S5", "S5_105"), ctx.GetValue("S5", "S5_130"), ctx.GetValue("S5", "S5_155"),
+                     ctx.GetValue("S5", "S5_177"), ctx.GetValue("S5", "S5_186"), ctx.GetValue("S5", "S5_207"),
+                     ctx.GetValue("S5", "S5_232"), ctx.GetValue("S5", "S5_254"), ctx.GetValue("S5", "S5_269"),
+                     ctx.GetValue("S5", "S5_294"), ctx.GetValue("S5", "S5_320"), ctx.GetValue("S5", "S5_346"),
+                     ctx.GetValue("S5", "S5_369")});
   ctx.Assign("S5", "S5_376", ctx.CurrentMultiple(), total);
 }
 
 // Total of column F: taxable income as allocated to every jurisdiction.
 void S5T22025::S5_AllocIncome_Script(ExecutionContext& ctx) {
-  const Decimal total = ctx.Sum("S5", {ctx.GetValue("S5", "NfdTaxableIncome"), ctx.GetValue("S5", "XOTaxableIncome"),
-                                          ctx.GetValue("S5", "PEITaxableIncome"), ctx.GetValue("S5", "NSTaxableIncome"),
-                                          ctx.GetValue("S5", "NSOffshore"), ctx.GetValue("S5", "NBTaxableIncome"),
-                                          ctx.GetValue("S5", "QUETaxableIncome"), ctx.GetValue("S5", "ONTaxableIncome"),
-                                          ctx.GetValue("S5", "ManTaxableIncome"), ctx.GetValue("S5", "SSKTaxableIncome"),
-                                          ctx.GetValue("S5", "AlbTaxableIncome"), ctx.GetValue("S5", "BCTaxableIncome"),
-                                          ctx.GetValue("S5", "YUKTaxableIncome"), ctx.GetValue("S5", "NWTTaxableIncome"),
-                                          ctx.GetValue("S5", "NUTaxableIncome"), ctx.GetValue("S5", "ForeignTaxableIncome")});
+  const Decimal total =
+      ctx.Sum("S5", {ctx.GetValue("S5", "NfdTaxableIncome"), ctx.GetValue("S5", "XOTaxableIncome"),
+                     ctx.GetValue("S5", "PEITaxableIncome"), ctx.GetValue("S5", "NSTaxableIncome"),
+                     ctx.GetValue("S5", "NSOffshore"), ctx.GetValue("S5", "NBTaxableIncome"),
+                     ctx.GetValue("S5", "QUETaxableIncome"), ctx.GetValue("S5", "ONTaxableIncome"),
+                     ctx.GetValue("S5", "ManTaxableIncome"), ctx.GetValue("S5", "SSKTaxableIncome"),
+                     ctx.GetValue("S5", "AlbTaxableIncome"), ctx.GetValue("S5", "BCTaxableIncome"),
+                     ctx.GetValue("S5", "YUKTaxableIncome"), ctx.GetValue("S5", "NWTTaxableIncome"),
+                     ctx.GetValue("S5", "NUTaxableIncome"), ctx.GetValue("S5", "ForeignTaxableIncome")});
   ctx.Assign("S5", "AllocIncome", ctx.CurrentMultiple(), ctx.Round(total, 0));
 }
 
 // Taxable income earned in Canada (the base of the federal abatement).
 void S5T22025::S5_CdnTaxableIncome_Script(ExecutionContext& ctx) {
-  const Decimal earnedInCanada = ctx.subtract(ctx.GetValue("T2_3", "TaxableIncome"), ctx.GetValue("S5", "ForeignTaxableIncome"));
+  const Decimal earnedInCanada =
+      ctx.subtract(ctx.GetValue("T2_3", "TaxableIncome"), ctx.GetValue("S5", "ForeignTaxableIncome"));
   ctx.Assign("S5", "CdnTaxableIncome", ctx.CurrentMultiple(), earnedInCanada);
 }
 
@@ -160,19 +166,21 @@ void S5T22025::S5_Diag_AllocationNotWhole_Script(ExecutionContext& ctx) {
 
 // The number of jurisdictions with salaries or revenue.
 void S5T22025::S5_MultipleAlloc_Script(ExecutionContext& ctx) {
-  const Decimal count = ctx.Count("S5", {ctx.GetValueBool("S5", "S5_13"), ctx.GetValueBool("S5", "S5_42"), ctx.GetValueBool("S5", "S5_70"),
-                                        ctx.GetValueBool("S5", "S5_96"), ctx.GetValueBool("S5", "S5_121"), ctx.GetValueBool("S5", "S5_146"),
-                                        ctx.GetValueBool("S5", "S5_171"), ctx.GetValueBool("S5", "S5_180"), ctx.GetValueBool("S5", "S5_198"),
-                                        ctx.GetValueBool("S5", "S5_223"), ctx.GetValueBool("S5", "S5_248"), ctx.GetValueBool("S5", "S5_258"),
-                                        ctx.GetValueBool("S5", "S5_285"), ctx.GetValueBool("S5", "S5_311"), ctx.GetValueBool("S5", "S5_337"),
-                                        ctx.GetValueBool("S5", "S5_363")});
+  const Decimal count = ctx.Count(
+      "S5", {ctx.GetValueBool("S5", "S5_13"), ctx.GetValueBool("S5", "S5_42"), ctx.GetValueBool("S5", "S5_70"),
+             ctx.GetValueBool("S5", "S5_96"), ctx.GetValueBool("S5", "S5_121"), ctx.GetValueBool("S5", "S5_146"),
+             ctx.GetValueBool("S5", "S5_171"), ctx.GetValueBool("S5", "S5_180"), ctx.GetValueBool("S5", "S5_198"),
+             ctx.GetValueBool("S5", "S5_223"), ctx.GetValueBool("S5", "S5_248"), ctx.GetValueBool("S5", "S5_258"),
+             ctx.GetValueBool("S5", "S5_285"), ctx.GetValueBool("S5", "S5_311"), ctx.GetValueBool("S5", "S5_337"),
+             ctx.GetValueBool("S5", "S5_363")});
   ctx.Assign("S5", "MultipleAlloc", ctx.CurrentMultiple(), count);
 }
 
 // --- Switching each jurisdiction's tax schedule on.
-void S5T22025::S5_seePageFunctionField2_Script(ExecutionContext& ctx) {  // Newfoundland and Labrador, with its offshore area
+void S5T22025::S5_seePageFunctionField2_Script(
+    ExecutionContext& ctx) {  // Newfoundland and Labrador, with its offshore area
   const Decimal entered = ctx.add(ctx.add(ctx.GetValue("S5", "S5Line103"), ctx.GetValue("S5", "S5Line143")),
-                                   ctx.add(ctx.GetValue("S5", "S5Line104"), ctx.GetValue("S5", "S5Line144")));
+                                  ctx.add(ctx.GetValue("S5", "S5Line104"), ctx.GetValue("S5", "S5Line144")));
   ctx.AssignBool("S5", "seePageFunctionField2", ctx.CurrentMultiple(), ctx.IncludePage(entered, "S307_After"));
 }
 
@@ -183,7 +191,7 @@ void S5T22025::S5_seePageFunctionField3_Script(ExecutionContext& ctx) {  // Prin
 
 void S5T22025::S5_S5_392_Script(ExecutionContext& ctx) {  // Nova Scotia, with its offshore area
   const Decimal entered = ctx.add(ctx.add(ctx.GetValue("S5", "S5Line107"), ctx.GetValue("S5", "S5Line147")),
-                                   ctx.add(ctx.GetValue("S5", "S5Line108"), ctx.GetValue("S5", "S5Line148")));
+                                  ctx.add(ctx.GetValue("S5", "S5Line108"), ctx.GetValue("S5", "S5Line148")));
   ctx.AssignBool("S5", "S5_392", ctx.CurrentMultiple(), ctx.IncludePage(entered, "S346"));
 }
 
@@ -196,7 +204,8 @@ void S5T22025::S5_S5_396_Script(ExecutionContext& ctx) {  // New Brunswick
 // harmonization applies to the return.
 void S5T22025::S5_S5_399_Script(ExecutionContext& ctx) {
   const bool harmonized = ctx.GetValueBool("T2_1", "ONHarmonized");
-  const Decimal ontario = ctx.add(ctx.add(ctx.GetValue("S5", "S5Line113"), ctx.GetValue("S5", "S5Line153")), ctx.GetValue("S5", "S5_195"));
+  const Decimal ontario =
+      ctx.add(ctx.add(ctx.GetValue("S5", "S5Line113"), ctx.GetValue("S5", "S5Line153")), ctx.GetValue("S5", "S5_195"));
   ctx.AssignBool("S5", "S5_399", ctx.CurrentMultiple(), ctx.IncludePage(harmonized && ctx.ToBool(ontario), "S500"));
 }
 
@@ -287,7 +296,8 @@ void S5T22025::S5_NSOSTax_Script(ExecutionContext& ctx) {
   const Decimal offshoreShare = ctx.GetValue("S346_2", "S346LineDD");
   const Decimal wholeTax = ctx.GetValue("S346_2", "S346LineCC");
   const bool offshoreOnly = ctx.gt(ctx.GetValue("S5", "NSOffshore"), 0.0);
-  ctx.Assign("S5", "NSOSTax", ctx.CurrentMultiple(), both ? offshoreShare : ctx.multiply(wholeTax, bracket(offshoreOnly)));
+  ctx.Assign("S5", "NSOSTax", ctx.CurrentMultiple(),
+             both ? offshoreShare : ctx.multiply(wholeTax, bracket(offshoreOnly)));
 }
 
 void S5T22025::S5_NSTax_Script(ExecutionContext& ctx) {
@@ -306,32 +316,36 @@ void S5T22025::S5_NSTax_Script(ExecutionContext& ctx) {
 void S5T22025::S5_S5_413_Script(ExecutionContext& ctx) { ctx.AssignNum("S5", "S5_413", ctx.CurrentMultiple(), 1); }
 
 void S5T22025::S5_S5_416_Script(ExecutionContext& ctx) {
-  const Decimal ticked = ctx.Count("S5", {ctx.GetValueBool("S5", "S5Line003"), ctx.GetValueBool("S5", "S5Line004"), ctx.GetValueBool("S5", "S5Line005"),
-                                          ctx.GetValueBool("S5", "S5Line007"), ctx.GetValueBool("S5", "S5Line008"), ctx.GetValueBool("S5", "S5Line009"),
-                                          ctx.GetValueBool("S5", "S5Line011"), ctx.GetValueBool("S5", "S5Line013"), ctx.GetValueBool("S5", "S5Line015"),
-                                          ctx.GetValueBool("S5", "S5Line017"), ctx.GetValueBool("S5", "S5Line019"), ctx.GetValueBool("S5", "S5Line021"),
-                                          ctx.GetValueBool("S5", "S5Line023"), ctx.GetValueBool("S5", "S5Line025"), ctx.GetValueBool("S5", "S5Line026"),
-                                          ctx.GetValueBool("S5", "S5Line027")});
+  const Decimal ticked = ctx.Count(
+      "S5",
+      {ctx.GetValueBool("S5", "S5Line003"), ctx.GetValueBool("S5", "S5Line004"), ctx.GetValueBool("S5", "S5Line005"),
+       ctx.GetValueBool("S5", "S5Line007"), ctx.GetValueBool("S5", "S5Line008"), ctx.GetValueBool("S5", "S5Line009"),
+       ctx.GetValueBool("S5", "S5Line011"), ctx.GetValueBool("S5", "S5Line013"), ctx.GetValueBool("S5", "S5Line015"),
+       ctx.GetValueBool("S5", "S5Line017"), ctx.GetValueBool("S5", "S5Line019"), ctx.GetValueBool("S5", "S5Line021"),
+       ctx.GetValueBool("S5", "S5Line023"), ctx.GetValueBool("S5", "S5Line025"), ctx.GetValueBool("S5", "S5Line026"),
+       ctx.GetValueBool("S5", "S5Line027")});
   ctx.AssignBool("S5", "S5_416", ctx.CurrentMultiple(), ctx.gt(ticked, 0.0));
 }
 
 void S5T22025::S5_S5_433_Script(ExecutionContext& ctx) {
-  const Decimal salaries = ctx.Sum("S5", {ctx.GetValue("S5", "S5Line103"), ctx.GetValue("S5", "S5Line104"), ctx.GetValue("S5", "S5Line105"),
-                                             ctx.GetValue("S5", "S5Line107"), ctx.GetValue("S5", "S5Line108"), ctx.GetValue("S5", "S5Line109"),
-                                             ctx.GetValue("S5", "S5Line111"), ctx.GetValue("S5", "S5Line113"), ctx.GetValue("S5", "S5Line115"),
-                                             ctx.GetValue("S5", "S5Line117"), ctx.GetValue("S5", "S5Line119"), ctx.GetValue("S5", "S5Line121"),
-                                             ctx.GetValue("S5", "S5Line123"), ctx.GetValue("S5", "S5Line125"), ctx.GetValue("S5", "S5Line126"),
-                                             ctx.GetValue("S5", "S5Line127")});
+  const Decimal salaries =
+      ctx.Sum("S5", {ctx.GetValue("S5", "S5Line103"), ctx.GetValue("S5", "S5Line104"), ctx.GetValue("S5", "S5Line105"),
+                     ctx.GetValue("S5", "S5Line107"), ctx.GetValue("S5", "S5Line108"), ctx.GetValue("S5", "S5Line109"),
+                     ctx.GetValue("S5", "S5Line111"), ctx.GetValue("S5", "S5Line113"), ctx.GetValue("S5", "S5Line115"),
+                     ctx.GetValue("S5", "S5Line117"), ctx.GetValue("S5", "S5Line119"), ctx.GetValue("S5", "S5Line121"),
+                     ctx.GetValue("S5", "S5Line123"), ctx.GetValue("S5", "S5Line125"), ctx.GetValue("S5", "S5Line126"),
+                     ctx.GetValue("S5", "S5Line127")});
   ctx.AssignBool("S5", "S5_433", ctx.CurrentMultiple(), ctx.gt(salaries, 0.0));
 }
 
 void S5T22025::S5_S5_451_Script(ExecutionContext& ctx) {
-  const Decimal revenue = ctx.Sum("S5", {ctx.GetValue("S5", "S5Line143"), ctx.GetValue("S5", "S5Line144"), ctx.GetValue("S5", "S5Line145"),
-                                            ctx.GetValue("S5", "S5Line147"), ctx.GetValue("S5", "S5Line148"), ctx.GetValue("S5", "S5Line149"),
-                                            ctx.GetValue("S5", "S5Line151"), ctx.GetValue("S5", "S5Line153"), ctx.GetValue("S5", "S5Line155"),
-                                            ctx.GetValue("S5", "S5Line157"), ctx.GetValue("S5", "S5Line159"), ctx.GetValue("S5", "S5Line161"),
-                                            ctx.GetValue("S5", "S5Line163"), ctx.GetValue("S5", "S5Line165"), ctx.GetValue("S5", "S5Line166"),
-                                            ctx.GetValue("S5", "S5Line167")});
+  const Decimal revenue =
+      ctx.Sum("S5", {ctx.GetValue("S5", "S5Line143"), ctx.GetValue("S5", "S5Line144"), ctx.GetValue("S5", "S5Line145"),
+                     ctx.GetValue("S5", "S5Line147"), ctx.GetValue("S5", "S5Line148"), ctx.GetValue("S5", "S5Line149"),
+                     ctx.GetValue("S5", "S5Line151"), ctx.GetValue("S5", "S5Line153"), ctx.GetValue("S5", "S5Line155"),
+                     ctx.GetValue("S5", "S5Line157"), ctx.GetValue("S5", "S5Line159"), ctx.GetValue("S5", "S5Line161"),
+                     ctx.GetValue("S5", "S5Line163"), ctx.GetValue("S5", "S5Line165"), ctx.GetValue("S5", "S5Line166"),
+                     ctx.GetValue("S5", "S5Line167")});
   ctx.AssignBool("S5", "S5_451", ctx.CurrentMultiple(), ctx.gt(revenue, 0.0));
 }
 
@@ -362,67 +376,67 @@ void S5T22025::S5_S5_388_Script(ExecutionContext& ctx) {
 
 // --- Days of the tax year in the calendar periods of earlier rate changes.
 void S5T22025::S5_S5_477_Script(ExecutionContext& ctx) {  // 1 January to 31 December 2007
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2007.365),
-                                 ctx.DaysinPeriod(2007.001, ctx.GetSystemValue("FYEnd"))});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2007.365),
+                   ctx.DaysinPeriod(2007.001, ctx.GetSystemValue("FYEnd"))});
   ctx.Assign("S5", "S5_477", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_479_Script(ExecutionContext& ctx) {  // 1 January to 31 December 2008
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2008.366),
-                                 ctx.DaysinPeriod(2008.001, ctx.GetSystemValue("FYEnd"))});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2008.366),
+                   ctx.DaysinPeriod(2008.001, ctx.GetSystemValue("FYEnd"))});
   ctx.Assign("S5", "S5_479", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_481_Script(ExecutionContext& ctx) {  // from 1 January 2009
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(2009.001, ctx.GetSystemValue("FYEnd"))});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(2009.001, ctx.GetSystemValue("FYEnd"))});
   ctx.Assign("S5", "S5_481", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_485_Script(ExecutionContext& ctx) {  // up to 31 March 2007
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2007.090)});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2007.090)});
   ctx.Assign("S5", "S5_485", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_487_Script(ExecutionContext& ctx) {  // 1 April 2007 to 31 March 2008
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(2007.091, ctx.GetSystemValue("FYEnd")),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2008.091)});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(2007.091, ctx.GetSystemValue("FYEnd")),
+                   ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2008.091)});
   ctx.Assign("S5", "S5_487", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_489_Script(ExecutionContext& ctx) {  // 1 April 2008 to 31 March 2009
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(2008.092, ctx.GetSystemValue("FYEnd")),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2009.090)});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(2008.092, ctx.GetSystemValue("FYEnd")),
+                   ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2009.090)});
   ctx.Assign("S5", "S5_489", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_491_Script(ExecutionContext& ctx) {  // 1 April 2009 to 31 March 2010
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(2009.091, ctx.GetSystemValue("FYEnd")),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2010.090)});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(2009.091, ctx.GetSystemValue("FYEnd")),
+                   ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2010.090)});
   ctx.Assign("S5", "S5_491", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_493_Script(ExecutionContext& ctx) {  // from 1 April 2010
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(2010.091, ctx.GetSystemValue("FYEnd"))});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(2010.091, ctx.GetSystemValue("FYEnd"))});
   ctx.Assign("S5", "S5_493", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_505_Script(ExecutionContext& ctx) {  // up to 31 March 2010
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2010.090)});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(ctx.GetSystemValue("FYStart"), 2010.090)});
   ctx.Assign("S5", "S5_505", ctx.CurrentMultiple(), days);
 }
 
 void S5T22025::S5_S5_507_Script(ExecutionContext& ctx) {  // from 1 April 2010
-  const Decimal days = ctx.Minimum({ctx.GetSystemValue("DaysinFY"),
-                                 ctx.DaysinPeriod(2010.091, ctx.GetSystemValue("FYEnd"))});
+  const Decimal days =
+      ctx.Minimum({ctx.GetSystemValue("DaysinFY"), ctx.DaysinPeriod(2010.091, ctx.GetSystemValue("FYEnd"))});
   ctx.Assign("S5", "S5_507", ctx.CurrentMultiple(), days);
 }
 
