@@ -76,6 +76,21 @@ TEST(ScheduleFiveInANewReturn, SingleJurisdictionTakesTheFederalAbatement) {
   }
 }
 
+// A multiple-jurisdiction return that earns a fifth of its income outside
+// Canada: the abatement is 10 % of the 480,000 earned in Canada.
+TEST(ScheduleFiveInANewReturn, IncomeEarnedOutsideCanadaHasNoAbatement) {
+  NewReturn r("Multiple Jurisdiction", 12);
+  r.calc.setValue("S1", "NetEarnings", 0, Value(Decimal(600000)));
+  r.calc.setValue("S5", "S5Line113", 0, Value(Decimal(800)));
+  r.calc.setValue("S5", "S5Line127", 0, Value(Decimal(200)));
+  r.calc.fullCalculation();
+  r.calc.executePageFunctions();
+  EXPECT_EQ(r.amount("S5", "ONTaxableIncome"), Decimal(480000));
+  EXPECT_EQ(r.amount("S5", "ForeignTaxableIncome"), Decimal(120000));
+  EXPECT_EQ(r.amount("S5", "CdnTaxableIncome"), Decimal(480000));
+  EXPECT_EQ(r.amount("T2_7", "Line608"), Decimal(48000));
+}
+
 // Schedule 5 arrives whole in a new return of every jurisdiction, each of
 // its eight pages built by the library.
 TEST(ScheduleFiveInANewReturn, EveryPageIsBuilt) {
