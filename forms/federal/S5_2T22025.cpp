@@ -133,11 +133,11 @@ morvane::Page* S5_2T22025::S5_2_Func(morvane::Document& doc) {
   g.field({.name = "S5Line520", .at = {kInnerX, 459}, .size = {81, 16}, .copyOf = "S301.S301Line160", .tabIndex = 72, .vAlign = 2, .jump = "S301.S301Line160", .mesh = true});
   g.hidden({.name = "IncludeS5NLPE", .at = {kHiddenX, 190}, .script = &S5_2_IncludeS5NLPE_Script});
   g.field({.name = "S5Line521", .at = {kInnerX, 477}, .size = {81, 16}, .tabIndex = 76, .mesh = true});
-  g.field({.name = "S5Line821", .at = {kLeftX, 495}, .size = {107, 16}, .tabIndex = 79, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "S5Line821", .at = {kLeftX, 495}, .size = {107, 16}, .tabIndex = 79, .hAlign = 1, .vAlign = 2, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "S5Line522", .at = {kInnerX, 513}, .size = {81, 16}, .tabIndex = 83, .mesh = true});
-  g.field({.name = "S5Line840", .at = {kLeftX, 531}, .size = {107, 16}, .tabIndex = 86, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "S5Line840", .at = {kLeftX, 531}, .size = {107, 16}, .tabIndex = 86, .hAlign = 1, .vAlign = 2, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "S5Line524", .at = {kInnerX, 549}, .size = {81, 16}, .tabIndex = 91, .mesh = true});
-  g.field({.name = "S5Line842", .at = {kLeftX, 567}, .size = {107, 16}, .tabIndex = 95, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
+  g.field({.name = "S5Line842", .at = {kLeftX, 567}, .size = {107, 16}, .tabIndex = 95, .hAlign = 1, .vAlign = 2, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "S5_2_24", .at = {kOuterX, 585}, .size = {81, 16}, .script = &S5_2_S5_2_24_Script, .tabIndex = 97, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line209", .at = {kOuterX, 616}, .size = {81, 16}, .script = &S5_2_S5Line209_Script, .tabIndex = 103, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line210", .at = {kOuterX, 670}, .size = {81, 16}, .script = &S5_2_S5Line210_Script, .tabIndex = 109, .vAlign = 2, .jump = "S322_3.S322_L", .mesh = true});

@@ -118,7 +118,7 @@ morvane::Page* S5_6T22025::S5_6_Func(morvane::Document& doc) {
   g.field({.name = "S5Line880", .at = {kLeftX, 203}, .size = {107, 16}, .tabIndex = 33, .mesh = true});
   g.field({.name = "S5Line883", .at = {kLeftX, 221}, .size = {107, 16}, .tabIndex = 36, .mesh = true});
   g.field({.name = "S5Line881", .at = {kLeftX, 239}, .size = {107, 16}, .tabIndex = 39, .mesh = true});
-  g.field({.name = "S5Line882", .at = {kLeftX, 257}, .size = {107, 16}, .tabIndex = 42, .hAlign = 1, .mesh = true, .format = Formats::NumericTextFormatter5()});
+  g.field({.name = "S5Line882", .at = {kLeftX, 257}, .size = {107, 16}, .tabIndex = 42, .hAlign = 1, .vAlign = 2, .mesh = true, .format = Formats::NumericTextFormatter5()});
   g.field({.name = "S5Line659", .at = {kInnerX, 275}, .size = {81, 16}, .copyOf = "T666_2.BCSRED_Part5LineP", .tabIndex = 45, .vAlign = 2, .jump = "T666_2.BCSRED_Part5LineP", .mesh = true});
   g.field({.name = "S5_6_19", .at = {kOuterX, 293}, .size = {81, 16}, .script = &S5_6_S5_6_19_Script, .tabIndex = 48, .vAlign = 2, .mesh = true});
   g.field({.name = "S5LineC10", .at = {kOuterX, 324}, .size = {81, 16}, .script = &S5_6_S5LineC10_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
@@ -132,7 +132,7 @@ morvane::Page* S5_6T22025::S5_6_Func(morvane::Document& doc) {
   g.field({.name = "S5Line679", .at = {kInnerX, 520}, .size = {81, 16}, .tabIndex = 75, .mesh = true});
   g.field({.name = "S5Line680", .at = {kInnerX, 538}, .size = {81, 16}, .tabIndex = 78, .mesh = true});
   g.field({.name = "S5Line681", .at = {kInnerX, 569}, .size = {81, 16}, .tabIndex = 81, .mesh = true});
-  g.field({.name = "S5Line685", .at = {kInnerX, 587}, .size = {81, 16}, .tabIndex = 84, .mesh = true, .format = Formats::CurrencyFormatter16()});
+  g.field({.name = "S5Line685", .at = {kInnerX, 587}, .size = {81, 16}, .tabIndex = 84, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter16()});
   g.field({.name = "S5Line884", .at = {kLeftX, 605}, .size = {84, 16}, .tabIndex = 87, .hAlign = 3, .mesh = true, .format = Formats::TextFormatter5()});
   g.field({.name = "S5_6_29", .at = {kOuterX, 623}, .size = {81, 16}, .script = &S5_6_S5_6_29_Script, .tabIndex = 90, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line244", .at = {kOuterX, 654}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
