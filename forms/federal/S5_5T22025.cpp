@@ -18,9 +18,9 @@ namespace {
 constexpr int kCaptionX = 52;
 constexpr int kInnerLineX = 530;
 constexpr int kInnerX = 560;
-constexpr int kOuterLineX = 644;
-constexpr int kOuterX = 674;
-constexpr int kLetterX = 754;
+constexpr int kOuterLineX = 640;
+constexpr int kOuterX = 670;
+constexpr int kLetterX = 752;
 constexpr int kLeftLineX = 410;
 constexpr int kLeftX = 440;
 constexpr int kHiddenX = 780;
@@ -100,7 +100,7 @@ void addLabels(PageBuilder& g) {
     const int captionRight = lineX - 6;
     g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
-    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {24, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
+    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
     g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});

@@ -17,9 +17,9 @@ namespace {
 constexpr int kCaptionX = 52;
 constexpr int kInnerLineX = 530;
 constexpr int kInnerX = 560;
-constexpr int kOuterLineX = 644;
-constexpr int kOuterX = 674;
-constexpr int kLetterX = 754;
+constexpr int kOuterLineX = 640;
+constexpr int kOuterX = 670;
+constexpr int kLetterX = 752;
 constexpr int kLeftLineX = 410;
 constexpr int kLeftX = 440;
 constexpr int kHiddenX = 780;
@@ -45,13 +45,13 @@ constexpr AmountRow kRows[] = {
   { 118, 16, 0, "650", "", "", "British Columbia foreign tax credit (Schedule 21)", "Crédit d'impôt étranger de la Colombie-Britannique (annexe 21)" },
   { 136, 16, 0, "651", "", "", "British Columbia logging tax credit", "Crédit d'impôt de la Colombie-Britannique pour l'exploitation forestière" },
   { 154, 29, 0, "683", "", "", "British Columbia farmer's food donation tax credit (from schedule 2)", "Crédit d'impôt de la Colombie-Britannique pour dons d'aliments faits par des agriculteurs (annexe 2)" },
-  { 185, 16, 0, "656", "", "", "British Columbia small business venture capital tax credit", "Crédit d'impôt de la Colombie-Britannique pour le capital de risque des petites entreprises" },
+  { 185, 16, 0, "656", "", "", "British Columbia small business venture capital tax credit", "Crédit d'impôt de la C.-B. pour le capital de risque des petites entreprises" },
   { 203, 16, 2, "880", "", "", "Credit at the end of previous tax year", "Crédit à la fin de l'année d'imposition précédente" },
   { 221, 16, 2, "883", "", "", "Credit transferred on an amalgamation .", "Crédit transféré lors d'une fusion" },
   { 239, 16, 2, "881", "", "", "Current year credit  ", "Crédit de l'année courante  " },
   { 257, 16, 2, "882", "", "", "Certificate number (from Form SBVC 10)", "Numéro de certificat (formulaire SBVC 10)" },
   { 275, 16, 0, "659", "", "", "British Columbia SR&ED non-refundable tax credit (from Form T666)", "Crédit d'impôt non remboursable de la C.-B. pour la RS&DE (formulaire T666)" },
-  { 293, 16, 1, "", "8B", "B10", "British Columbia non-refundable tax credits (total of lines 650, 651, 653, 683, 656, and 659) ", "Crédits d'impôt non remboursables de la Colombie-Britannique (total des lignes 650, 651, 653, 683, 656 et 659) " },
+  { 293, 16, 1, "", "8B", "B10", "British Columbia non-refundable tax credits (total of lines 650, 651, 653, 683, 656, and 659) ", "Crédits d'impôt non remboursables de la C.-B. (total des lignes 650, 651, 653, 683, 656 et 659) " },
   { 311, 29, 1, "", "8C", "C10", "Total BC tax payable before refundable tax credits (amount 8A minus amount 8B) (if negative enter \"0\") ", "Impôt total de la C.-B. à payer avant les crédits d'impôt remboursables (montant A10 moins montant B10) (si le résultat est négatif, inscrivez « 0 ») " },
   { 342, 16, 0, "670", "", "", "British Columbia qualifying environmental trust tax credit", "Crédit d'impôt de la C.-B. pour fiducies pour l'environnement admissibles" },
   { 360, 29, 0, "671", "", "", "British Columbia film and television tax credit (from Form T1196)", "Crédit d'impôt de la C.-B. pour la production cinématographique et télévisuelle (formulaire T1196)" },
@@ -61,7 +61,7 @@ constexpr AmountRow kRows[] = {
   { 445, 29, 0, "665", "", "", "British Columbia book publishing tax credit (amount on line 886 multiplied by 90%)", "Crédit d'impôt de la C.-B. pour l'édition de livres (montant de la ligne 886 multiplié par 90 %)" },
   { 476, 42, 2, "886", "", "", "Base amount of Publishing Support contributions received in the tax year (excluding other supplementary amounts such as the export and recovery supplement) ", "Montant de base des contributions d'aide à l'édition reçues dans l'année (sauf les suppléments comme celui pour l'exportation et la relance) " },
   { 520, 16, 0, "679", "", "", "British Columbia training tax credit (Schedule 428)", "Crédit d'impôt de la C.-B. pour la formation (annexe 428)" },
-  { 538, 16, 0, "680", "", "", "British Columbia interactive digital media tax credit (from Schedule 429)", "Crédit d'impôt de la C.-B. pour les produits multimédias numériques interactifs (annexe 429)" },
+  { 538, 16, 0, "680", "", "", "British Columbia interactive digital media tax credit (from Schedule 429)", "Crédit d'impôt de la C.-B. pour les produits multimédias interactifs (annexe 429)" },
   { 556, 29, 0, "681", "", "", "British Columbia shipbuilding and ship repair industry tax credit (from S430)", "Crédit d'impôt de la C.-B. pour l'industrie de la construction et de la réparation navales (annexe 430)" },
   { 587, 16, 0, "685", "", "", "British Columbia clean buildings tax credit", "Crédit d'impôt de la C.-B. pour les bâtiments propres" },
   { 605, 16, 2, "884", "", "", "Certificate number", "Numéro de certificat" },
@@ -89,7 +89,7 @@ void addLabels(PageBuilder& g) {
     const int captionRight = lineX - 6;
     g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
-    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {24, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
+    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
     g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
