@@ -15,6 +15,13 @@
 #include "federal/S2_3T22025.h"
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
+#include "federal/S5T22025.h"
+#include "federal/S5_2T22025.h"
+#include "federal/S5_3T22025.h"
+#include "federal/S5_4T22025.h"
+#include "federal/S5_5T22025.h"
+#include "federal/S5_6T22025.h"
+#include "federal/S5_7T22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -202,6 +209,13 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S8Workchart", sabrenix::S8WorkchartT22025::designatedSourceField},
       {"S8Sup", sabrenix::S8SupT22025::designatedSourceField},
       {"S8_14_1", sabrenix::S8_14_1T22025::designatedSourceField},
+      {"S5", sabrenix::S5T22025::designatedSourceField},
+      {"S5_2", sabrenix::S5_2T22025::designatedSourceField},
+      {"S5_3", sabrenix::S5_3T22025::designatedSourceField},
+      {"S5_4", sabrenix::S5_4T22025::designatedSourceField},
+      {"S5_5", sabrenix::S5_5T22025::designatedSourceField},
+      {"S5_6", sabrenix::S5_6T22025::designatedSourceField},
+      {"S5_7", sabrenix::S5_7T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

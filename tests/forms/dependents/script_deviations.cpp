@@ -85,6 +85,18 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"G8299_1", "G8299_8235", "", "S1_2 S1Line204 S1Line251 S1Line252 S1Line253 S1Line254",
      "of the Schedule 1 additions only lines 248 and 249 read the partnership income; lines 204, 251, 253 and 254 "
      "are entries and line 252 copies Schedule 130"},
+    {"S5", "BCTaxableIncome", "", "S5 S5_376",
+     "the total of column E adds the sixteen revenue shares, British Columbia's among them, not British Columbia's allocation"},
+    {"S5", "AllocIncome", "S5 Diag_AllocationNotWhole", "",
+     "the condition of an allocation that does not add up to taxable income compares the total of column F with it"},
+    {"T2_3", "TaxableIncome", "S5 Diag_AllocationNotWhole", "",
+     "the condition of an allocation that does not add up to taxable income compares the total of column F with it"},
+    {"S5", "NSTax", "S5_3 S5Line215", "",
+     "line 215 takes Nova Scotia tax without its offshore share as Part 1 splits it, so that income earned wholly offshore is not taxed twice"},
+    {"S5_2", "S5Line523", "S5_2 S5_2_24", "",
+     "amount 1E adds every Newfoundland and Labrador refundable credit, the manufacturing and processing investment credit of line 523 among them"},
+    {"S5_2", "S5Line526", "S5_2 S5_2_24", "",
+     "amount 1E adds every Newfoundland and Labrador refundable credit, the green technology credit of line 526 among them"},
   };
 }
 // clang-format on
