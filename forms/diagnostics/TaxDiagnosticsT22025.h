@@ -18,6 +18,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S8Workchart();
   static morvane::DiagnosticList Diags_S8Sup();
   static morvane::DiagnosticList Diags_S7();
+  static morvane::DiagnosticList Diags_S7_WorkChart();
 };
 
 }  // namespace sabrenix

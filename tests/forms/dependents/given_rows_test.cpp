@@ -17,6 +17,7 @@
 #include "federal/S2_ST22025.h"
 #include "federal/S7T22025.h"
 #include "federal/S7_4T22025.h"
+#include "federal/S7_WorkChartT22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -200,6 +201,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S7", sabrenix::S7T22025::designatedSourceField},
       {"S7_4", sabrenix::S7_4T22025::designatedSourceField},
+      {"S7_WorkChart", sabrenix::S7_WorkChartT22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},
