@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../t2/keyed_return.h"
 #include "sabrenix.h"
@@ -59,6 +60,14 @@ struct Schedule7Return : sabrenix::testing::KeyedReturn {
 
   void keyText(std::string_view page, std::string_view field, const char* value) {
     calc.setValue(page, field, 0, morvane::Value(std::string(value)));
+  }
+  /// The text a script label's script supplied for its placeholder.
+  std::string labelArgument(std::string_view pageId, std::string_view label) const {
+    const morvane::PageInstance* page = doc.findPage(pageId);
+    const morvane::Element* element = page && page->description() ? page->description()->find(label) : nullptr;
+    if (element == nullptr) return {};
+    const std::vector<std::string> arguments = page->labelArguments(element->index(), 0);
+    return arguments.empty() ? std::string() : arguments.front();
   }
 };
 
