@@ -16,6 +16,8 @@
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
 #include "federal/S7T22025.h"
+#include "federal/S7_1aT22025.h"
+#include "federal/S7_1bT22025.h"
 #include "federal/S7_4T22025.h"
 #include "federal/S7_WorkChartT22025.h"
 #include "library_tables.h"
@@ -200,6 +202,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S7", sabrenix::S7T22025::designatedSourceField},
+      {"S7_1a", sabrenix::S7_1aT22025::designatedSourceField},
+      {"S7_1b", sabrenix::S7_1bT22025::designatedSourceField},
       {"S7_4", sabrenix::S7_4T22025::designatedSourceField},
       {"S7_WorkChart", sabrenix::S7_WorkChartT22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},

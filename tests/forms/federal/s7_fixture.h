@@ -1,4 +1,4 @@
-// A small return of Schedule 7 pages 1 and 4, its workchart and T2 page 4,
+// A small return of the Schedule 7 pages, its workchart and T2 page 4,
 // with keyed-in stand-ins for what they read of T2 pages 1 to 3, Schedules 3
 // and 6 and the pages of Schedule 7 built elsewhere (partnership income).
 #pragma once
@@ -42,7 +42,7 @@ inline constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-/// Schedule 7 (workchart, pages 1 and 4) and T2 page 4 with the stand-ins,
+/// Schedule 7 (workchart, pages 1 and 4, print pages) and T2 page 4 with the stand-ins,
 /// for a CCPC (type 1) throughout the calendar year 2025, not associated,
 /// printing the return.
 struct Schedule7Return : sabrenix::testing::KeyedReturn {
@@ -50,8 +50,8 @@ struct Schedule7Return : sabrenix::testing::KeyedReturn {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
-    calc.loadForm("S7", {"S7_WorkChart", "S7"});
-    calc.loadForm("S7_4", {"S7_4"});
+    calc.loadForm("S7", {"S7_WorkChart", "S7", "S7_1a"});
+    calc.loadForm("S7_4", {"S7_4", "S7_5", "S7_6"});
     calc.loadForm("T2_4");
     key({{"System", "CompanyType", "1"}, {"System", "FYStart", "2025.001"}, {"System", "FYEnd", "2025.365"},
          {"System", "DaysinFY", "365"}, {"ID", "ValidExchangeRate", "1"}, {"ID", "Canadian", "yes"},

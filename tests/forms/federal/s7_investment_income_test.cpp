@@ -118,7 +118,54 @@ TEST(Schedule7InvestmentIncome, TheScheduleCountsAndPrintsOnlyWhenItIsUsed) {
      {{"S7", "IncludeT2S7", "0"}, {"S7", "seeFunctionField1", "0"}}},
     {"a return that does not print",
      {{"T2_1", "PrintT2", "0"}, {"T2_3", "Line300", "100000"}, {"S7_WorkChart", "S7Line032DE", "5000"}},
-     {{"S7", "IncludeT2S7", "1"}, {"S7", "PrintS7", "0"}, {"S7_4", "s7_4Print", "0"}}},
+     {{"S7", "IncludeT2S7", "1"}, {"S7", "PrintS7", "0"}, {"S7_4", "s7_4Print", "0"}, {"S7_1a", "PrintS7_1", "0"},
+      {"S7_5", "PrintS7_5", "0"}, {"S7_6", "PrintS7_8", "0"}}},
+    {"a printed return with the schedule",
+     {{"T2_3", "Line300", "100000"}, {"S7_WorkChart", "S7Line032DE", "5000"}},
+     {{"S7", "PrintS7", "1"}, {"S7_4", "s7_4Print", "1"}, {"S7_1a", "PrintS7_1", "1"}, {"S7_5", "PrintS7_5", "1"},
+      {"S7_6", "PrintS7_8", "1"}}},
+  });
+}
+
+// The adjusted aggregate investment income of the print page: the 30,000
+// gain on shares includes 10,000 on active assets, so line 705 is
+// 15,000 - 5,000 = 10,000 (F); property income 75,000 + 5,000 foreign (715),
+// less 6,000 + 1,000 of dividends (G) = 73,000 (H); I = 83,000; less 3,000
+// of property losses plus 500 deducted under subsection 91(4): 80,500.
+// Foreign investment income: (2,000 - 500) + (5,000 - 1,000) - 800 = 4,700.
+TEST(Schedule7InvestmentIncome, AdjustedAndForeignInvestmentIncomeOfThePrintPage) {
+  Schedule7Return r;
+  r.key({{"S6W1", "TotalShareGains", "30000"}, {"S6W1", "ActiveAssetSharesGTotal", "10000"}, {"S3A", "S3Line1A", "6000"},
+         {"S7_WorkChart", "S7Line032DE", "75000"}, {"S7_WorkChart", "S7_740DE", "3000"}, {"S7_WorkChart", "S7_741DE", "500"},
+         {"S7_WorkChart", "S7Line001DE", "2000"}, {"S7_WorkChart", "S7Line009DE", "500"}, {"S7_WorkChart", "S7Line019DE", "5000"},
+         {"S7_WorkChart", "ForDividendIncomeDE", "1000"}, {"S7_WorkChart", "S7Line069DE", "800"}});
+  r.calculate();
+  r.expect({{"S7_1a", "S7Line705", "10000"}, {"S7_1a", "S7LineF", "10000"},     {"S7_1a", "S7Line715", "80000"},
+            {"S7_1a", "S7Line730", "7000"},  {"S7_1a", "S7LineG", "7000"},      {"S7_1a", "S7LineH", "73000"},
+            {"S7_1a", "S7LineI", "83000"},   {"S7_1a", "S7Line745", "80500"},   {"S7_1a", "Line417", "80500"},
+            {"S7_1a", "S7_11", "1500"},      {"S7_1a", "S7_23", "1000"},        {"S7_1a", "S7_25", "4000"},
+            {"S7_1a", "S7_27", "5500"},      {"S7_1a", "ForInvestmentIncome", "4700"},
+            // Page 1 adds the foreign entries into its lines and takes off only the
+            // dividends deductible (not those from connected corporations):
+            // 80,000 - 1,000 - 800 + 15,000.
+            {"S7", "S7Line032", "80000"},    {"S7", "AggInvestmentIncome", "93200"}});
+}
+
+TEST(Schedule7InvestmentIncome, ThePrintPageFloorsWhatTheFormFloors) {
+  run({
+    {"line 741 adds back: 100 - 150 + 80",
+     {{"S7_WorkChart", "S7_715DE", "100"}, {"S7_WorkChart", "S7_740DE", "150"}, {"S7_WorkChart", "S7_741DE", "80"}},
+     {{"S7_1a", "S7LineI", "100"}, {"S7_1a", "S7Line745", "30"}}},
+    {"losses above the income leave line 745 at 0",
+     {{"S7_WorkChart", "S7_715DE", "100"}, {"S7_WorkChart", "S7_740DE", "150"}},
+     {{"S7_1a", "S7Line745", "0"}}},
+    {"line 710 above line 705 gives no amount F",
+     {{"S7_WorkChart", "S7_705DE", "1000"}, {"S7_WorkChart", "S7_710DE", "4000"}},
+     {{"S7_1a", "S7LineF", "0"}}},
+    {"exclusions above foreign property income lower the total, never below 0",
+     {{"S7_WorkChart", "S7Line001DE", "1000"}, {"S7_WorkChart", "S7Line019DE", "500"}, {"S7_WorkChart", "S7Line029DE", "2000"}},
+     {{"S7_1a", "S7_25", "-1500"}, {"S7_1a", "S7_27", "-500"}, {"S7_1a", "ForInvestmentIncome", "0"}, {"S7", "S7_62", "1"},
+      {"S7", "S7_FPropertyIncomeError", "1"}}},
   });
 }
 

@@ -143,4 +143,35 @@ TEST_F(Schedule7Page4, DescribesThePageOverTheFormImage) {
   EXPECT_GT(morvane::testing::expectScriptsFoundBySelector(registry, *page), 30u);
 }
 
+class Schedule7PrintPage : public sabrenix::testing::BuiltPageTest {
+ protected:
+  Schedule7PrintPage() : BuiltPageTest("S7_1a") {}
+};
+
+TEST_F(Schedule7PrintPage, DescribesThePageOverTheFormImage) {
+  const morvane::PageDocumentArgs& d = page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.Width, d.Height, d.PrintSelector, d.PdfFile, d.PdfIndex),
+            std::make_tuple("S7_1a", 814, 1054, "PrintS7_1", "T2S7E.pdf", 2));
+  EXPECT_EQ(named().size(), 33u);
+  expectElements(*page, {
+    {"S7Line705",           'C', 1,  "S7_WorkChart.S7_705DE", Formats::CurrencyFormatter2()},
+    {"S7Line730",           'C', 7,  "S7_WorkChart.S7_730DE", Formats::CurrencyFormatter14()},
+    {"S7Line745",           'C', 16, "",                      Formats::CurrencyFormatter2()},
+    {"ForInvestmentIncome", 'C', 30, "",                      Formats::CurrencyFormatter2()},
+    {"Line417",             'H', 0,  "",                      Formats::NumericFormatter2()},
+    {"seeCalc100",          'C', 32, "",                      Formats::TextFormatter2()},
+  });
+  EXPECT_GT(morvane::testing::expectScriptsFoundBySelector(registry, *page), 15u);
+}
+
+TEST(Schedule7FormPages, TheLastPagesCarryOnlyTheirStampAndPrintFlag) {
+  for (const char* id : {"S7_1b", "S7_5", "S7_6"}) {
+    SCOPED_TRACE(id);
+    const sabrenix::testing::BuiltPage built(id);
+    ASSERT_NE(built.page, nullptr);
+    EXPECT_EQ(built.page->description().PdfFile, "T2S7E.pdf");
+    EXPECT_GT(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 1u);
+  }
+}
+
 }  // namespace s7_pages_tests

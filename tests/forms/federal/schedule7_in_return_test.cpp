@@ -77,6 +77,7 @@ TEST(Schedule7InReturn, ACcpcWithInvestmentIncomeKeepsTheScheduleAndItsRefundabl
   EXPECT_EQ(r.amount("T2_4", "Line430"), "95000");
   EXPECT_EQ(r.amount("T2_7", "Line604"), "10667");
   EXPECT_EQ(r.amount("T2_7", "Pt1TaxPayable"), "83667");
+  EXPECT_EQ(r.amount("T2_6", "Line440"), "100000");
 }
 
 }  // namespace schedule7_in_return_tests
