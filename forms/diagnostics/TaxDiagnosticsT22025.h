@@ -19,6 +19,8 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S8Sup();
   static morvane::DiagnosticList Diags_G125();
   static morvane::DiagnosticList Diags_S5_5();
+  static morvane::DiagnosticList Diags_S7();
+  static morvane::DiagnosticList Diags_S7_WorkChart();
 };
 
 }  // namespace sabrenix

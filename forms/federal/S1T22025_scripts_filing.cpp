@@ -82,8 +82,9 @@ void S1T22025::S1_S1_S7Line012_Script(ExecutionContext& ctx) {
   ctx.Assign("S1", "S1_S7Line012", ctx.CurrentMultiple(), allowable);
 }
 
-// Schedule 7 is kept for a private corporation of that type all year that
-// has eligible capital gains or losses; otherwise it is taken out.
+// Schedule 7 comes in for a private corporation of that type all year that
+// has eligible capital gains or losses. The request only brings the
+// schedule in: other pages keep it for other reasons.
 void S1T22025::S1_S1_175_Script(ExecutionContext& ctx) {
   const bool eligibleAllYear = ctx.GetValueBool("T2_4", "S7EligibleAllYear") == ctx.ToBool(1.0);
   bool include = false;
@@ -92,7 +93,8 @@ void S1T22025::S1_S1_175_Script(ExecutionContext& ctx) {
     const bool losses = ctx.gt(ctx.GetValue("S1", "S1_S7Line012"), 0.0);
     include = gains || losses;
   }
-  ctx.AssignBool("S1", "S1_175", ctx.CurrentMultiple(), ctx.IncludePage(include, "S7"));
+  if (include) ctx.IncludePage(true, "S7");
+  ctx.AssignBool("S1", "S1_175", ctx.CurrentMultiple(), include);
 }
 
 // --- Electronic-filing mirrors of the other additions (page 2): a

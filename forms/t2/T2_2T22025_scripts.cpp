@@ -327,13 +327,16 @@ void T2_2T22025::T2_2_Line207_Script(ExecutionContext& ctx) {
   ctx.Assign("T2_2", "Line207", ctx.CurrentMultiple(), includeS7);
 }
 
-// Schedule 7 stays only for a corporation that was a CCPC throughout the
-// year: a yes on line 207 otherwise asks for its removal.
+// A CCPC throughout the year that reports on Schedule 7 (line 207) keeps
+// it. Like every request for Schedule 7, this one only brings the schedule
+// in: each requester sees one reason, so a removal by one would undo
+// another's inclusion. Whether the schedule counts is its own flag.
 void T2_2T22025::T2_2_T2_2_68_Script(ExecutionContext& ctx) {
   const bool line207 = ctx.GetValueBool("T2_2", "T2_2_67");
   const bool ccpcAllYear = ctx.GetValueBool("T2_4", "CCPCAllYear");
-  const bool included = ctx.IncludePage(line207 && ccpcAllYear, "S7");
-  ctx.AssignBool("T2_2", "T2_2_68", ctx.CurrentMultiple(), included);
+  const bool needed = line207 && ccpcAllYear;
+  if (needed) ctx.IncludePage(true, "S7");
+  ctx.AssignBool("T2_2", "T2_2_68", ctx.CurrentMultiple(), needed);
 }
 
 // --- Line 212: resource related deductions (Schedule 12).

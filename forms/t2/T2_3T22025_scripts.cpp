@@ -65,15 +65,17 @@ void T2_3T22025::T2_3_T2_3_23_Script(ExecutionContext& ctx) {
 }
 
 // Schedule 7 for a private corporation (types 1, 2 and 6) that deducts
-// taxable dividends on line 320; otherwise the request takes it out.
+// taxable dividends on line 320. The request only brings the schedule in:
+// other pages keep it for other reasons (investment income, capital gains).
 void T2_3T22025::T2_3_T2_3_87_Script(ExecutionContext& ctx) {
   const Decimal companyType = ctx.GetSystemValue("CompanyType");
   const bool isCcpc = ctx.equals(companyType, 1);
   const bool isOtherPrivate = ctx.equals(companyType, 2);
   const bool isCcpcOtherCode = ctx.equals(companyType, 6);
   const bool deductsDividends = ctx.gt(ctx.GetValue("T2_3", "Line320"), 0);
-  const bool included = ctx.IncludePage((isCcpc || isOtherPrivate || isCcpcOtherCode) && deductsDividends, "S7");
-  ctx.AssignBool("T2_3", "T2_3_87", ctx.CurrentMultiple(), included);
+  const bool needed = (isCcpc || isOtherPrivate || isCcpcOtherCode) && deductsDividends;
+  if (needed) ctx.IncludePage(true, "S7");
+  ctx.AssignBool("T2_3", "T2_3_87", ctx.CurrentMultiple(), needed);
 }
 
 // Line 277: the Schedule 56 tax on repurchases of equity is positive.

@@ -22,6 +22,11 @@
 #include "federal/S5_5T22025.h"
 #include "federal/S5_6T22025.h"
 #include "federal/S5_7T22025.h"
+#include "federal/S7T22025.h"
+#include "federal/S7_1aT22025.h"
+#include "federal/S7_1bT22025.h"
+#include "federal/S7_4T22025.h"
+#include "federal/S7_WorkChartT22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -203,6 +208,11 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
+      {"S7", sabrenix::S7T22025::designatedSourceField},
+      {"S7_1a", sabrenix::S7_1aT22025::designatedSourceField},
+      {"S7_1b", sabrenix::S7_1bT22025::designatedSourceField},
+      {"S7_4", sabrenix::S7_4T22025::designatedSourceField},
+      {"S7_WorkChart", sabrenix::S7_WorkChartT22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},

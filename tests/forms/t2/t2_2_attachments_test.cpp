@@ -215,7 +215,7 @@ TEST_F(T2Page2, Line204AnswersYesForLossesAboveZeroAndKeepsTheFlagForTheEfile) {
   EXPECT_FALSE(r.holds("S4"));
 }
 
-TEST_F(T2Page2, ScheduleSevenStaysOnlyForACcpcThroughoutTheYear) {
+TEST_F(T2Page2, ScheduleSevenComesInForACcpcThroughoutTheYearAndIsNeverTakenOut) {
   // T2 page 4 first: keying it runs the page function at once, which would
   // take out a Schedule 7 whose flag the page has not read yet.
   r.loadStandIns({"T2_4"});
@@ -229,11 +229,28 @@ TEST_F(T2Page2, ScheduleSevenStaysOnlyForACcpcThroughoutTheYear) {
   EXPECT_TRUE(r.flag("T2_2", "T2_2_68"));
   EXPECT_TRUE(r.holds("S7"));
 
-  // No longer a CCPC all year: line 207 still shows the schedule's yes when
-  // the request is made, and the request takes Schedule 7 out.
+  // No longer a CCPC all year: the request lapses but takes nothing out;
+  // the schedule's own flag decides whether it counts.
   r.key("T2_4", "CCPCAllYear", "0");
   EXPECT_FALSE(r.flag("T2_2", "T2_2_68"));
-  EXPECT_FALSE(r.holds("S7"));
+  EXPECT_TRUE(r.holds("S7"));
+}
+
+// Line 207 brings Schedule 7 in for a CCPC with investment income while T2
+// page 3 sees no dividends on line 320: the two requests used to disagree,
+// and the later one took the schedule out on the next calculation.
+TEST_F(T2Page2, ScheduleSevenStaysWhenOnlyOneReasonHolds) {
+  r.loadStandIns({"T2_4"});
+  r.key("T2_4", "CCPCAllYear", "1");
+  r.doc.setSystemValue("CompanyType", morvane::Value(dec("1")));
+  r.loadStandIns({"S7"});
+  r.catalogue({"S7"});
+  r.key("S7", "IncludeT2S7", "1");
+  r.calculate();
+  r.calculate();
+  EXPECT_TRUE(r.flag("T2_2", "T2_2_68"));
+  EXPECT_FALSE(r.flag("T2_3", "T2_3_87"));
+  EXPECT_TRUE(r.holds("S7"));
 }
 
 TEST_F(T2Page2, TaxableCapitalOverTenMillionIsStrictlyOver) {

@@ -177,8 +177,12 @@ TEST_F(T2Page3, ScheduleSevenForAPrivateCorporationDeductingDividends) {
     r.key("S3A", "S3Line1C", row.line320);
     r.calculate();
     EXPECT_EQ(r.flag("T2_3", "T2_3_87"), row.included);
-    EXPECT_EQ(r.holds("S7"), row.included);
+    // The request only brings the schedule in: once in, it stays.
+    if (row.included) {
+      EXPECT_TRUE(r.holds("S7"));
+    }
   }
+  EXPECT_TRUE(r.holds("S7"));
 }
 
 TEST_F(T2Page3, AdditionalInformationShowsTheIdentificationAnswers) {
