@@ -15,6 +15,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_T2_3();
   static morvane::DiagnosticList Diags_G100();
   static morvane::DiagnosticList Diags_G2008();
+  static morvane::DiagnosticList Diags_S3A();
 };
 
 }  // namespace sabrenix
