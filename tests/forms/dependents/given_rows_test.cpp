@@ -16,6 +16,7 @@
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
 #include "federal/S3AT22025.h"
+#include "federal/S3_2T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -192,6 +193,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S3A", sabrenix::S3AT22025::designatedSourceField},
+      {"S3_2", sabrenix::S3_2T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
