@@ -179,9 +179,12 @@ void S3_2T22025::S3_2_PtIVTax_Script(ExecutionContext& ctx) {
 
 // --- ERDTOH lines and Part IV income.
 
-// 2E: column L of this copy's rows.
+// 2E: column L of the rows, running from copy to copy like the Part 1
+// totals, so that the last copy, which T2 page 7 and the loss pages read,
+// holds every connected payer's.
 void S3_2T22025::S3_2_S3Line2E_Script(ExecutionContext& ctx) {
-  const Decimal total = ctx.Sum("S3_2", {ctx.GetValue("S3_2", "S3A_Line280_1"),
+  const Decimal total = ctx.Sum("S3_2", {ctx.GetPrevious("S3_2", "S3Line2E"),
+                                         ctx.GetValue("S3_2", "S3A_Line280_1"),
                                          ctx.GetValue("S3_2", "S3A_Line280_2"),
                                          ctx.GetValue("S3_2", "S3A_Line280_3"),
                                          ctx.GetValue("S3_2", "S3A_Line280_4"),

@@ -1,6 +1,8 @@
-// A small return for Schedule 3's dividends-received page: the page itself
-// and T2 page 3 (line 320), with keyed-in stand-ins for the T3 and T5 slips,
-// the two dividends workcharts, the CCPC flag and the GIFI dividend income.
+// A small return for Schedule 3: its first two pages, T2 pages 3, 7 and 8
+// (lines 320 and 712, the refundable accounts), with keyed-in stand-ins for
+// the T3 and T5 slips, the two dividends workcharts, the dividends-paid page
+// (page numbers and totals switch), the loss pages, the CCPC flag and the
+// GIFI dividend income.
 #pragma once
 
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace s3_fixture {
 
-using StandInPage = morvane::testing::StandInPage<104>;
+using StandInPage = morvane::testing::StandInPage<136>;
 
 // The slips and workchart rows the payer rows show; the lists of qualifying
 // slips and valid workchart rows are keyed on their last copy, where the
@@ -53,18 +55,26 @@ inline constexpr StandInPage kSourcePages[] = {
       "ConnectedA9", "ConnectedB9", "ConnectedC9", "ConnectedTotal9", "ConnectedDivRefund9", "ConnectedValidRow9",
       "ConnectedName10", "ConnectedBN10", "ConnectedYEnd10", "ConnectedRcvd10", "ConnectedA10", "ConnectedB10",
       "ConnectedC10", "ConnectedTotal10", "ConnectedDivRefund10", "ConnectedValidRow10",
+      "PCLine465_1", "PCLineCC_1", "PCLineII_1", "PCLine465_2", "PCLineCC_2", "PCLineII_2",
+      "PCLine465_3", "PCLineCC_3", "PCLineII_3", "PCLine465_4", "PCLineCC_4", "PCLineII_4",
+      "PCLine465_5", "PCLineCC_5", "PCLineII_5", "PCLine465_6", "PCLineCC_6", "PCLineII_6",
+      "PCLine465_7", "PCLineCC_7", "PCLineII_7", "PCLine465_8", "PCLineCC_8", "PCLineII_8",
+      "PCLine465_9", "PCLineCC_9", "PCLineII_9", "PCLine465_10", "PCLineCC_10", "PCLineII_10",
       "CDValidRowSeq" } },
-  { "ID",    { "CCPC" } },
+  { "ID",     { "CCPC" } },
+  { "S3B",    { "S3BPageNo", "S3B_4", "IncludeT2S3B" } },
+  { "S4N",    { "NC_PartIVtax1", "NC_PartIVtaxTotal" } },
+  { "SCH4_3", { "S4Line310", "S4Line335" } },
   { "G8299", { "G8299_8095", "G8299_8096total" } },
 };
 // clang-format on
 
-/// Schedule 3's first page (several copies), T2 page 3 and the stand-ins.
+/// Schedule 3 (several copies), T2 pages 3, 7 and 8, and the stand-ins.
 struct DividendsReturn : sabrenix::testing::KeyedReturn {
   DividendsReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kSourcePages>(*this);
-    package.addForm("S3A", {"S3A"}, true);
+    package.addForm("S3A", {"S3A", "S3_2", "S3B"}, true);
     package.addForm("T3", {"T3_1"}, true);
     package.addForm("T5", {"T5_1"}, true);
     package.addForm("NonConnectedDividends", {"NonConnectedDividends_1"}, true);
@@ -72,7 +82,11 @@ struct DividendsReturn : sabrenix::testing::KeyedReturn {
     for (const char* form : {"T3", "T5", "NonConnectedDividends", "ConnectedDividends", "S3A"}) calc.loadForm(form);
     calc.loadForm("ID", {"ID"});
     calc.loadForm("G8299", {"G8299"});
+    calc.loadForm("S4N", {"S4N"});
+    calc.loadForm("SCH4_3", {"SCH4_3"});
     calc.loadForm("T2_3");
+    calc.loadForm("T2_6_2");
+    calc.loadForm("T2_8");
   }
 
   void keyText(std::string_view page, std::string_view field, const char* value, int copy = 0) {
@@ -85,9 +99,16 @@ struct DividendsReturn : sabrenix::testing::KeyedReturn {
     const morvane::Form* form = doc.findForm(formId);
     return form ? form->copyCount() : 0;
   }
-  /// The page functions may add copies: calculate again until they settle.
+  /// The page functions may add copies: calculate again until they settle,
+  /// then number the dividends-paid pages from 1 with their totals switch
+  /// set, as that page does for itself.
   void settle() {
     calculate();
+    calculate();
+    for (int copy = 0; copy < copies("S3A"); ++copy) {
+      key("S3B", "S3BPageNo", std::to_string(copy + 1).c_str(), copy);
+      key("S3B", "S3B_4", "1", copy);
+    }
     calculate();
   }
 };
