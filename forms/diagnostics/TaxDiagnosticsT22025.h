@@ -16,6 +16,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_G100();
   static morvane::DiagnosticList Diags_G2008();
   static morvane::DiagnosticList Diags_S3A();
+  static morvane::DiagnosticList Diags_S3B();
 };
 
 }  // namespace sabrenix

@@ -17,6 +17,7 @@
 #include "federal/S2_ST22025.h"
 #include "federal/S3AT22025.h"
 #include "federal/S3_2T22025.h"
+#include "federal/S3BT22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -194,6 +195,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S3A", sabrenix::S3AT22025::designatedSourceField},
       {"S3_2", sabrenix::S3_2T22025::designatedSourceField},
+      {"S3B", sabrenix::S3BT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -37,6 +37,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
     {"S2_4", "seeCalc405", "S2_4 seeCalc409", "",
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
+    {"S3B", "S3ColumnD", "", "S3B S3ColumnP",
+     "the total shown under column Q adds the eligible dividends of column Q alone, not the taxable dividends of column P"},
   };
 }
 // clang-format on
