@@ -110,13 +110,16 @@ void S3AT22025::S3A_Func_Validyearend_Script(ExecutionContext& ctx) {
 // --- Registered: the copies of the form and the schedules it brings.
 
 // Enough copies of nine rows for every source and at least one empty row.
+// The form keeps the copies it has: a copy the user added for payees of the
+// dividends-paid page holds keyed rows that dropping it would lose.
 void S3AT22025::S3A_seePageFunctionField45_Script(ExecutionContext& ctx) {
   const SourceCounts counts = sourceCounts(ctx);
   const Decimal sources = ctx.Sum("S3A", {counts.t3Slips, counts.t5Slips, counts.nonConnectedRows, counts.connectedRows});
   const Decimal withEmptyRow = ctx.add(sources, 1.0);
   Decimal copies = ctx.divide(withEmptyRow, 9.0);
   if (ctx.ToInt(withEmptyRow) % 9 > 0) copies = ctx.add(copies, 1.0);
-  ctx.AssignBool("S3A", "seePageFunctionField45", ctx.CurrentMultiple(), ctx.IncludeMultiples("S3A", ctx.Floor(copies)));
+  const Decimal needed = ctx.Maximum(static_cast<double>(ctx.GetFormInstanceCount("S3A")), {ctx.Floor(copies)});
+  ctx.AssignBool("S3A", "seePageFunctionField45", ctx.CurrentMultiple(), ctx.IncludeMultiples("S3A", needed));
 }
 
 // Schedule 1 adds the non-taxable dividends back on its line 402.

@@ -1,8 +1,8 @@
-// A small return for Schedule 3: its first two pages, T2 pages 3, 7 and 8
+// A small return for Schedule 3: its three pages, T2 pages 3, 7 and 8
 // (lines 320 and 712, the refundable accounts), with keyed-in stand-ins for
-// the T3 and T5 slips, the two dividends workcharts, the dividends-paid page
-// (page numbers and totals switch), the loss pages, the CCPC flag and the
-// GIFI dividend income.
+// the T3 and T5 slips, the two dividends workcharts, the loss pages, the
+// CCPC flag, the GIFI dividend income and dividends declared, and the
+// general rate income pool.
 #pragma once
 
 #include <string>
@@ -62,7 +62,8 @@ inline constexpr StandInPage kSourcePages[] = {
       "PCLine465_9", "PCLineCC_9", "PCLineII_9", "PCLine465_10", "PCLineCC_10", "PCLineII_10",
       "CDValidRowSeq" } },
   { "ID",     { "CCPC" } },
-  { "S3B",    { "S3BPageNo", "S3B_4", "IncludeT2S3B" } },
+  { "G3849",  { "G3849_G3700", "G3849_G3701" } },
+  { "S53",    { "S53Line100" } },
   { "S4N",    { "NC_PartIVtax1", "NC_PartIVtaxTotal" } },
   { "SCH4_3", { "S4Line310", "S4Line335" } },
   { "G8299", { "G8299_8095", "G8299_8096total" } },
@@ -82,6 +83,8 @@ struct DividendsReturn : sabrenix::testing::KeyedReturn {
     for (const char* form : {"T3", "T5", "NonConnectedDividends", "ConnectedDividends", "S3A"}) calc.loadForm(form);
     calc.loadForm("ID", {"ID"});
     calc.loadForm("G8299", {"G8299"});
+    calc.loadForm("G3849", {"G3849"});
+    calc.loadForm("S53", {"S53"});
     calc.loadForm("S4N", {"S4N"});
     calc.loadForm("SCH4_3", {"SCH4_3"});
     calc.loadForm("T2_3");
@@ -99,16 +102,9 @@ struct DividendsReturn : sabrenix::testing::KeyedReturn {
     const morvane::Form* form = doc.findForm(formId);
     return form ? form->copyCount() : 0;
   }
-  /// The page functions may add copies: calculate again until they settle,
-  /// then number the dividends-paid pages from 1 with their totals switch
-  /// set, as that page does for itself.
+  /// The page functions may add copies: calculate again until they settle.
   void settle() {
     calculate();
-    calculate();
-    for (int copy = 0; copy < copies("S3A"); ++copy) {
-      key("S3B", "S3BPageNo", std::to_string(copy + 1).c_str(), copy);
-      key("S3B", "S3B_4", "1", copy);
-    }
     calculate();
   }
 };
