@@ -1,6 +1,6 @@
-// Schedule 3's dividends-received page as the engine finds it: its
-// description, its element counts, the one entry the user makes, the payer
-// cells with their table keys and limits, and every script bound.
+// Schedule 3's three pages as the engine finds them: descriptions, element
+// counts, the entries the user makes, the payer and payee cells with their
+// keys and limits, and every script bound.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -68,6 +68,61 @@ TEST_F(DividendsReceivedPage, PayerCellsCarryTheirTableKeysJumpsAndDateLimits) {
   EXPECT_EQ(std::make_tuple(yearEnd9->MinDate.value_or(""), yearEnd9->MaxDate.value_or("")), std::make_tuple("2012/01/01", "2050/12/31"));
   EXPECT_EQ(std::make_tuple(yearEnd9->Width, yearEnd9->FrWidth), std::make_tuple(108, 80));
   EXPECT_EQ(std::make_tuple(yearEnd9->Y, yearEnd9->frY), std::make_tuple(866, 866));
+}
+
+struct PageCase {
+  const char* id;
+  const char* printSelector;
+  int width;
+  int height;
+  int fields;
+  int hidden;
+  int functions;
+  int labels;
+  int lines;
+  int boxes;
+  std::size_t scripts;
+  int tabStops;
+};
+
+TEST(Schedule3Pages, TheOtherTwoPagesDescribeThemselvesAndBindEveryScript) {
+  // clang-format off
+  const PageCase cases[] = {
+    {"S3_2", "PrintS3_2", 814, 1054, 66, 31, 3, 62, 71, 2, 97, 2},
+    {"S3B",  "S3B_143",   816, 1054, 75, 65, 2, 58, 56, 3, 96, 52},
+  };
+  // clang-format on
+  for (const PageCase& row : cases) {
+    SCOPED_TRACE(row.id);
+    const sabrenix::testing::BuiltPage built(row.id);
+    ASSERT_NE(built.page, nullptr);
+    const morvane::PageDocumentArgs& d = built.page->description();
+    EXPECT_EQ(std::make_tuple(d.Width, d.Height, d.PrintSelector.value_or("")), std::make_tuple(row.width, row.height, row.printSelector));
+    EXPECT_EQ(built.count(ElementKind::UserEntryField), row.fields);
+    EXPECT_EQ(built.count(ElementKind::HiddenField), row.hidden);
+    EXPECT_EQ(built.count(ElementKind::PageFunction), row.functions);
+    EXPECT_EQ(built.count(ElementKind::Label), row.labels);
+    EXPECT_EQ(built.count(ElementKind::Line), row.lines);
+    EXPECT_EQ(built.count(ElementKind::FramedBox), row.boxes);
+    EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), row.scripts);
+    int tabStops = 0;
+    for (const Element& element : built.page->elements()) {
+      if (const auto* field = element.argsAs<morvane::UserEntryFieldArgs>()) tabStops += field->TabStop ? 1 : 0;
+    }
+    EXPECT_EQ(tabStops, row.tabStops);
+  }
+}
+
+TEST(Schedule3Pages, PayeeCellsAreKeyedIntoTheirTableWithDateLimits) {
+  const sabrenix::testing::BuiltPage built("S3B");
+  ASSERT_NE(built.page, nullptr);
+  const auto* yearEnd = elementNamed(*built.page, "S3B_106")->argsAs<morvane::UserEntryFieldArgs>();
+  ASSERT_NE(yearEnd, nullptr);
+  EXPECT_TRUE(yearEnd->DataEntry);
+  EXPECT_EQ(std::make_tuple(yearEnd->MinDate.value_or(""), yearEnd->MaxDate.value_or("")), std::make_tuple("2012/01/01", "2050/12/31"));
+  const auto* name = elementNamed(*built.page, "Payee9")->argsAs<morvane::UserEntryFieldArgs>();
+  EXPECT_EQ(std::make_tuple(name->Width, name->FrWidth, name->Y), std::make_tuple(229, 213, 522));
+  EXPECT_TRUE(elementNamed(*built.page, "S3Line2I")->argsAs<morvane::UserEntryFieldArgs>()->IMMUTABLE);
 }
 
 }  // namespace s3_pages_tests
