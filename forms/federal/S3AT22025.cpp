@@ -244,19 +244,19 @@ void addIdentification(PageBuilder& g) {
   g.field({.name = "seeCalc85", .at = {635, 80}, .size = {135, 16}, .frSize = Size{154, 16}, .script = &S3AT22025::S3A_seeCalc85_Script, .tabIndex = 22, .zeroSuppress = false, .kerning = 10, .hAlign = 2, .format = Formats::DateFormatter2()});
 }
 
+// The form's two empty lines are left out: with them the wrapped lines of
+// the text run over the boxes above and below.
 void addInstructions(PageBuilder& g) {
   g.label({.name = "sanLabel3173", .at = {47, 100}, .size = {723, 185}, .font = Fonts::Font12(), .text = "• Corporations must use this schedule to report:\n"
                    "   – non-taxable dividends under section 83\n"
                    "   – deductible dividends under subsection 138(6)\n"
                    "   – taxable dividends deductible from income under section 112, subsection 113(2) and paragraphs 113(1)(a), (a.1), (b) or (d)\n"
                    "   – taxable dividends paid in the tax year that qualify for a dividend refund (see page 3)\n"
-                   "\n"
                    "• All legislative references are to the federal Income Tax Act.\n"
                    "• The calculations in this schedule apply only to private or subject corporations (as defined in subsection 186(3))\n"
                    "• A payer corporation is connected with a recipient corporation at any time in a tax year, if at that time the recipient corporation meets either of the following conditions:\n"
                    "   – it controls the payer corporation, other than because of a right referred to in paragraph 251(5)(b)\n"
                    "   – it owns more than 10% of the issued share capital (with full voting rights), and shares that have a fair market value of more than 10% of the fair market value of all shares of the payer corporation\n"
-                   "\n"
                    "• If you need more space, continue on a separate schedule.\n"
                    "• File this schedule with your T2 Corporation Income Tax Return.",
            .frText = ""});

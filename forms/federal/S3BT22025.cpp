@@ -90,7 +90,7 @@ void addPart2(PageBuilder& g) {
   g.label({.name = "seeLabel648", .at = {53, 120}, .size = {595, 15}, .font = Fonts::Font36(), .text = withDotLeader("Amount 4C from Schedule 43  ", 68), .frText = "imposables assujettis à l'impôt de la partie IV"});
   g.field({.name = "S3Line2I", .at = {660, 119}, .size = {81, 16}, .tabIndex = 10, .immutable = true, .mesh = true});
   amountLetter(g, "seeLabel645", 119, "2I");
-  g.label({.name = "seeLabel646", .at = {53, 143}, .size = {595, 32}, .font = Fonts::Font36(), .text = withDotLeader("Part IV tax payable on eligible dividends received from non-connected corporations (amount 2H minus amount 2I, if negative enter \"0\") (enter at amount D on page 7 of the T2 return)", 72), .frText = kBeforeDeductionsFr});
+  g.label({.name = "seeLabel646", .at = {53, 143}, .size = {595, 32}, .font = Fonts::Font36(), .text = withDotLeader("Part IV tax payable on eligible dividends received from non-connected corporations (amount 2H minus amount 2I, if negative enter \"0\") (enter at amount D on page 7 of the T2 return)", 18), .frText = kBeforeDeductionsFr});
   g.field({.name = "S3Line2J", .at = {660, 143}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line2J_Script, .tabIndex = 13, .vAlign = 2, .mesh = true});
   amountLetter(g, "seeLabel485", 143, "2J");
   g.function({.name = "ValidBNFuncS3B", .at = {783, 180}, .size = {34, 16}, .script = &S3BT22025::S3B_ValidBNFuncS3B_Script, .registered = false});

@@ -216,7 +216,7 @@ void addPart2(PageBuilder& g) {
   caption(g, "seeLabel479", {54, 962}, {595, 15}, "Amount 4A from Schedule 43 .. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", "imposables assujettis à l'impôt de la partie IV");
   g.field({.name = "S3Line2F", .at = {660, 961}, .size = {81, 16}, .tabIndex = 179, .immutable = true, .mesh = true});
   code(g, "seeLabel483", {747, 958}, "2F", Fonts::Font3());
-  caption(g, "seeLabel489", {54, 980}, {595, 28}, "Part IV tax payable on taxable dividends received from connected corporations (amount 2E minus amount 2F, if negative enter \"0\") (enter at amount C on page 7 of the T2 return) . . . . . .. . .  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .. . .  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", kBeforeDeductionsFr);
+  caption(g, "seeLabel489", {54, 980}, {595, 28}, "Part IV tax payable on taxable dividends received from connected corporations (amount 2E minus amount 2F, if negative enter \"0\") (enter at amount C on page 7 of the T2 return) . . . . . . . . . . . . . . . . . ", kBeforeDeductionsFr);
   g.field({.name = "S3Line2G", .at = {660, 980}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line2G_Script, .tabIndex = 182, .vAlign = 2, .mesh = true});
   code(g, "seeLabel484", {747, 980}, "2G", Fonts::Font3());
 }
