@@ -220,8 +220,8 @@ constexpr Function kFunctions[] = {
 
 
 // The inverted box of a line number over a table column.
-void lineNumberBox(PageBuilder& g, std::string_view name, At at, int width, std::string_view number) {
-  g.label({.name = name, .at = at, .size = {width, 15}, .font = Fonts::Font43(), .inverted = true, .text = number, .frText = number, .hAlign = 2});
+void lineNumberBox(PageBuilder& g, const morvane::builder::Label& box) {
+  g.label({.name = box.name, .at = box.at, .size = box.size, .font = Fonts::Font43(), .inverted = true, .text = box.text, .frText = box.text, .hAlign = 2});
 }
 
 void addHeading(PageBuilder& g) {
@@ -292,9 +292,9 @@ void addPayerTableHead(PageBuilder& g) {
   g.label({.name = "sanLabel3203", .at = {233, 453}, .size = {31, 15}, .font = Fonts::Font43(), .text = "A", .frText = "A", .hAlign = 2});
   g.label({.name = "sanLabel3204", .at = {476, 453}, .size = {70, 15}, .font = Fonts::Font43(), .text = "B", .frText = "B", .hAlign = 2});
   g.label({.name = "sanLabel3205", .at = {672, 453}, .size = {31, 15}, .font = Fonts::Font43(), .text = "C", .frText = "C", .hAlign = 2});
-  lineNumberBox(g, "S3A_357", {233, 469}, 31, "200");
-  lineNumberBox(g, "S3A_358", {499, 469}, 31, "205");
-  lineNumberBox(g, "S3A_359", {672, 469}, 31, "210");
+  lineNumberBox(g, {.name = "S3A_357", .at = {233, 469}, .size = {31, 15}, .text = "200"});
+  lineNumberBox(g, {.name = "S3A_358", .at = {499, 469}, .size = {31, 15}, .text = "205"});
+  lineNumberBox(g, {.name = "S3A_359", .at = {672, 469}, .size = {31, 15}, .text = "210"});
   g.line({.from = {49, 487}, .to = {769, 487}});
 }
 
@@ -338,10 +338,10 @@ void addAmountsTableHead(PageBuilder& g) {
   g.label({.name = "sanLabel3210", .at = {336, 702}, .size = {31, 15}, .font = Fonts::Font43(), .text = "E", .frText = "A", .hAlign = 2});
   g.label({.name = "sanLabel3209", .at = {490, 702}, .size = {31, 15}, .font = Fonts::Font43(), .text = "F", .frText = "B", .hAlign = 2});
   g.label({.name = "seeLabel441", .at = {675, 702}, .size = {31, 15}, .font = Fonts::Font43(), .text = "G", .frText = "A"});
-  lineNumberBox(g, "S3A_360", {158, 717}, 31, "220");
-  lineNumberBox(g, "S3A_392", {336, 717}, 31, "230");
-  lineNumberBox(g, "S3A_395", {490, 717}, 31, "240");
-  lineNumberBox(g, "seeLabel468", {666, 717}, 31, "242");
+  lineNumberBox(g, {.name = "S3A_360", .at = {158, 717}, .size = {31, 15}, .text = "220"});
+  lineNumberBox(g, {.name = "S3A_392", .at = {336, 717}, .size = {31, 15}, .text = "230"});
+  lineNumberBox(g, {.name = "S3A_395", .at = {490, 717}, .size = {31, 15}, .text = "240"});
+  lineNumberBox(g, {.name = "seeLabel468", .at = {666, 717}, .size = {31, 15}, .text = "242"});
 }
 
 // Row 1's column G is no table cell.

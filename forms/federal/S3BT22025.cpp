@@ -66,16 +66,18 @@ constexpr PayeeRow kPayeeRows[] = {
 TableCell payeeCell(int column) { return TableCell{"S3Part3", column}; }
 
 // The caption of a line, underlined.
-void lineText(PageBuilder& g, std::string_view name, At at, int width, std::string_view text, std::string_view frText, bool underline = true, int hAlign = 1) {
-  g.label({.name = name, .at = at, .size = {width, 16}, .text = text, .frText = frText, .hAlign = hAlign, .underline = underline});
+void lineText(PageBuilder& g, const morvane::builder::Label& text) {
+  g.label({.name = text.name, .at = text.at, .size = {text.size.width, 16}, .text = text.text, .frText = text.frText, .hAlign = text.hAlign, .underline = text.underline});
 }
 
-void lineNumberBox(PageBuilder& g, std::string_view name, At at, std::string_view number, int hAlign = 3) {
-  g.label({.name = name, .at = at, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = number, .frText = number, .hAlign = hAlign});
+// The same number in both languages, right-aligned beside a line unless told.
+void lineNumberBox(PageBuilder& g, const morvane::builder::Label& box) {
+  g.label({.name = box.name, .at = box.at, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = box.text, .frText = box.text, .hAlign = box.hAlign});
 }
 
-void amountLetter(PageBuilder& g, std::string_view name, int y, std::string_view letter) {
-  g.label({.name = name, .at = {744, y}, .size = {22, 16}, .text = letter, .frText = ""});
+// The letter of an amount at x 744, shown in English only.
+void amountLetter(PageBuilder& g, const morvane::builder::Label& letter) {
+  g.label({.name = letter.name, .at = {744, letter.at.y}, .size = {22, 16}, .text = letter.text, .frText = ""});
 }
 
 void addPart2(PageBuilder& g) {
@@ -86,13 +88,13 @@ void addPart2(PageBuilder& g) {
   g.label({.name = "seeLabel649", .at = {53, 64}, .size = {715, 28}, .font = Fonts::Font36(), .text = "If your tax year begins after 2018, complete the following part to determine the required amount of Part IV taxes payable in order to calculate the eligible refundable dividend tax on hand (ERDTOH) at the end of the tax year.", .frText = "Le total de la colonne F est inscrit à la ligne 320, page 3 de la déclaration T2."});
   g.label({.name = "seeLabel647", .at = {53, 96}, .size = {595, 16}, .font = Fonts::Font36(), .text = withDotLeader("Part IV tax on eligible dividends received from non-connected corporations (amount 1J in part 1)", 15), .frText = kBeforeDeductionsFr});
   g.field({.name = "S3Line2H", .at = {660, 96}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line2H_Script, .tabIndex = 7, .vAlign = 2, .mesh = true});
-  amountLetter(g, "seeLabel651", 96, "2H");
+  amountLetter(g, {.name = "seeLabel651", .at = {744, 96}, .text = "2H"});
   g.label({.name = "seeLabel648", .at = {53, 120}, .size = {595, 15}, .font = Fonts::Font36(), .text = withDotLeader("Amount 4C from Schedule 43  ", 68), .frText = "imposables assujettis à l'impôt de la partie IV"});
   g.field({.name = "S3Line2I", .at = {660, 119}, .size = {81, 16}, .tabIndex = 10, .immutable = true, .mesh = true});
-  amountLetter(g, "seeLabel645", 119, "2I");
+  amountLetter(g, {.name = "seeLabel645", .at = {744, 119}, .text = "2I"});
   g.label({.name = "seeLabel646", .at = {53, 143}, .size = {595, 32}, .font = Fonts::Font36(), .text = withDotLeader("Part IV tax payable on eligible dividends received from non-connected corporations (amount 2H minus amount 2I, if negative enter \"0\") (enter at amount D on page 7 of the T2 return)", 18), .frText = kBeforeDeductionsFr});
   g.field({.name = "S3Line2J", .at = {660, 143}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line2J_Script, .tabIndex = 13, .vAlign = 2, .mesh = true});
-  amountLetter(g, "seeLabel485", 143, "2J");
+  amountLetter(g, {.name = "seeLabel485", .at = {744, 143}, .text = "2J"});
   g.function({.name = "ValidBNFuncS3B", .at = {783, 180}, .size = {34, 16}, .script = &S3BT22025::S3B_ValidBNFuncS3B_Script, .registered = false});
 }
 
@@ -117,7 +119,7 @@ void addPart3Heading(PageBuilder& g) {
   g.label({.name = "S3B_197", .at = {578, 297}, .size = {101, 63}, .font = Fonts::Font36(), .text = "Taxable dividends paid to recipient corporations with which you are connected", .frText = "Div. imp. versés à des sociétés rattachées ", .hAlign = 2});
   g.label({.name = "S3B_198", .at = {692, 297}, .size = {75, 63}, .frSize = Size{65, 15}, .font = Fonts::Font36(), .text = "Eligible dividends included in Column P", .frText = "Divdendes admissibles inclues dans la colonne D ", .hAlign = 2});
   g.hidden({.name = "Invalid_BN", .at = {791, 303}, .script = &S3BT22025::S3B_Invalid_BN_Script});
-  for (const Column& c : columns) lineNumberBox(g, c.boxName, {c.boxX, 374}, c.number, 2);
+  for (const Column& c : columns) lineNumberBox(g, {.name = c.boxName, .at = {c.boxX, 374}, .text = c.number, .hAlign = 2});
 }
 
 void addPayeeRows(PageBuilder& g) {
@@ -145,69 +147,69 @@ void addPart3Lines(PageBuilder& g) {
   g.field({.name = "S3ColumnP", .at = {685, 540}, .size = {81, 16}, .script = &S3BT22025::S3B_S3ColumnP_Script, .tabIndex = 141, .vAlign = 2, .mesh = true});
   g.label({.name = "seeLabel712", .at = {579, 560}, .size = {81, 15}, .font = Fonts::Font7(), .text = "(Total of col P)", .frText = kRecipientFr});
   g.label({.name = "seeLabel713", .at = {685, 560}, .size = {81, 15}, .font = Fonts::Font7(), .text = "(Total of col Q)", .frText = kRecipientFr});
-  lineText(g, "S3B_214", {53, 581}, 570, "Total taxable dividends paid in the tax year to other than connected corporations ", "Total des dividendes imposables versés dans l'année à des sociétés non rattachées");
-  lineNumberBox(g, "S3B_215", {626, 582}, "450");
+  lineText(g, {.name = "S3B_214", .at = {53, 581}, .size = {570, 16}, .text = "Total taxable dividends paid in the tax year to other than connected corporations ", .frText = "Total des dividendes imposables versés dans l'année à des sociétés non rattachées", .underline = true});
+  lineNumberBox(g, {.name = "S3B_215", .at = {626, 582}, .text = "450", .hAlign = 3});
   g.field({.name = "S3Line450", .at = {660, 581}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line450_Script, .tabIndex = 147, .dataEntry = true, .mesh = true});
   g.hidden({.name = "BlankS3B", .at = {780, 578}, .size = {17, 16}, .script = &S3BT22025::S3B_BlankS3B_Script, .format = Formats::DefaultFormatter1()});
-  lineText(g, "S3B_216", {53, 602}, 475, "Eligible dividends included in line 450", "Dividendes admissibles inclues dans la ligne 450");
-  lineNumberBox(g, "seeLabel714", {529, 603}, "455");
+  lineText(g, {.name = "S3B_216", .at = {53, 602}, .size = {475, 16}, .text = "Eligible dividends included in line 450", .frText = "Dividendes admissibles inclues dans la ligne 450", .underline = true});
+  lineNumberBox(g, {.name = "seeLabel714", .at = {529, 603}, .text = "455", .hAlign = 3});
   g.field({.name = "S3Line450a", .at = {563, 602}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line450a_Script, .tabIndex = 151, .dataEntry = true, .mesh = true});
   g.hidden({.name = "S3BEligibleDividend", .at = {793, 594}, .size = {17, 16}, .script = &S3BT22025::S3B_S3BEligibleDividend_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "S3BLine465", .at = {1, 624}, .script = &S3BT22025::S3B_S3BLine465_Script});
-  lineText(g, "S3B_218", {53, 623}, 570, "Total taxable dividends paid in the tax year that qualify for a dividend refund (total of col P plus line 450)", kPaidFr);
-  lineNumberBox(g, "S3B_219", {626, 624}, "460");
+  lineText(g, {.name = "S3B_218", .at = {53, 623}, .size = {570, 16}, .text = "Total taxable dividends paid in the tax year that qualify for a dividend refund (total of col P plus line 450)", .frText = kPaidFr, .underline = true});
+  lineNumberBox(g, {.name = "S3B_219", .at = {626, 624}, .text = "460", .hAlign = 3});
   g.field({.name = "S3Line460", .at = {660, 623}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line460_Script, .tabIndex = 157, .vAlign = 2, .mesh = true});
   g.hidden({.name = "Error30010", .at = {787, 624}, .script = &S3BT22025::S3B_Error30010_Script});
   g.hidden({.name = "S3BLine455", .at = {1, 643}, .script = &S3BT22025::S3B_S3BLine455_Script});
-  lineText(g, "seeLabel717", {53, 643}, 570, "Total eligible dividends paid in the tax year (total of column Q plus line 455).", kPaidFr);
-  lineNumberBox(g, "seeLabel718", {626, 644}, "465");
+  lineText(g, {.name = "seeLabel717", .at = {53, 643}, .size = {570, 16}, .text = "Total eligible dividends paid in the tax year (total of column Q plus line 455).", .frText = kPaidFr, .underline = true});
+  lineNumberBox(g, {.name = "seeLabel718", .at = {626, 644}, .text = "465", .hAlign = 3});
   g.field({.name = "S3Line465", .at = {660, 643}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line465_Script, .tabIndex = 162, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S3BEligibleDividends", .at = {779, 643}, .script = &S3BT22025::S3B_S3BEligibleDividends_Script});
   g.hidden({.name = "S3B_124", .at = {1, 665}, .script = &S3BT22025::S3B_S3B_124_Script});
-  lineText(g, "seeLabel719", {53, 663}, 570, "Total non-eligible taxable dividends paid in the tax year (line 460 minus line 465) ", kPaidFr);
-  lineNumberBox(g, "seeLabel720", {626, 664}, "470");
+  lineText(g, {.name = "seeLabel719", .at = {53, 663}, .size = {570, 16}, .text = "Total non-eligible taxable dividends paid in the tax year (line 460 minus line 465) ", .frText = kPaidFr, .underline = true});
+  lineNumberBox(g, {.name = "seeLabel720", .at = {626, 664}, .text = "470", .hAlign = 3});
   g.field({.name = "S3Line470", .at = {660, 663}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line470_Script, .tabIndex = 167, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S3B_127", .at = {1, 688}, .script = &S3BT22025::S3B_S3B_127_Script});
   g.label({.name = "seeLabel123", .at = {53, 686}, .size = {595, 15}, .text = "Complete this part to determine the following amounts in order to calculate the dividend refund.", .frText = "Moins :"});
   g.hidden({.name = "S3BLine470", .at = {1, 706}, .script = &S3BT22025::S3B_S3BLine470_Script});
-  lineText(g, "seeLabel721", {53, 708}, 595, "Line 465 multiplied by 38 1/3% (enter at amount AA on page 7 of the T2 return)", kPaidFr);
+  lineText(g, {.name = "seeLabel721", .at = {53, 708}, .size = {595, 16}, .text = "Line 465 multiplied by 38 1/3% (enter at amount AA on page 7 of the T2 return)", .frText = kPaidFr, .underline = true});
   g.field({.name = "S3BLine3A", .at = {660, 708}, .size = {81, 16}, .script = &S3BT22025::S3B_S3BLine3A_Script, .tabIndex = 172, .vAlign = 2, .mesh = true});
-  amountLetter(g, "seeLabel644", 708, "3A");
+  amountLetter(g, {.name = "seeLabel644", .at = {744, 708}, .text = "3A"});
   g.hidden({.name = "S3DividendsPaidB", .at = {1, 723}, .script = &S3BT22025::S3B_S3DividendsPaidB_Script});
-  lineText(g, "seeLabel722", {53, 728}, 595, "Line 470 multiplied by 38 1/3% (enter at amount DD on page 7 of the T2 return)", kPaidFr);
+  lineText(g, {.name = "seeLabel722", .at = {53, 728}, .size = {595, 16}, .text = "Line 470 multiplied by 38 1/3% (enter at amount DD on page 7 of the T2 return)", .frText = kPaidFr, .underline = true});
   g.field({.name = "S3BLine3B", .at = {660, 728}, .size = {81, 16}, .script = &S3BT22025::S3B_S3BLine3B_Script, .tabIndex = 176, .vAlign = 2, .mesh = true});
-  amountLetter(g, "seeLabel650", 728, "3B");
+  amountLetter(g, {.name = "seeLabel650", .at = {744, 728}, .text = "3B"});
 }
 
 void addPart4(PageBuilder& g) {
   g.box({.at = {47, 773}, .size = {725, 235}, .caption = "Part 4 – Total dividends paid in the tax year", .frCaption = ""});
   g.label({.name = "S3B_222", .at = {53, 794}, .size = {710, 32}, .text = "Complete this part if the total taxable dividends paid in the tax year that qualify for a dividend refund (line 460) is different from the total dividends paid in the tax year.", .frText = "Remplir cette section si le total des dividendes imposables versé pour le remboursement au titre de  dividendes (ligne 460) diffère du total des dividendes versés dans l'année d'imposition. "});
-  lineText(g, "S3B_225", {53, 833}, 570, "Total dividends paid in the tax year", "Total des dividendes versés dans l'année d'imposition");
-  lineNumberBox(g, "S3B_226", {626, 834}, "500");
+  lineText(g, {.name = "S3B_225", .at = {53, 833}, .size = {570, 16}, .text = "Total dividends paid in the tax year", .frText = "Total des dividendes versés dans l'année d'imposition", .underline = true});
+  lineNumberBox(g, {.name = "S3B_226", .at = {626, 834}, .text = "500", .hAlign = 3});
   g.field({.name = "S3Line500", .at = {660, 833}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line500_Script, .tabIndex = 184, .vAlign = 2, .mesh = true});
   g.label({.name = "S3B_227", .at = {53, 852}, .size = {49, 15}, .frSize = Size{46, 15}, .text = "Deduct:", .frText = "Moins :"});
-  lineText(g, "S3B_229", {53, 872}, 475, "Dividends paid out of capital dividend account ", "Dividendes versés du compte de dividende en capital");
-  lineNumberBox(g, "S3B_230", {529, 873}, "510");
+  lineText(g, {.name = "S3B_229", .at = {53, 872}, .size = {475, 16}, .text = "Dividends paid out of capital dividend account ", .frText = "Dividendes versés du compte de dividende en capital", .underline = true});
+  lineNumberBox(g, {.name = "S3B_230", .at = {529, 873}, .text = "510", .hAlign = 3});
   g.field({.name = "S3Line510", .at = {563, 872}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line510_Script, .tabIndex = 188, .dataEntry = true, .mesh = true});
   g.hidden({.name = "S3BPageNo", .at = {779, 866}, .script = &S3BT22025::S3B_S3BPageNo_Script});
-  lineText(g, "S3B_231", {53, 891}, 475, "Capital gains dividends ", "Dividendes sur les gains en capital");
-  lineNumberBox(g, "S3B_232", {529, 892}, "520");
+  lineText(g, {.name = "S3B_231", .at = {53, 891}, .size = {475, 16}, .text = "Capital gains dividends ", .frText = "Dividendes sur les gains en capital", .underline = true});
+  lineNumberBox(g, {.name = "S3B_232", .at = {529, 892}, .text = "520", .hAlign = 3});
   g.field({.name = "S3Line520", .at = {563, 891}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line520_Script, .tabIndex = 192, .dataEntry = true, .mesh = true});
   g.hidden({.name = "IncludeT2S3B", .at = {779, 895}, .script = &S3BT22025::S3B_IncludeT2S3B_Script});
-  lineText(g, "S3B_233", {53, 909}, 475, "Dividends paid on shares described in subsection 129(1.2)", "Dividendes versés sur des actions décrites au paragraphe 129(1.2)");
-  lineNumberBox(g, "S3B_234", {529, 910}, "530");
+  lineText(g, {.name = "S3B_233", .at = {53, 909}, .size = {475, 16}, .text = "Dividends paid on shares described in subsection 129(1.2)", .frText = "Dividendes versés sur des actions décrites au paragraphe 129(1.2)", .underline = true});
+  lineNumberBox(g, {.name = "S3B_234", .at = {529, 910}, .text = "530", .hAlign = 3});
   g.field({.name = "S3Line530", .at = {563, 909}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line530_Script, .tabIndex = 196, .dataEntry = true, .mesh = true});
   g.label({.name = "S3B_235", .at = {53, 927}, .size = {475, 32}, .text = "Taxable dividends paid to a controlling corporation that was bankrupt at\nany time in the year ", .frText = "Dividendes imposables versés à une société détenant le contrôle  qui était en faillite durant l'année ", .underline = true});
   g.hidden({.name = "S3B_143", .at = {777, 923}, .script = &S3BT22025::S3B_S3B_143_Script});
-  lineNumberBox(g, "S3B_237", {529, 944}, "540");
+  lineNumberBox(g, {.name = "S3B_237", .at = {529, 944}, .text = "540", .hAlign = 3});
   g.field({.name = "S3Line540", .at = {563, 943}, .size = {81, 16}, .script = &S3BT22025::S3B_S3Line540_Script, .tabIndex = 201, .dataEntry = true, .mesh = true});
-  lineText(g, "S3B_238", {83, 965}, 475, "Subtotal (total of lines 510 to 540)", "Total partiel", false, 3);
+  lineText(g, {.name = "S3B_238", .at = {83, 965}, .size = {475, 16}, .text = "Subtotal (total of lines 510 to 540)", .frText = "Total partiel", .hAlign = 3, .underline = false});
   g.field({.name = "S3B_138", .at = {563, 965}, .size = {81, 16}, .script = &S3BT22025::S3B_S3B_138_Script, .tabIndex = 203, .vAlign = 2, .mesh = true});
   g.field({.name = "sanCalc113", .at = {660, 965}, .size = {81, 16}, .script = &S3BT22025::S3B_sanCalc113_Script, .tabIndex = 204, .vAlign = 2, .mesh = true});
-  amountLetter(g, "seeLabel654", 965, "4A");
-  lineText(g, "S3B_239", {53, 986}, 595, "Total taxable dividends paid in the tax year that qualify for a dividend refund (Line 500 minus amount 4A)", "Dividendes imposables versés aux fins du remboursement au titre de dividendes", true, 3);
+  amountLetter(g, {.name = "seeLabel654", .at = {744, 965}, .text = "4A"});
+  lineText(g, {.name = "S3B_239", .at = {53, 986}, .size = {595, 16}, .text = "Total taxable dividends paid in the tax year that qualify for a dividend refund (Line 500 minus amount 4A)", .frText = "Dividendes imposables versés aux fins du remboursement au titre de dividendes", .hAlign = 3, .underline = true});
   g.field({.name = "S3B_139", .at = {660, 986}, .size = {81, 16}, .script = &S3BT22025::S3B_S3B_139_Script, .tabIndex = 207, .vAlign = 2, .mesh = true});
-  amountLetter(g, "seeLabel653", 986, "4B");
+  amountLetter(g, {.name = "seeLabel653", .at = {744, 986}, .text = "4B"});
 }
 
 void addFoot(PageBuilder& g) {

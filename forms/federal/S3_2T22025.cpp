@@ -96,18 +96,19 @@ constexpr TotalRow kPart1Totals[] = {
 // clang-format on
 
 // The inverted box of a line number.
-void lineNumberBox(PageBuilder& g, std::string_view name, At at, int width, int height, std::string_view number, int hAlign) {
-  g.label({.name = name, .at = at, .size = {width, height}, .font = Fonts::Font2(), .inverted = true, .text = number, .frText = number, .hAlign = hAlign});
+// The same number in both languages.
+void lineNumberBox(PageBuilder& g, const morvane::builder::Label& box) {
+  g.label({.name = box.name, .at = box.at, .size = box.size, .font = Fonts::Font2(), .inverted = true, .text = box.text, .frText = box.text, .hAlign = box.hAlign});
 }
 
 // The caption of a Part 2 line.
-void caption(PageBuilder& g, std::string_view name, At at, Size size, std::string_view text, std::string_view frText, int hAlign = 1) {
-  g.label({.name = name, .at = at, .size = size, .font = Fonts::Font12(), .text = text, .frText = frText, .hAlign = hAlign});
+void caption(PageBuilder& g, const morvane::builder::Label& text) {
+  g.label({.name = text.name, .at = text.at, .size = text.size, .font = Fonts::Font12(), .text = text.text, .frText = text.frText, .hAlign = text.hAlign});
 }
 
-// The code of an amount right of its field.
-void code(PageBuilder& g, std::string_view name, At at, std::string_view text, const morvane::Font* font) {
-  g.label({.name = name, .at = at, .size = {22, 16}, .font = font, .text = text, .frText = ""});
+// The code of an amount right of its field, shown in English only.
+void code(PageBuilder& g, const morvane::builder::Label& letter) {
+  g.label({.name = letter.name, .at = letter.at, .size = {22, 16}, .font = letter.font, .text = letter.text, .frText = ""});
 }
 
 void addColumnHeads(PageBuilder& g) {
@@ -133,7 +134,7 @@ void addColumnHeads(PageBuilder& g) {
   };
   // clang-format on
   for (const Letter& l : letters) g.label({.name = l.letterName, .at = {l.x, 115}, .size = {31, 15}, .font = Fonts::Font2(), .text = l.letter, .frText = l.frLetter, .hAlign = 2});
-  for (const Letter& l : letters) lineNumberBox(g, l.boxName, {l.x, 132}, 31, 15, l.number, 2);
+  for (const Letter& l : letters) lineNumberBox(g, {.name = l.boxName, .at = {l.x, 132}, .size = {31, 15}, .text = l.number, .hAlign = 2});
 }
 
 void addPayerRows(PageBuilder& g) {
@@ -177,48 +178,48 @@ void addPart1Notes(PageBuilder& g) {
 
 void addPart2(PageBuilder& g) {
   g.box({.at = {48, 684}, .size = {725, 327}, .caption = "Part 2 – Calculation of Part IV tax payable", .frCaption = ""});
-  caption(g, "seeLabel475", {53, 709}, {496, 16}, "Part IV tax on dividends received before deductions (amount 1H in part 1). . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", kBeforeDeductionsFr);
+  caption(g, {.name = "seeLabel475", .at = {53, 709}, .size = {496, 16}, .text = "Part IV tax on dividends received before deductions (amount 1H in part 1). . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", .frText = kBeforeDeductionsFr});
   g.field({.name = "S3B_6", .at = {553, 709}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3B_6_Script, .tabIndex = 139, .vAlign = 2, .mesh = true});
-  code(g, "seeLabel478", {639, 709}, "2A", Fonts::Font7());
+  code(g, {.name = "seeLabel478", .at = {639, 709}, .font = Fonts::Font7(), .text = "2A"});
   g.hidden({.name = "PtIVIncome", .at = {780, 706}, .size = {15, 16}, .script = &S3_2T22025::S3_2_PtIVIncome_Script, .format = Formats::DefaultFormatter1()});
-  caption(g, "S3B_169", {53, 730}, {463, 15}, "Part IV.I tax payable on dividends subject to Part IV tax (from line 360 of Schedule 43) . . . . . . . . . . . . . . . . . . .", "imposables assujettis à l'impôt de la partie IV");
-  lineNumberBox(g, "S3B_170", {520, 729}, 31, 16, "320", 3);
+  caption(g, {.name = "S3B_169", .at = {53, 730}, .size = {463, 15}, .text = "Part IV.I tax payable on dividends subject to Part IV tax (from line 360 of Schedule 43) . . . . . . . . . . . . . . . . . . .", .frText = "imposables assujettis à l'impôt de la partie IV"});
+  lineNumberBox(g, {.name = "S3B_170", .at = {520, 729}, .size = {31, 16}, .text = "320", .hAlign = 3});
   g.field({.name = "S3Line320", .at = {553, 729}, .size = {81, 16}, .tabIndex = 144, .immutable = true, .mesh = true});
   g.hidden({.name = "PtIVIncomeBefore16", .at = {780, 728}, .size = {15, 16}, .script = &S3_2T22025::S3_2_PtIVIncomeBefore16_Script, .format = Formats::DefaultFormatter1()});
-  caption(g, "sanLabel3261", {54, 750}, {595, 15}, "Subtotal (amount 2A minus line 320)", "Total des pertes déduites de l'impôt de la partie IV", 3);
+  caption(g, {.name = "sanLabel3261", .at = {54, 750}, .size = {595, 15}, .text = "Subtotal (amount 2A minus line 320)", .frText = "Total des pertes déduites de l'impôt de la partie IV", .hAlign = 3});
   g.field({.name = "PtIVTaxPayable", .at = {660, 749}, .size = {81, 16}, .script = &S3_2T22025::S3_2_PtIVTaxPayable_Script, .tabIndex = 147, .vAlign = 2, .mesh = true});
-  code(g, "seeLabel481", {747, 749}, "2B", Fonts::Font3());
-  caption(g, "S3B_174", {53, 770}, {463, 19}, "Current-year non-capital loss claimed to reduce Part IV tax. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", "Pertes autres que les pertes en capital de l'année courante");
-  lineNumberBox(g, "S3B_175", {520, 773}, 31, 16, "330", 3);
+  code(g, {.name = "seeLabel481", .at = {747, 749}, .font = Fonts::Font3(), .text = "2B"});
+  caption(g, {.name = "S3B_174", .at = {53, 770}, .size = {463, 19}, .text = "Current-year non-capital loss claimed to reduce Part IV tax. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", .frText = "Pertes autres que les pertes en capital de l'année courante"});
+  lineNumberBox(g, {.name = "S3B_175", .at = {520, 773}, .size = {31, 16}, .text = "330", .hAlign = 3});
   g.field({.name = "S3Line330", .at = {553, 773}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line330_Script, .tabIndex = 152, .vAlign = 2, .jump = "S4N.NC_PartIVtax1", .mesh = true});
-  caption(g, "S3B_176", {53, 790}, {463, 19}, "Non-capital losses from previous years claimed to reduce Part IV tax . . . . . . . . . . . . . . . . . . . . . . . . . . ", "Pertes autres que les pertes en capital d'années précédentes");
-  lineNumberBox(g, "S3B_177", {520, 793}, 31, 16, "335", 3);
+  caption(g, {.name = "S3B_176", .at = {53, 790}, .size = {463, 19}, .text = "Non-capital losses from previous years claimed to reduce Part IV tax . . . . . . . . . . . . . . . . . . . . . . . . . . ", .frText = "Pertes autres que les pertes en capital d'années précédentes"});
+  lineNumberBox(g, {.name = "S3B_177", .at = {520, 793}, .size = {31, 16}, .text = "335", .hAlign = 3});
   g.field({.name = "S3Line335", .at = {553, 793}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line335_Script, .tabIndex = 156, .vAlign = 2, .jump = "S4N.NC_PartIVtax1", .mesh = true});
-  caption(g, "S3B_178", {53, 809}, {463, 19}, "Current-year farm loss claimed to reduce Part IV tax . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", "Pertes agricoles de l'année courante");
-  lineNumberBox(g, "S3B_179", {520, 812}, 31, 16, "340", 3);
+  caption(g, {.name = "S3B_178", .at = {53, 809}, .size = {463, 19}, .text = "Current-year farm loss claimed to reduce Part IV tax . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", .frText = "Pertes agricoles de l'année courante"});
+  lineNumberBox(g, {.name = "S3B_179", .at = {520, 812}, .size = {31, 16}, .text = "340", .hAlign = 3});
   g.field({.name = "S3Line340", .at = {553, 812}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line340_Script, .tabIndex = 159, .vAlign = 2, .mesh = true});
-  caption(g, "S3B_180", {53, 828}, {463, 19}, "Farm losses from previous years claimed to reduce Part IV tax  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", "Pertes agricoles d'années précédentes");
-  lineNumberBox(g, "S3B_181", {520, 831}, 31, 16, "345", 3);
+  caption(g, {.name = "S3B_180", .at = {53, 828}, .size = {463, 19}, .text = "Farm losses from previous years claimed to reduce Part IV tax  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", .frText = "Pertes agricoles d'années précédentes"});
+  lineNumberBox(g, {.name = "S3B_181", .at = {520, 831}, .size = {31, 16}, .text = "345", .hAlign = 3});
   g.field({.name = "S3Line345", .at = {553, 831}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line345_Script, .tabIndex = 162, .vAlign = 2, .mesh = true});
-  caption(g, "S3B_182", {52, 847}, {491, 19}, "Total losses applied against Part IV tax (total of lines 330 to 345)", "Total des pertes déduites de l'impôt de la partie IV", 3);
+  caption(g, {.name = "S3B_182", .at = {52, 847}, .size = {491, 19}, .text = "Total losses applied against Part IV tax (total of lines 330 to 345)", .frText = "Total des pertes déduites de l'impôt de la partie IV", .hAlign = 3});
   g.field({.name = "S3B_18", .at = {553, 850}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3B_18_Script, .tabIndex = 164, .vAlign = 2, .mesh = true});
-  code(g, "seeLabel486", {639, 850}, "2C", Fonts::Font3());
-  caption(g, "S3B_183", {54, 871}, {595, 15}, "Amount 2C multiplied by 38 1/3%  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .  . . . . .", "x 1/3");
+  code(g, {.name = "seeLabel486", .at = {639, 850}, .font = Fonts::Font3(), .text = "2C"});
+  caption(g, {.name = "S3B_183", .at = {54, 871}, .size = {595, 15}, .text = "Amount 2C multiplied by 38 1/3%  . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .  . . . . .", .frText = "x 1/3"});
   g.field({.name = "S3B_19", .at = {660, 870}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3B_19_Script, .tabIndex = 167, .vAlign = 2, .mesh = true});
-  code(g, "seeLabel488", {747, 870}, "2D", Fonts::Font3());
-  caption(g, "S3B_185", {52, 891}, {565, 15}, "Part IV tax payable (amount 2B minus amount 2D, if negative enter \"0\") (enter amount on line 712 of the T2 return) . . . . . . .", "Impôt de la partie IV à payer (inscrire ce montant à la ligne 712 de la déclaration T2)");
-  lineNumberBox(g, "S3B_186", {622, 891}, 31, 15, "360", 3);
+  code(g, {.name = "seeLabel488", .at = {747, 870}, .font = Fonts::Font3(), .text = "2D"});
+  caption(g, {.name = "S3B_185", .at = {52, 891}, .size = {565, 15}, .text = "Part IV tax payable (amount 2B minus amount 2D, if negative enter \"0\") (enter amount on line 712 of the T2 return) . . . . . . .", .frText = "Impôt de la partie IV à payer (inscrire ce montant à la ligne 712 de la déclaration T2)"});
+  lineNumberBox(g, {.name = "S3B_186", .at = {622, 891}, .size = {31, 15}, .text = "360", .hAlign = 3});
   g.field({.name = "PtIVTax", .at = {660, 890}, .size = {81, 16}, .script = &S3_2T22025::S3_2_PtIVTax_Script, .tabIndex = 171, .vAlign = 2, .mesh = true});
   g.label({.name = "seeLabel476", .at = {52, 911}, .size = {715, 32}, .font = Fonts::Font12(), .text = "If your tax year begins after 2018, complete the following part to determine the required amount of Part IV taxes payable in order to calculate the eligible\nrefundable dividend tax on hand (ERDTOH) at the end of the tax year.", .frText = kNoteFr});
-  caption(g, "seeLabel487", {54, 942}, {595, 16}, "Part IV tax before deductions on taxable dividends received from connected corporations note 5 (total of column L in part 1)  . . . . . . . . . . ", kBeforeDeductionsFr);
+  caption(g, {.name = "seeLabel487", .at = {54, 942}, .size = {595, 16}, .text = "Part IV tax before deductions on taxable dividends received from connected corporations note 5 (total of column L in part 1)  . . . . . . . . . . ", .frText = kBeforeDeductionsFr});
   g.field({.name = "S3Line2E", .at = {660, 942}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line2E_Script, .tabIndex = 176, .vAlign = 2, .mesh = true});
-  code(g, "seeLabel482", {747, 939}, "2E", Fonts::Font3());
-  caption(g, "seeLabel479", {54, 962}, {595, 15}, "Amount 4A from Schedule 43 .. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", "imposables assujettis à l'impôt de la partie IV");
+  code(g, {.name = "seeLabel482", .at = {747, 939}, .font = Fonts::Font3(), .text = "2E"});
+  caption(g, {.name = "seeLabel479", .at = {54, 962}, .size = {595, 15}, .text = "Amount 4A from Schedule 43 .. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ", .frText = "imposables assujettis à l'impôt de la partie IV"});
   g.field({.name = "S3Line2F", .at = {660, 961}, .size = {81, 16}, .tabIndex = 179, .immutable = true, .mesh = true});
-  code(g, "seeLabel483", {747, 958}, "2F", Fonts::Font3());
-  caption(g, "seeLabel489", {54, 980}, {595, 28}, "Part IV tax payable on taxable dividends received from connected corporations (amount 2E minus amount 2F, if negative enter \"0\") (enter at amount C on page 7 of the T2 return) . . . . . . . . . . . . . . . . . ", kBeforeDeductionsFr);
+  code(g, {.name = "seeLabel483", .at = {747, 958}, .font = Fonts::Font3(), .text = "2F"});
+  caption(g, {.name = "seeLabel489", .at = {54, 980}, .size = {595, 28}, .text = "Part IV tax payable on taxable dividends received from connected corporations (amount 2E minus amount 2F, if negative enter \"0\") (enter at amount C on page 7 of the T2 return) . . . . . . . . . . . . . . . . . ", .frText = kBeforeDeductionsFr});
   g.field({.name = "S3Line2G", .at = {660, 980}, .size = {81, 16}, .script = &S3_2T22025::S3_2_S3Line2G_Script, .tabIndex = 182, .vAlign = 2, .mesh = true});
-  code(g, "seeLabel484", {747, 980}, "2G", Fonts::Font3());
+  code(g, {.name = "seeLabel484", .at = {747, 980}, .font = Fonts::Font3(), .text = "2G"});
 }
 
 void addFooter(PageBuilder& g) {
