@@ -167,6 +167,31 @@ TEST(DividendsReceived, PayerBusinessNumbersAreChecked) {
   }
 }
 
+// A connected payer's row needs its name, business number, year-end and its
+// total taxable dividends paid (column H of page 2); the check is carried on.
+TEST(DividendsReceived, ConnectedPayersWithoutTheirDetailsAreFlagged) {
+  struct Case {
+    const char* label;
+    ConnectedPayer payer;
+    const char* incomplete;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"complete",               {"Sub Ltd", "046454286RC0001", "2025.300", "5000", "20000", "1000"}, "0"},
+    {"no business number",     {"Sub Ltd", "",                "2025.300", "5000", "20000", "1000"}, "1"},
+    {"no total paid (col. H)", {"Sub Ltd", "046454286RC0001", "2025.300", "5000", "0",     "1000"}, "1"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DividendsReturn r;
+    keyConnectedRow(r, 0, 1, c.payer);
+    r.keyText(kConnected, "CDValidRowSeq", "00:01,", 0);
+    r.settle();
+    r.expect({{"S3A", "S3A_276", c.incomplete}, {"S3A", "InvalidS3240Y", c.incomplete}, {"S3A", "InvalidS3240N", "0"}});
+  }
+}
+
 TEST(DividendsReceived, PayerYearEndsOutsideTheYearAreFlagged) {
   struct Case {
     const char* yearEnd;
