@@ -21,6 +21,8 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S5_5();
   static morvane::DiagnosticList Diags_S7();
   static morvane::DiagnosticList Diags_S7_WorkChart();
+  static morvane::DiagnosticList Diags_S3A();
+  static morvane::DiagnosticList Diags_S3B();
 };
 
 }  // namespace sabrenix

@@ -27,6 +27,9 @@
 #include "federal/S7_1bT22025.h"
 #include "federal/S7_4T22025.h"
 #include "federal/S7_WorkChartT22025.h"
+#include "federal/S3AT22025.h"
+#include "federal/S3_2T22025.h"
+#include "federal/S3BT22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -226,6 +229,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S5_5", sabrenix::S5_5T22025::designatedSourceField},
       {"S5_6", sabrenix::S5_6T22025::designatedSourceField},
       {"S5_7", sabrenix::S5_7T22025::designatedSourceField},
+      {"S3A", sabrenix::S3AT22025::designatedSourceField},
+      {"S3_2", sabrenix::S3_2T22025::designatedSourceField},
+      {"S3B", sabrenix::S3BT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -97,6 +97,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "amount 1E adds every Newfoundland and Labrador refundable credit, the manufacturing and processing investment credit of line 523 among them"},
     {"S5_2", "S5Line526", "S5_2 S5_2_24", "",
      "amount 1E adds every Newfoundland and Labrador refundable credit, the green technology credit of line 526 among them"},
+    {"S3B", "S3ColumnD", "", "S3B S3ColumnP",
+     "the total shown under column Q adds the eligible dividends of column Q alone, not the taxable dividends of column P"},
   };
 }
 // clang-format on
