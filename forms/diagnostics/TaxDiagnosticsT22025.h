@@ -15,6 +15,8 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_T2_3();
   static morvane::DiagnosticList Diags_G100();
   static morvane::DiagnosticList Diags_G2008();
+  static morvane::DiagnosticList Diags_S4();
+  static morvane::DiagnosticList Diags_SCH4_2();
 };
 
 }  // namespace sabrenix
