@@ -1,0 +1,48 @@
+// A small return for the loss pages: Schedule 1 and T2 page 3 (net income
+// and the lines the losses reach), the Schedule 4 pages, and keyed-in
+// stand-ins for the auto-fill balances, the dividends and capital gains
+// schedules, the GIFI farming income and the dividend refund.
+#pragma once
+
+#include <string_view>
+
+#include "../t2/keyed_return.h"
+#include "sabrenix.h"
+#include "stand_in_pages.h"
+
+namespace s4_fixture {
+
+using StandInPage = morvane::testing::StandInPage<6>;
+
+// clang-format off
+inline constexpr StandInPage kNeighbourPages[] = {
+  { "AFR_Balances", { "AFR_CheckNCLoss", "NCL_AF", "AFR_CheckCLoss", "CL_AF", "CL_RF" } },
+  { "S3_2",         { "PtIVIncome", "PtIVTaxPayable" } },
+  { "S3A",          { "S3Line1C" } },
+  { "S6_4",         { "CapitalLosses", "NetCapitalGains" } },
+  { "T2_8",         { "Line724", "Line784" } },
+};
+inline constexpr StandInPage kFarmingIncome[] = {
+  { "G125", { "G125_9899" } },
+};
+// clang-format on
+
+/// Schedule 1, T2 page 3, the Schedule 4 pages built so far and the stand-ins.
+struct LossReturn : sabrenix::testing::KeyedReturn {
+  LossReturn() {
+    registerSabrenixClasses(registry);
+    morvane::testing::registerStandIns<kNeighbourPages>(*this);
+    morvane::testing::registerStandIns<kFarmingIncome>(*this);
+    package.addForm("S1", {"S1", "S1_2", "S1_3"});
+    package.addForm("S4", {"S4", "SCH4_2", "S4N"});
+    for (const StandInPage& standIn : kNeighbourPages) calc.loadForm(standIn.id, {standIn.id});
+    calc.loadForm("G125", {"G125"}, true);
+    calc.loadForm("S1");
+    calc.loadForm("T2_3");
+    calc.loadForm("S4");
+  }
+
+  bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
+};
+
+}  // namespace s4_fixture
