@@ -22,7 +22,7 @@ namespace sabrenix {
 struct SCH4_2T22025 {
   static morvane::Page* SCH4_2_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S4Line150";
+  static constexpr std::string_view designatedSourceField = "S4Line911_Data";
 
   // --- Flags of the other parts.
   static void SCH4_2_SCH4_2_1_Script(morvane::ExecutionContext& ctx);

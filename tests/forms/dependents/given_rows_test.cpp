@@ -15,6 +15,9 @@
 #include "federal/S2_3T22025.h"
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
+#include "federal/S4NT22025.h"
+#include "federal/S4T22025.h"
+#include "federal/SCH4_2T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -190,6 +193,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
+      {"S4", sabrenix::S4T22025::designatedSourceField},
+      {"SCH4_2", sabrenix::SCH4_2T22025::designatedSourceField},
+      {"S4N", sabrenix::S4NT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
