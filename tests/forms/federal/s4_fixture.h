@@ -1,7 +1,8 @@
 // A small return for the loss pages: Schedule 1 and T2 page 3 (net income
 // and the lines the losses reach), the Schedule 4 pages, and keyed-in
 // stand-ins for the auto-fill balances, the dividends and capital gains
-// schedules, the GIFI farming income and the dividend refund.
+// schedules, the farm loss workchart, the GIFI farming income and the
+// dividend refund.
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,9 @@ inline constexpr StandInPage kNeighbourPages[] = {
   { "AFR_Balances", { "AFR_CheckNCLoss", "NCL_AF", "AFR_CheckCLoss", "CL_AF", "CL_RF" } },
   { "S3_2",         { "PtIVIncome", "PtIVTaxPayable" } },
   { "S3A",          { "S3Line1C" } },
+  { "S6_3",         { "S6Line890" } },
   { "S6_4",         { "CapitalLosses", "NetCapitalGains" } },
+  { "FarmLosses",   { "Farm_OpeningTotal", "Farm_ExpiredTotal", "Farm_TaxableIncomeTotal" } },
   { "T2_8",         { "Line724", "Line784" } },
 };
 inline constexpr StandInPage kFarmingIncome[] = {
@@ -34,7 +37,7 @@ struct LossReturn : sabrenix::testing::KeyedReturn {
     morvane::testing::registerStandIns<kNeighbourPages>(*this);
     morvane::testing::registerStandIns<kFarmingIncome>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
-    package.addForm("S4", {"S4", "SCH4_2", "S4N"});
+    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4N"});
     for (const StandInPage& standIn : kNeighbourPages) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("G125", {"G125"}, true);
     calc.loadForm("S1");
