@@ -22,7 +22,7 @@ namespace sabrenix {
 struct SCH4_3T22025 {
   static morvane::Page* SCH4_3_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S4Line953DE";
+  static constexpr std::string_view designatedSourceField = "CLoosvavail1";
 
   // --- Part 2: capital losses applied and carried back.
   static void SCH4_3_S4Line225_Script(morvane::ExecutionContext& ctx);

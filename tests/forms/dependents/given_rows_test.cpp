@@ -18,6 +18,7 @@
 #include "federal/S4NT22025.h"
 #include "federal/S4T22025.h"
 #include "federal/SCH4_2T22025.h"
+#include "federal/SCH4_3T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -195,6 +196,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S4", sabrenix::S4T22025::designatedSourceField},
       {"SCH4_2", sabrenix::SCH4_2T22025::designatedSourceField},
+      {"SCH4_3", sabrenix::SCH4_3T22025::designatedSourceField},
       {"S4N", sabrenix::S4NT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();

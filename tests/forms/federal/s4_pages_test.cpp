@@ -49,6 +49,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
   const PageCase cases[] = {
     {"S4",     "PrintS4",   816, true,  21,  21},
     {"SCH4_2", "SCH4_2_56", 816, true,  35,  37},
+    {"SCH4_3", "PrintS4_3", 816, false, 38,  38},
     {"S4N",    "S4NPrint",  814, false, 119, 79},
   };
   // clang-format on
