@@ -122,10 +122,14 @@ void S4T22025::S4_S4_12_Script(ExecutionContext& ctx) {
   ctx.Assign("S4", "S4_12", ctx.CurrentMultiple(), ctx.subtract(line1I, line1J));
 }
 
-// Amount 1L: the net farm loss as a positive amount; it joins the farm losses.
+// Amount 1L: the net farm loss as a positive amount; it joins the farm losses. The part of a
+// restricted farm loss that is not deductible this year (amount 4E) is already added back to net
+// income on Schedule 1 line 233 and carries forward on its own, so it is not taken off twice.
 void S4T22025::S4_S4_13_Script(ExecutionContext& ctx) {
   const Decimal farmIncome = ctx.GetValue("S1", "FarmIncome");
-  ctx.Assign("S4", "S4_13", ctx.CurrentMultiple(), ctx.lt(farmIncome, 0.0) ? ctx.negate(farmIncome) : ctx.ToDecimal(0));
+  const Decimal restrictedPart = ctx.GetValue("S4_4", "RFLoss");
+  const Decimal farmLoss = ctx.Maximum(0.0, {ctx.subtract(ctx.negate(farmIncome), restrictedPart)});
+  ctx.Assign("S4", "S4_13", ctx.CurrentMultiple(), ctx.lt(farmIncome, 0.0) ? farmLoss : ctx.ToDecimal(0));
 }
 
 // Amount 1M: the current-year non-capital loss, amount 1K plus amount 1L; a positive result is 0.

@@ -147,11 +147,14 @@ void SCH4_3T22025::SCH4_3_S4_Part3_FarmLosses_Script(ExecutionContext& ctx) {
   ctx.Assign("SCH4_3", "S4_Part3_FarmLosses", ctx.CurrentMultiple(), ctx.subtract(line3A, line300));
 }
 
-// Line 310: the current-year farm loss as a positive amount, unless it is a restricted farm loss.
+// Line 310: the current-year farm loss as a positive amount. Of a restricted farm loss only the
+// part deductible this year (2,500 plus the capped half) is a farm loss; the rest (amount 4E) is
+// carried on Part 4.
 void SCH4_3T22025::SCH4_3_S4Line310_Script(ExecutionContext& ctx) {
   const bool restricted = ctx.ToBool(ctx.GetValue("S1", "RFL"));
-  const Decimal farmIncome = ctx.GetValue("S1", "FarmIncome");
-  ctx.Assign("SCH4_3", "S4Line310", ctx.CurrentMultiple(), restricted ? ctx.ToDecimal(0) : atLeastZero(ctx, ctx.negate(farmIncome)));
+  const Decimal farmLoss = atLeastZero(ctx, ctx.negate(ctx.GetValue("S1", "FarmIncome")));
+  const Decimal restrictedPart = ctx.GetValue("S4_4", "RFLoss");
+  ctx.Assign("SCH4_3", "S4Line310", ctx.CurrentMultiple(), restricted ? atLeastZero(ctx, ctx.subtract(farmLoss, restrictedPart)) : farmLoss);
 }
 
 // The farm loss that may be carried back, for the filing.

@@ -17,6 +17,7 @@
 #include "federal/S2_ST22025.h"
 #include "federal/S4NT22025.h"
 #include "federal/S4T22025.h"
+#include "federal/S4_4T22025.h"
 #include "federal/SCH4_2T22025.h"
 #include "federal/SCH4_3T22025.h"
 #include "library_tables.h"
@@ -198,6 +199,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"SCH4_2", sabrenix::SCH4_2T22025::designatedSourceField},
       {"SCH4_3", sabrenix::SCH4_3T22025::designatedSourceField},
       {"S4N", sabrenix::S4NT22025::designatedSourceField},
+      {"S4_4", sabrenix::S4_4T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

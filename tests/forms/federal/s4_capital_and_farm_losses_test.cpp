@@ -1,7 +1,9 @@
 // Capital and farm losses worked by hand: capital losses of earlier years
 // applied at their full amount against the year's gain (T2 line 332 takes
 // half, the inclusion rate), the capital and farm loss carryback requests,
-// and the farm loss of the year with and without the restricted flag.
+// the farm loss of the year with and without the restricted flag, and the
+// restricted farm loss: 2,500 plus half the excess (the half capped) is
+// deductible, the rest carries forward on its own.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -91,9 +93,10 @@ TEST(FarmLosses, CurrentYearLossAndCarryback) {
      {{"SCH4_3", "S4Line310", "12000"}, {"SCH4_3", "SCH4_2_31", "12000"}, {"SCH4_3", "sanCalc61", "12000"},
       {"SCH4_3", "S4Line335", "0"}, {"SCH4_3", "SCH4_2_37", "12000"}, {"SCH4_3", "S4Line380", "12000"},
       {"SCH4_2", "SCH4_2_25", "1"}, {"S4", "T2CYLosses", "1"}}},
-    // A restricted farm loss is carried on its own part, not here.
-    {"a restricted farm loss", {{"G125", "G125_9899", "-12000"}, {"S1", "S1_67", "yes"}, {"SCH4_3", "S4Line923DE", "500"}},
-     {{"SCH4_3", "S4Line310", "0"}, {"SCH4_3", "FLoosvavail3", "0"}, {"SCH4_3", "S4Line923", "0"}}},
+    // Of a restricted farm loss of 12,000 only the deductible 2,500 + 4,750
+    // is a farm loss here; the other 4,750 is carried on Part 4.
+    {"a restricted farm loss", {{"G125", "G125_9899", "-12000"}, {"S1", "S1_67", "yes"}, {"SCH4_3", "S4Line923DE", "9000"}},
+     {{"S4_4", "RFLoss", "4750"}, {"SCH4_3", "S4Line310", "7250"}, {"SCH4_3", "FLoosvavail3", "7250"}, {"SCH4_3", "S4Line923", "7250"}}},
     {"farm income", {{"G125", "G125_9899", "4000"}}, {{"SCH4_3", "S4Line310", "0"}}},
     // 10,000 to go back: 4,000 against the third year's income, 6,000 of
     // the 9,000 asked against its Part IV dividends, nothing left after.
@@ -110,6 +113,47 @@ TEST(FarmLosses, CurrentYearLossAndCarryback) {
      {{"SCH4_3", "S4Line302", "8000"}, {"SCH4_3", "sanCalc61", "8000"}, {"SCH4_3", "S4Line330", "3000"},
       {"T2_3", "Line334", "3000"}, {"SCH4_3", "SCH4_2_36", "3000"}, {"SCH4_3", "SCH4_2_37", "5000"},
       {"SCH4_3", "S4Line380", "5000"}}},
+  });
+}
+
+TEST(RestrictedFarmLosses, DeductibleUpToTheAnnualLimit) {
+  runCases({
+    // A restricted farm loss of 50,000: 2,500 + 15,000 (half of 47,500 is
+    // 23,750, capped) = 17,500 is deductible and a farm loss of the year;
+    // 32,500 is added back on Schedule 1 and carries forward.
+    {"above the annual limit",
+     {{"G125", "G125_9899", "-50000"}, {"S1", "S1_67", "yes"}, {"S1", "NetEarnings", "-50000"}},
+     {{"S4_4", "S4Line485", "50000"}, {"S4_4", "SCH4_2_50", "23750"}, {"S4_4", "SCH4_2_51", "15000"}, {"S4_4", "sanCalc62", "15000"},
+      {"S4_4", "SCH4_2_52", "17500"}, {"S4_4", "RFLoss", "32500"}, {"S4_4", "S4Line410", "32500"}, {"S1_2", "S1Line233", "32500"},
+      {"T2_3", "Line300", "-17500"}, {"S4", "S4_13", "17500"}, {"S4", "NCLoss", "0"}, {"SCH4_3", "S4Line310", "17500"},
+      {"S4_4", "SCH4_3_11", "32500"}, {"S4_4", "S4Line480", "32500"}, {"SCH4_2", "SCH4_2_48", "1"}, {"SCH4_2", "PrintS4F", "1"},
+      {"S4", "T2CYLosses", "1"}}},
+    {"below the cap", {{"G125", "G125_9899", "-10000"}, {"S1", "S1_67", "yes"}},
+     {{"S4_4", "SCH4_2_50", "3750"}, {"S4_4", "SCH4_2_51", "3750"}, {"S4_4", "SCH4_2_52", "6250"}, {"S4_4", "RFLoss", "3750"}}},
+    {"within the first 2,500", {{"G125", "G125_9899", "-2500"}, {"S1", "S1_67", "yes"}},
+     {{"S4_4", "SCH4_2_50", "0"}, {"S4_4", "RFLoss", "0"}, {"SCH4_3", "S4Line310", "2500"}}},
+    // Years ending by 20 March 2013 had the lower cap of 6,250.
+    {"year ending 21 March 2013", {{"System", "FYEnd", "2013.080"}, {"G125", "G125_9899", "-50000"}, {"S1", "S1_67", "yes"}},
+     {{"S4_4", "SCH4_2_51", "6250"}, {"S4_4", "RFLoss", "41250"}}},
+    {"year ending 22 March 2013", {{"System", "FYEnd", "2013.081"}, {"G125", "G125_9899", "-50000"}, {"S1", "S1_67", "yes"}},
+     {{"S4_4", "SCH4_2_51", "15000"}, {"S4_4", "RFLoss", "32500"}}},
+    // Without the restricted mark the whole loss is a farm loss of Part 3.
+    {"not marked restricted", {{"G125", "G125_9899", "-50000"}},
+     {{"S4_4", "S4Line485", "0"}, {"S4_4", "SCH4_2_52", "2500"}, {"S4_4", "RFLoss", "0"}, {"SCH4_3", "S4Line310", "50000"}}},
+    // Only this year's loss goes back, at most what it is.
+    {"carryback capped by the year's loss",
+     {{"G125", "G125_9899", "-50000"}, {"S1", "S1_67", "yes"}, {"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "4000"},
+      {"S4_4", "S4Line943DE", "40000"}, {"S4_4", "S4Line942DE", "100"}},
+     {{"S4_4", "SCH4_3_6", "36500"}, {"S4_4", "RFLoosvavail3", "32500"}, {"S4_4", "S4Line943", "32500"},
+      {"S4_4", "RFLoosvavail2", "0"}, {"S4_4", "S4Line942", "0"}, {"S4_4", "SCH4_3_15", "32500"}, {"S4_4", "S4Line480", "4000"}}},
+    // Earlier losses from the workchart; more expired than opened makes line 402 negative.
+    {"continuity from the workchart",
+     {{"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "5000"}, {"RestrictedFarmLosses", "RestrictedFarm_ExpiredTotal", "6000"},
+      {"S4_4", "S4Line405", "3000"}},
+     {{"S4_4", "S4Line402", "-1000"}, {"S4_4", "SCH4_3_6", "2000"}, {"S4_4", "S4Line480", "2000"}}},
+    {"applied against farming income",
+     {{"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "9000"}, {"RestrictedFarmLosses", "RestrictedFarm_TaxableIncomeTotal", "4000"}},
+     {{"S4_4", "S4Line430", "4000"}, {"T2_3", "Line333", "4000"}, {"S4_4", "SCH4_3_11", "5000"}, {"S4_4", "S4Line480", "5000"}}},
   });
 }
 

@@ -23,6 +23,7 @@ inline constexpr StandInPage kNeighbourPages[] = {
   { "S6_3",         { "S6Line890" } },
   { "S6_4",         { "CapitalLosses", "NetCapitalGains" } },
   { "FarmLosses",   { "Farm_OpeningTotal", "Farm_ExpiredTotal", "Farm_TaxableIncomeTotal" } },
+  { "RestrictedFarmLosses", { "RestrictedFarm_OpeningTotal", "RestrictedFarm_ExpiredTotal", "RestrictedFarm_TaxableIncomeTotal" } },
   { "T2_8",         { "Line724", "Line784" } },
 };
 inline constexpr StandInPage kFarmingIncome[] = {
@@ -30,19 +31,21 @@ inline constexpr StandInPage kFarmingIncome[] = {
 };
 // clang-format on
 
-/// Schedule 1, T2 page 3, the Schedule 4 pages built so far and the stand-ins.
+/// Schedule 1, T2 page 3, the Schedule 4 pages built so far and the stand-ins,
+/// for a tax year ending on 31 December 2025.
 struct LossReturn : sabrenix::testing::KeyedReturn {
   LossReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kNeighbourPages>(*this);
     morvane::testing::registerStandIns<kFarmingIncome>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
-    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4N"});
+    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4_4", "S4N"});
     for (const StandInPage& standIn : kNeighbourPages) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("G125", {"G125"}, true);
     calc.loadForm("S1");
     calc.loadForm("T2_3");
     calc.loadForm("S4");
+    doc.setSystemValue("FYEnd", morvane::Value(*morvane::Decimal::parse("2025.365")));  // 31 December 2025
   }
 
   bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }

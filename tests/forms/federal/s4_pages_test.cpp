@@ -39,6 +39,7 @@ struct PageCase {
   const char* id;
   const char* printSelector;
   int width;
+  int height;
   bool diagnostics;
   int rules;
   std::size_t scripts;  // at least
@@ -47,10 +48,11 @@ struct PageCase {
 TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
   // clang-format off
   const PageCase cases[] = {
-    {"S4",     "PrintS4",   816, true,  21,  21},
-    {"SCH4_2", "SCH4_2_56", 816, true,  35,  37},
-    {"SCH4_3", "PrintS4_3", 816, false, 38,  38},
-    {"S4N",    "S4NPrint",  814, false, 119, 79},
+    {"S4",     "PrintS4",   816, 1054, true,  21,  21},
+    {"SCH4_2", "SCH4_2_56", 816, 1054, true,  35,  37},
+    {"SCH4_3", "PrintS4_3", 816, 1054, false, 38,  38},
+    {"S4_4",   "PrintS4_4", 816, 1056, false, 30,  20},
+    {"S4N",    "S4NPrint",  814, 1054, false, 119, 79},
   };
   // clang-format on
   for (const PageCase& row : cases) {
@@ -58,7 +60,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     const sabrenix::testing::BuiltPage built(row.id);
     ASSERT_NE(built.page, nullptr);
     const morvane::PageDocumentArgs& d = built.page->description();
-    EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector, d.Width, d.Height), std::make_tuple(row.id, row.printSelector, row.width, 1054));
+    EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector, d.Width, d.Height), std::make_tuple(row.id, row.printSelector, row.width, row.height));
     EXPECT_EQ(built.page->hasDiagnostics(), row.diagnostics);
     EXPECT_EQ(built.count(ElementKind::Line), row.rules);
     EXPECT_GE(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), row.scripts);
