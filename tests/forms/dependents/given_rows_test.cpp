@@ -20,6 +20,7 @@
 #include "federal/S4_4T22025.h"
 #include "federal/SCH4_2T22025.h"
 #include "federal/SCH4_3T22025.h"
+#include "federal/Sch4_5T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -200,6 +201,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"SCH4_3", sabrenix::SCH4_3T22025::designatedSourceField},
       {"S4N", sabrenix::S4NT22025::designatedSourceField},
       {"S4_4", sabrenix::S4_4T22025::designatedSourceField},
+      {"Sch4_5", sabrenix::Sch4_5T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

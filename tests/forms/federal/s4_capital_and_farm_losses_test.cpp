@@ -3,7 +3,8 @@
 // half, the inclusion rate), the capital and farm loss carryback requests,
 // the farm loss of the year with and without the restricted flag, and the
 // restricted farm loss: 2,500 plus half the excess (the half capped) is
-// deductible, the rest carries forward on its own.
+// deductible, the rest carries forward on its own; listed personal property
+// losses against their own gains.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -154,6 +155,31 @@ TEST(RestrictedFarmLosses, DeductibleUpToTheAnnualLimit) {
     {"applied against farming income",
      {{"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "9000"}, {"RestrictedFarmLosses", "RestrictedFarm_TaxableIncomeTotal", "4000"}},
      {{"S4_4", "S4Line430", "4000"}, {"T2_3", "Line333", "4000"}, {"S4_4", "SCH4_3_11", "5000"}, {"S4_4", "S4Line480", "5000"}}},
+  });
+}
+
+TEST(ListedPersonalPropertyLosses, AppliedOnlyAgainstTheirOwnGains) {
+  runCases({
+    {"gain above the losses available", {{"Sch4_5", "SCH4_3_21", "5000"}, {"S6_3", "LPPLoss", "8000"}},
+     {{"Sch4_5", "S4Line510", "0"}, {"Sch4_5", "S4Line530", "5000"}, {"Sch4_5", "S4Line580", "0"}, {"Sch4_5", "PrintS4A", "1"},
+      {"S4", "IncludeT2S4", "1"}}},
+    {"losses above the gain", {{"Sch4_5", "SCH4_3_21", "12000"}, {"S6_3", "LPPLoss", "8000"}},
+     {{"Sch4_5", "S4Line530", "8000"}, {"Sch4_5", "SCH4_3_29", "4000"}, {"Sch4_5", "S4Line580", "4000"}}},
+    // A net loss of 3,000: nothing applied, at most 3,000 goes back; no
+    // disposition on Schedule 6 lines 630 or 640 raises the check.
+    {"a loss of the year carried back",
+     {{"Sch4_5", "SCH4_3_21", "2000"}, {"S6_3", "LPPLoss", "-3000"}, {"Sch4_5", "S4Line963DE", "5000"}, {"Sch4_5", "S4Line962DE", "1"}},
+     {{"Sch4_5", "S4Line510", "3000"}, {"Sch4_5", "S4Line530", "0"}, {"Sch4_5", "SCH4_3_25", "5000"}, {"Sch4_5", "LPLoosvavail3", "3000"},
+      {"Sch4_5", "S4Line963", "3000"}, {"Sch4_5", "S4Line962", "0"}, {"Sch4_5", "S4Line580", "2000"}, {"Sch4_5", "diag_0060006", "1"},
+      {"S4", "T2CYLosses", "1"}}},
+    {"a loss with its disposition shown", {{"S6_3", "LPPLoss", "-3000"}, {"S6_3", "LPP640", "3000"}}, {{"Sch4_5", "diag_0060006", "0"}}},
+    // Restricted farm losses claimed one dollar above those available.
+    {"restricted farm losses over-claimed",
+     {{"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "1000"}, {"S4_4", "S4Line440", "1001"}},
+     {{"Sch4_5", "RFLError", "1"}, {"Sch4_5", "RFLApplied", "1000"}, {"S4_4", "S4Line480", "0"}}},
+    {"restricted farm losses claimed in full",
+     {{"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "1000"}, {"S4_4", "S4Line440", "1000"}},
+     {{"Sch4_5", "RFLError", "0"}, {"Sch4_5", "RFLApplied", "1000"}}},
   });
 }
 

@@ -20,7 +20,7 @@ inline constexpr StandInPage kNeighbourPages[] = {
   { "AFR_Balances", { "AFR_CheckNCLoss", "NCL_AF", "AFR_CheckCLoss", "CL_AF", "CL_RF" } },
   { "S3_2",         { "PtIVIncome", "PtIVTaxPayable" } },
   { "S3A",          { "S3Line1C" } },
-  { "S6_3",         { "S6Line890" } },
+  { "S6_3",         { "S6Line890", "LPPLoss", "LPP630", "LPP640" } },
   { "S6_4",         { "CapitalLosses", "NetCapitalGains" } },
   { "FarmLosses",   { "Farm_OpeningTotal", "Farm_ExpiredTotal", "Farm_TaxableIncomeTotal" } },
   { "RestrictedFarmLosses", { "RestrictedFarm_OpeningTotal", "RestrictedFarm_ExpiredTotal", "RestrictedFarm_TaxableIncomeTotal" } },
@@ -39,7 +39,7 @@ struct LossReturn : sabrenix::testing::KeyedReturn {
     morvane::testing::registerStandIns<kNeighbourPages>(*this);
     morvane::testing::registerStandIns<kFarmingIncome>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
-    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4_4", "S4N"});
+    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4_4", "Sch4_5", "S4N"});
     for (const StandInPage& standIn : kNeighbourPages) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("G125", {"G125"}, true);
     calc.loadForm("S1");

@@ -52,6 +52,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     {"SCH4_2", "SCH4_2_56", 816, 1054, true,  35,  37},
     {"SCH4_3", "PrintS4_3", 816, 1054, false, 38,  38},
     {"S4_4",   "PrintS4_4", 816, 1056, false, 30,  20},
+    {"Sch4_5", "PrintS4_5", 814, 1054, false, 19,  21},
     {"S4N",    "S4NPrint",  814, 1054, false, 119, 79},
   };
   // clang-format on
