@@ -21,6 +21,8 @@
 #include "federal/SCH4_2T22025.h"
 #include "federal/SCH4_3T22025.h"
 #include "federal/Sch4_5T22025.h"
+#include "federal/Sch4_6T22025.h"
+#include "federal/Sch4_7T22025.h"
 #include "library_tables.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -202,6 +204,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S4N", sabrenix::S4NT22025::designatedSourceField},
       {"S4_4", sabrenix::S4_4T22025::designatedSourceField},
       {"Sch4_5", sabrenix::Sch4_5T22025::designatedSourceField},
+      {"Sch4_6", sabrenix::Sch4_6T22025::designatedSourceField},
+      {"Sch4_7", sabrenix::Sch4_7T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -27,6 +27,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "amount 1B of Schedule 4 copies and jumps to the restricted interest and financing expenses of Schedule 130, not to line 332"},
     {"S4_4", "RFLoss", "S4 S4_13; SCH4_3 S4Line310", "",
      "the deductible part of a restricted farm loss is the year's farm loss: amount 1L and line 310 take off only what amount 4E does not carry"},
+    {"Sch4_7", "S4LPLosses", "", "T2_3 Line336",
+     "T2 line 336 copies line 730, the restricted interest and financing expenses deducted, not the limited partnership losses of line 335"},
     {"S2_4", "seeCalc425", "S2_4 seeCalc409", "",
      "the worksheet's total of ecologically sensitive land given after February 10, 2014 adds every year of origin it shows"},
     {"S2_4", "seeCalc426", "S2_4 seeCalc409", "",

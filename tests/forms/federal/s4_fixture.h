@@ -1,10 +1,11 @@
 // A small return for the loss pages: Schedule 1 and T2 page 3 (net income
 // and the lines the losses reach), the Schedule 4 pages, and keyed-in
 // stand-ins for the auto-fill balances, the dividends and capital gains
-// schedules, the farm loss workchart, the GIFI farming income and the
-// dividend refund.
+// schedules, the farm loss workcharts, Schedule 130, the GIFI farming
+// income and the dividend refund.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "../t2/keyed_return.h"
@@ -25,6 +26,8 @@ inline constexpr StandInPage kNeighbourPages[] = {
   { "FarmLosses",   { "Farm_OpeningTotal", "Farm_ExpiredTotal", "Farm_TaxableIncomeTotal" } },
   { "RestrictedFarmLosses", { "RestrictedFarm_OpeningTotal", "RestrictedFarm_ExpiredTotal", "RestrictedFarm_TaxableIncomeTotal" } },
   { "T2_8",         { "Line724", "Line784" } },
+  { "S130_11",      { "S130Part2I_Line496" } },
+  { "S130_14",      { "S130Part2O_LineA" } },
 };
 inline constexpr StandInPage kFarmingIncome[] = {
   { "G125", { "G125_9899" } },
@@ -39,7 +42,7 @@ struct LossReturn : sabrenix::testing::KeyedReturn {
     morvane::testing::registerStandIns<kNeighbourPages>(*this);
     morvane::testing::registerStandIns<kFarmingIncome>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
-    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4_4", "Sch4_5", "S4N"});
+    package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4_4", "Sch4_5", "S4N", "Sch4_6", "Sch4_7"});
     for (const StandInPage& standIn : kNeighbourPages) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("G125", {"G125"}, true);
     calc.loadForm("S1");
@@ -49,6 +52,9 @@ struct LossReturn : sabrenix::testing::KeyedReturn {
   }
 
   bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
+  void keyText(std::string_view page, std::string_view field, const char* value) {
+    calc.setValue(page, field, 0, morvane::Value(std::string(value)));
+  }
 };
 
 }  // namespace s4_fixture

@@ -54,6 +54,8 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     {"S4_4",   "PrintS4_4", 816, 1056, false, 30,  20},
     {"Sch4_5", "PrintS4_5", 814, 1054, false, 19,  21},
     {"S4N",    "S4NPrint",  814, 1054, false, 119, 79},
+    {"Sch4_6", "PrintS4_6", 814, 1054, false, 81,  36},
+    {"Sch4_7", "PrintS4_7", 814, 1054, false, 47,  43},
   };
   // clang-format on
   for (const PageCase& row : cases) {
