@@ -16,8 +16,8 @@ using Formats = TaxFormatsT22025;
 
 namespace {
 
-constexpr int kInnerX = 560;
-constexpr int kOuterX = 680;
+constexpr int kInnerX = 545;
+constexpr int kOuterX = 660;
 
 // A row of Part 1: its amount's column and top, the caption's height, the
 // line number or amount letter beside it, and whether it is a subtotal.
@@ -55,7 +55,7 @@ constexpr AmountRow kRows[] = {
                                           "Article 110.5 ou sous-alinéa 115(1)a)(vii) – Ajout pour déductions pour impôt étranger" },
   { kOuterX, 584, 16, "",    "1K", true,  "Subtotal (amount 1H minus amount 1I)", "Sous-total (montant 1H moins montant 1I)" },
   { kOuterX, 606, 30, "",    "1L", false, "Current-year farm loss (the lesser of: the net loss from farming or fishing included in income and the non-capital loss before deducting the farm loss",
-                                          "Perte agricole de l'année courante (le moins élevé de la perte nette d'agriculture ou de pêche incluse dans le revenu et de la perte autre qu'une perte en capital avant la déduction de la perte agricole" },
+                                          "Perte agricole de l'année courante (le moindre de la perte nette d'agriculture ou de pêche incluse dans le revenu et de la perte autre qu'en capital avant cette perte)" },
   { kOuterX, 642, 16, "",    "1M", true,  "Current-year non-capital loss (amount 1J plus amount 1K; if positive, enter \"0\")",
                                           "Perte autre qu'une perte en capital de l'année courante (montant 1J plus montant 1K; si positif, inscrivez « 0 »)" },
   { kInnerX, 716, 16, "",    "1N", false, "Non-capital losses at end of previous taxation year",

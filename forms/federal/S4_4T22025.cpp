@@ -15,8 +15,8 @@ using Formats = TaxFormatsT22025;
 
 namespace {
 
-constexpr int kInnerX = 560;
-constexpr int kOuterX = 680;
+constexpr int kInnerX = 545;
+constexpr int kOuterX = 660;
 
 // A captioned row: the column of its line number, the caption's top and
 // height (the amount stands on its last line), the line number, the amount
@@ -74,8 +74,8 @@ constexpr YearRow kYears[] = {
 };
 // clang-format on
 
-constexpr int kAvailableX = 330;
-constexpr int kRequestX = 470;
+constexpr int kAvailableX = 360;
+constexpr int kRequestX = 480;
 
 int fieldY(const Row& row) { return row.y + row.captionHeight - 16; }
 
@@ -94,7 +94,7 @@ void addRow(PageBuilder& g, const Row& row) {
 }
 
 void addYear(PageBuilder& g, const YearRow& row) {
-  g.label({.at = {54, row.y}, .size = {270, 16}, .text = row.text, .frText = row.frText, .underline = true});
+  g.label({.at = {54, row.y}, .size = {300, 16}, .text = row.text, .frText = row.frText, .underline = true});
   codeBox(g, row.code, kRequestX - 36, row.y);
 }
 
@@ -113,8 +113,8 @@ void addNotes(PageBuilder& g) {
 }
 
 void addFooter(PageBuilder& g) {
-  g.label({.at = {44, 1023}, .size = {150, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
-  g.label({.at = {600, 1023}, .size = {170, 15}, .font = Fonts::Font7(), .text = "Page 4 of 7", .frText = "Page 4 de 7", .hAlign = 3});
+  g.label({.at = {44, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
+  g.label({.at = {470, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "Page 4 of 7", .frText = "Page 4 de 7", .hAlign = 3});
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ using Formats = TaxFormatsT22025;
 
 namespace {
 
-constexpr int kInnerX = 560;
-constexpr int kOuterX = 680;
+constexpr int kInnerX = 545;
+constexpr int kOuterX = 660;
+constexpr int kYearCaptionRight = 226;
 
 // A captioned row: the column of its line-number box, the caption's top and
 // height (the amount stands on its last line), the caption's right edge, the
@@ -48,9 +49,9 @@ constexpr Row kPart1Rows[] = {
 };
 
 constexpr Row kCarrybackRows[] = {
-  { 342, 290, 16, 196, "903", "", "", false, "Third previous tax year to", "3e année d'imposition précédente pour réduire le revenu imposable" },
-  { 342, 314, 16, 196, "902", "", "", false, "Second previous tax year to", "2e année d'imposition précédente pour réduire le revenu imposable" },
-  { 342, 338, 16, 196, "901", "", "", false, "First previous tax year to", "1re année d'imposition précédente pour réduire le revenu imposable" },
+  { 372, 290, 16, kYearCaptionRight, "903", "", "", false, "Third previous tax year to", "3e année d'imposition précédente\npour réduire le revenu imposable" },
+  { 372, 314, 16, kYearCaptionRight, "902", "", "", false, "Second previous tax year to", "2e année d'imposition précédente\npour réduire le revenu imposable" },
+  { 372, 338, 16, kYearCaptionRight, "901", "", "", false, "First previous tax year to", "1re année d'imposition précédente\npour réduire le revenu imposable" },
 };
 
 constexpr Row kClosingRows[] = {
@@ -81,8 +82,11 @@ constexpr Row kPart2Rows[] = {
 int fieldY(const Row& row) { return row.y + row.captionHeight - 16; }
 
 void addRow(PageBuilder& g, const Row& row, const morvane::Font* letterFont) {
-  g.label({.at = {54, row.y}, .size = {row.captionRight - 54, row.captionHeight}, .text = row.text, .frText = row.frText,
-           .hAlign = row.subtotal ? 3 : 1, .underline = !row.subtotal && row.code != "180"});
+  // The year captions of the carryback grid are long in French: two small lines.
+  const bool yearCaption = row.captionRight == kYearCaptionRight;
+  g.label({.at = {54, yearCaption ? row.y - 4 : row.y}, .size = {row.captionRight - 54, yearCaption ? 24 : row.captionHeight},
+           .font = yearCaption ? Fonts::Font7() : nullptr, .text = row.text, .frText = row.frText,
+           .hAlign = row.subtotal ? 3 : 1, .underline = !row.subtotal && row.code != "180" && !yearCaption});
   if (!row.code.empty()) {
     g.label({.at = {row.x - 36, fieldY(row)}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = row.code, .frText = row.code, .hAlign = 2});
   }
@@ -96,10 +100,10 @@ void addCarrybackHeadings(PageBuilder& g) {
   g.label({.at = {54, 230}, .size = {700, 16}, .font = Fonts::Font2(), .text = " Request to carry back non-capital loss to:",
            .frText = "Moins - Report des pertes autres que les pertes en capital aux années précédentes"});
   const morvane::Font* heading = Fonts::Font2();
-  g.label({.at = {200, 250}, .size = {100, 32}, .font = heading, .text = "Available loss to carry back", .frText = "", .hAlign = 2});
-  g.label({.at = {304, 250}, .size = {140, 32}, .font = heading, .text = "To reduce taxable income", .frText = "", .hAlign = 2});
-  g.label({.at = {448, 250}, .size = {100, 32}, .font = heading, .text = "Available loss to carry back", .frText = "", .hAlign = 2});
-  g.label({.at = {552, 250}, .size = {160, 32}, .font = heading, .text = "Taxable dividends subject to Part IV tax", .frText = "", .hAlign = 2});
+  g.label({.at = {230, 250}, .size = {100, 32}, .font = heading, .text = "Available loss to carry back", .frText = "", .hAlign = 2});
+  g.label({.at = {334, 250}, .size = {140, 32}, .font = heading, .text = "To reduce taxable income", .frText = "", .hAlign = 2});
+  g.label({.at = {478, 250}, .size = {100, 32}, .font = heading, .text = "Available loss to carry back", .frText = "", .hAlign = 2});
+  g.label({.at = {582, 250}, .size = {160, 32}, .font = heading, .text = "Taxable dividends subject to Part IV tax", .frText = "", .hAlign = 2});
 }
 
 void addCodeBox(PageBuilder& g, std::string_view code, int x, int y) {
@@ -117,8 +121,8 @@ void addPart2Notes(PageBuilder& g) {
 }
 
 void addFooter(PageBuilder& g) {
-  g.label({.at = {44, 1023}, .size = {150, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
-  g.label({.at = {600, 1023}, .size = {170, 15}, .font = Fonts::Font7(), .text = "Page 2 of 7", .frText = "Perte autre qu'une perte en capital de l'année courante", .hAlign = 3});
+  g.label({.at = {44, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
+  g.label({.at = {470, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "Page 2 of 7", .frText = "Perte autre qu'une perte en capital de l'année courante", .hAlign = 3});
 }
 
 }  // namespace
@@ -160,30 +164,30 @@ morvane::Page* SCH4_2T22025::SCH4_2_Func(morvane::Document& doc) {
   addCarrybackHeadings(g);
   g.hidden({.name = "CLError", .at = {1, 262}, .script = &SCH4_2_CLError_Script, .format = number});
   addRow(g, kCarrybackRows[0], nullptr);
-  g.field({.name = "NC_Loosvavail3", .at = {210, 290}, .size = {81, 16}, .script = &SCH4_2_NC_Loosvavail3_Script, .tabIndex = 39, .vAlign = 2, .mesh = true});
+  g.field({.name = "NC_Loosvavail3", .at = {240, 290}, .size = {81, 16}, .script = &SCH4_2_NC_Loosvavail3_Script, .tabIndex = 39, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S4Line903", .at = {300, 274}, .script = &SCH4_2_S4Line903_Script, .format = grantedLine});
-  g.field({.name = "S4Line903_Data", .at = {342, 290}, .size = {81, 16}, .font = request, .tabIndex = 42, .zeroSuppress = false, .format = requestFormat});
-  g.field({.name = "NCIV_LossAvailable3", .at = {458, 290}, .size = {81, 16}, .script = &SCH4_2_NCIV_LossAvailable3_Script, .tabIndex = 43, .vAlign = 2, .mesh = true});
-  addCodeBox(g, "913", 548, 290);
-  g.field({.name = "S4Line913_Data", .at = {584, 290}, .size = {81, 16}, .font = request, .tabIndex = 45, .zeroSuppress = false, .format = requestFormat});
+  g.field({.name = "S4Line903_Data", .at = {372, 290}, .size = {81, 16}, .font = request, .tabIndex = 42, .zeroSuppress = false, .format = requestFormat});
+  g.field({.name = "NCIV_LossAvailable3", .at = {488, 290}, .size = {81, 16}, .script = &SCH4_2_NCIV_LossAvailable3_Script, .tabIndex = 43, .vAlign = 2, .mesh = true});
+  addCodeBox(g, "913", 578, 290);
+  g.field({.name = "S4Line913_Data", .at = {614, 290}, .size = {81, 16}, .font = request, .tabIndex = 45, .zeroSuppress = false, .format = requestFormat});
   g.hidden({.name = "S4Line913", .at = {670, 274}, .script = &SCH4_2_S4Line913_Script, .format = grantedLine});
   g.hidden({.name = "CLApplied", .at = {1, 298}, .script = &SCH4_2_CLApplied_Script, .format = number});
   addRow(g, kCarrybackRows[1], nullptr);
-  g.field({.name = "NC_Loosvavail2", .at = {210, 314}, .size = {81, 16}, .script = &SCH4_2_NC_Loosvavail2_Script, .tabIndex = 49, .vAlign = 2, .mesh = true});
+  g.field({.name = "NC_Loosvavail2", .at = {240, 314}, .size = {81, 16}, .script = &SCH4_2_NC_Loosvavail2_Script, .tabIndex = 49, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S4Line902", .at = {300, 298}, .script = &SCH4_2_S4Line902_Script, .format = grantedLine});
-  g.field({.name = "S4Line902_Data", .at = {342, 314}, .size = {81, 16}, .font = request, .tabIndex = 52, .zeroSuppress = false, .format = requestFormat});
-  g.field({.name = "NCIV_LossAvailable2", .at = {458, 314}, .size = {81, 16}, .script = &SCH4_2_NCIV_LossAvailable2_Script, .tabIndex = 53, .vAlign = 2, .mesh = true});
-  addCodeBox(g, "912", 548, 314);
-  g.field({.name = "S4Line912_Data", .at = {584, 314}, .size = {81, 16}, .font = request, .tabIndex = 55, .zeroSuppress = false, .format = requestFormat});
+  g.field({.name = "S4Line902_Data", .at = {372, 314}, .size = {81, 16}, .font = request, .tabIndex = 52, .zeroSuppress = false, .format = requestFormat});
+  g.field({.name = "NCIV_LossAvailable2", .at = {488, 314}, .size = {81, 16}, .script = &SCH4_2_NCIV_LossAvailable2_Script, .tabIndex = 53, .vAlign = 2, .mesh = true});
+  addCodeBox(g, "912", 578, 314);
+  g.field({.name = "S4Line912_Data", .at = {614, 314}, .size = {81, 16}, .font = request, .tabIndex = 55, .zeroSuppress = false, .format = requestFormat});
   g.hidden({.name = "S4Line912", .at = {670, 298}, .script = &SCH4_2_S4Line912_Script, .format = grantedLine});
   g.hidden({.name = "SCH4_2_48", .at = {1, 322}, .script = &SCH4_2_SCH4_2_48_Script, .format = number});
   addRow(g, kCarrybackRows[2], nullptr);
-  g.field({.name = "NC_Loosvavail1", .at = {210, 338}, .size = {81, 16}, .script = &SCH4_2_NC_Loosvavail1_Script, .tabIndex = 59, .vAlign = 2, .mesh = true});
+  g.field({.name = "NC_Loosvavail1", .at = {240, 338}, .size = {81, 16}, .script = &SCH4_2_NC_Loosvavail1_Script, .tabIndex = 59, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S4Line901", .at = {300, 322}, .script = &SCH4_2_S4Line901_Script, .format = grantedLine});
-  g.field({.name = "S4Line901_Data", .at = {342, 338}, .size = {81, 16}, .font = request, .tabIndex = 62, .zeroSuppress = false, .format = requestFormat});
-  g.field({.name = "NCIV_LossAvailable1", .at = {458, 338}, .size = {81, 16}, .script = &SCH4_2_NCIV_LossAvailable1_Script, .tabIndex = 63, .vAlign = 2, .mesh = true});
-  addCodeBox(g, "911", 548, 338);
-  g.field({.name = "S4Line911_Data", .at = {584, 338}, .size = {81, 16}, .font = request, .tabIndex = 65, .zeroSuppress = false, .format = requestFormat});
+  g.field({.name = "S4Line901_Data", .at = {372, 338}, .size = {81, 16}, .font = request, .tabIndex = 62, .zeroSuppress = false, .format = requestFormat});
+  g.field({.name = "NCIV_LossAvailable1", .at = {488, 338}, .size = {81, 16}, .script = &SCH4_2_NCIV_LossAvailable1_Script, .tabIndex = 63, .vAlign = 2, .mesh = true});
+  addCodeBox(g, "911", 578, 338);
+  g.field({.name = "S4Line911_Data", .at = {614, 338}, .size = {81, 16}, .font = request, .tabIndex = 65, .zeroSuppress = false, .format = requestFormat});
   g.hidden({.name = "S4Line911", .at = {670, 322}, .script = &SCH4_2_S4Line911_Script, .format = grantedLine});
   addRow(g, kClosingRows[0], nullptr);
   g.field({.name = "S4_34", .at = {kOuterX, 376}, .size = {81, 16}, .script = &SCH4_2_S4_34_Script, .tabIndex = 68, .vAlign = 2, .mesh = true});
@@ -239,7 +243,7 @@ morvane::Page* SCH4_2T22025::SCH4_2_Func(morvane::Document& doc) {
   // --- Rules under the amount boxes.
   for (const Row& row : kPart1Rows) g.line({.from = {row.x, fieldY(row) + 15}, .to = {row.x + 81, fieldY(row) + 15}});
   for (const Row& row : kCarrybackRows) {
-    for (int x : {210, 342, 458, 584}) g.line({.from = {x, row.y + 15}, .to = {x + 81, row.y + 15}});
+    for (int x : {240, 372, 488, 614}) g.line({.from = {x, row.y + 15}, .to = {x + 81, row.y + 15}});
   }
   for (const Row& row : kClosingRows) g.line({.from = {row.x, fieldY(row) + 15}, .to = {row.x + 81, fieldY(row) + 15}});
   for (const Row& row : kPart2Rows) g.line({.from = {row.x, fieldY(row) + 15}, .to = {row.x + 81, fieldY(row) + 15}});

@@ -15,8 +15,8 @@ using Formats = TaxFormatsT22025;
 
 namespace {
 
-constexpr int kInnerX = 560;
-constexpr int kOuterX = 680;
+constexpr int kInnerX = 545;
+constexpr int kOuterX = 660;
 
 // A captioned row: the column of its line number, the caption's top and
 // height (the amount stands on its last line), the line number, the amount
@@ -67,8 +67,8 @@ constexpr YearRow kYears[] = {
 };
 // clang-format on
 
-constexpr int kAvailableX = 370;
-constexpr int kRequestX = 500;
+constexpr int kAvailableX = 412;
+constexpr int kRequestX = 535;
 
 int fieldY(const Row& row) { return row.y + row.captionHeight - 16; }
 
@@ -87,15 +87,15 @@ void addRow(PageBuilder& g, const Row& row) {
 }
 
 void addYear(PageBuilder& g, const YearRow& row) {
-  g.label({.at = {54, row.y}, .size = {300, 16}, .text = row.text, .frText = row.frText, .underline = true});
+  g.label({.at = {54, row.y}, .size = {354, 16}, .text = row.text, .frText = row.frText, .underline = true});
   codeBox(g, row.code, kRequestX - 36, row.y);
 }
 
 void addFooter(PageBuilder& g) {
   g.label({.at = {54, 560}, .size = {712, 16}, .text = "12 A listed personal property loss expires after seven tax years.",
            .frText = "Pertes agricoles restreintes - solde de fermeture"});
-  g.label({.at = {44, 1023}, .size = {150, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
-  g.label({.at = {600, 1023}, .size = {170, 15}, .font = Fonts::Font7(), .text = "Page 5 of 7", .frText = "Perte autre qu'une perte en capital de l'année courante", .hAlign = 3});
+  g.label({.at = {44, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
+  g.label({.at = {470, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "Page 5 of 7", .frText = "Perte autre qu'une perte en capital de l'année courante", .hAlign = 3});
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ morvane::Page* Sch4_5T22025::Sch4_5_Func(morvane::Document& doc) {
   g.field({.name = "SCH4_3_29", .at = {kOuterX, 316}, .size = {81, 16}, .script = &Sch4_5_SCH4_3_29_Script, .tabIndex = 38, .vAlign = 2, .mesh = true});
 
   // --- Request to carry back: third, second and first previous year.
-  g.label({.at = {54, 342}, .size = {500, 16}, .font = Fonts::Font2(), .text = "Request to carry back listed personal property losses to:",
+  g.label({.at = {54, 334}, .size = {330, 16}, .font = Fonts::Font2(), .text = "Request to carry back listed personal property losses to:",
            .frText = "Moins - Report des pertes sur des biens meubles déterminés aux années précédentes"});
   g.label({.at = {kAvailableX - 10, 350}, .size = {101, 32}, .font = Fonts::Font2(), .text = "Available loss to carry back", .frText = "", .hAlign = 2});
   g.label({.at = {kRequestX - 20, 350}, .size = {125, 32}, .font = Fonts::Font2(), .text = "To reduce taxable income", .frText = "", .hAlign = 2});

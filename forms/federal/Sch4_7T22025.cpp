@@ -18,8 +18,8 @@ namespace {
 // Left edges and widths of the row number and the six columns of the table.
 constexpr int kColumnX[] = {56, 86, 190, 300, 410, 520, 640};
 constexpr int kColumnWidth[] = {25, 93, 81, 81, 81, 81, 81};
-constexpr int kInnerX = 560;
-constexpr int kOuterX = 680;
+constexpr int kInnerX = 545;
+constexpr int kOuterX = 660;
 
 struct Column {
   std::string_view number;
@@ -109,8 +109,8 @@ void addPart9(PageBuilder& g) {
 
 void addFooter(PageBuilder& g) {
   g.label({.at = {44, 1005}, .size = {300, 15}, .font = Fonts::Font7(), .text = "See the privacy notice on your return.", .frText = kPart8French});
-  g.label({.at = {44, 1023}, .size = {150, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
-  g.label({.at = {600, 1023}, .size = {170, 15}, .font = Fonts::Font7(), .text = "Page 7 of 7", .frText = "Perte autre qu'une perte en capital de l'année courante", .hAlign = 3});
+  g.label({.at = {44, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "T2 SCH 4 E (24)", .frText = "Perte autre qu'une perte en capital de l'année courante"});
+  g.label({.at = {470, 1023}, .size = {300, 15}, .font = Fonts::Font7(), .text = "Page 7 of 7", .frText = "Perte autre qu'une perte en capital de l'année courante", .hAlign = 3});
 }
 
 }  // namespace
