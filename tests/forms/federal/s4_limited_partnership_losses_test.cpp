@@ -60,7 +60,9 @@ TEST(LimitedPartnershipLosses, AtRiskAmountsAndApplication) {
     if (row.withAccount) r.keyText("Sch4_6", "LossPartner1", "12345 6789");
     r.calculate();
     r.expect(row.expected);
-    if (row.withAccount) EXPECT_EQ(r.text("Sch4_7", "S4_4_119"), "12345 6789");
+    if (row.withAccount) {
+      EXPECT_EQ(r.text("Sch4_7", "S4_4_119"), "12345 6789");
+    }
   }
 }
 
