@@ -17,6 +17,7 @@
 #include "federal/S2_ST22025.h"
 #include "federal/S4NT22025.h"
 #include "federal/S4T22025.h"
+#include "federal/S4_1PT22025.h"
 #include "federal/S4_4T22025.h"
 #include "federal/SCH4_2T22025.h"
 #include "federal/SCH4_3T22025.h"
@@ -206,6 +207,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"Sch4_5", sabrenix::Sch4_5T22025::designatedSourceField},
       {"Sch4_6", sabrenix::Sch4_6T22025::designatedSourceField},
       {"Sch4_7", sabrenix::Sch4_7T22025::designatedSourceField},
+      {"S4_1P", sabrenix::S4_1PT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

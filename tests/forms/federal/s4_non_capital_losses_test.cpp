@@ -5,6 +5,7 @@
 // and the balances supplied by the agency's auto-fill.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "s4_fixture.h"
@@ -178,6 +179,25 @@ TEST(NonCapitalLosses, YearsOfOriginFollowTheYearEnd) {
     r.calculate();
     r.expect({{"S4N", "NC_Year1", row.yearEnd}, {"S4N", "sanCalc114", row.row2}, {"S4N", "seeCalc492", row.row22}});
   }
+}
+
+TEST(NonCapitalLosses, ThePrintedScheduleFollowsTheBalances) {
+  LossReturn r;
+  r.doc.setSystemValue("CompanyName", morvane::Value(std::string(71, 'N')));
+  r.doc.setSystemValue("BN", morvane::Value(std::string("123456789")));
+  r.doc.setSystemValue("RCAccountNumber", morvane::Value(std::string("0001")));
+  r.calculate();
+  EXPECT_FALSE(r.holds("S4Print"));
+
+  // An opening balance brings the printed set in; its page 1 copies the entry pages.
+  r.key({{"S4N", "NC_Opening2", "60000"}, {"S4N", "NC_Opening22", "500"}, {"S1", "NetEarnings", "45000"}});
+  r.calculate();
+  ASSERT_TRUE(r.holds("S4Print"));
+  r.expect({{"S4_1P", "sanCalc93", "60500"}, {"S4_1P", "sanCalc94", "500"}, {"S4_1P", "sanCalc96", "60000"}, {"S4_1P", "sanCalc95", "60000"},
+            {"S4_1P", "sanCalc92", "60000"}, {"S4_1P", "sanCalc9", "45000"}, {"S4_1P", "S4_1Print", "1"}});
+  EXPECT_EQ(r.text("S4_1P", "sanCalc443"), std::string(70, 'N'));
+  EXPECT_EQ(r.text("S4_1P", "sanCalc442"), "123456789RC0001");
+  EXPECT_EQ(r.text("S4_1P", "sanCalc441"), "20251231");
 }
 
 }  // namespace s4_non_capital_losses_tests

@@ -56,6 +56,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     {"S4N",    "S4NPrint",  814, 1054, false, 119, 79},
     {"Sch4_6", "PrintS4_6", 814, 1054, false, 81,  36},
     {"Sch4_7", "PrintS4_7", 814, 1054, false, 47,  43},
+    {"S4_1P",  "S4_1Print", 814, 1054, false, 0,   6},
   };
   // clang-format on
   for (const PageCase& row : cases) {
@@ -102,6 +103,18 @@ TEST(Schedule4Pages, TheUserTypesOnlyWhereTheFormAsks) {
   for (const char* amount : {"NC_Opening2", "NC_TaxableIncome2", "AFR_PartIVtax"}) {
     EXPECT_FALSE(fieldArgs(*grid.page, amount)->TaxFormat->AllowNegative) << amount;
   }
+}
+
+TEST(Schedule4Pages, ThePrintedPageOneLiesOverTheAgencysPage) {
+  const sabrenix::testing::BuiltPage print("S4_1P");
+  const morvane::PageDocumentArgs& d = print.page->description();
+  EXPECT_EQ(d.PdfFile, "S4.pdf");
+  EXPECT_EQ(d.PdfIndex, 1);
+  EXPECT_EQ(print.count(ElementKind::Label), 0);
+  // Amount 1G is the one printed value taken as an entry; 1L and 1M print a zero.
+  EXPECT_EQ(entryFields(*print.page), (std::vector<std::string_view>{"seeUser246"}));
+  EXPECT_FALSE(fieldArgs(*print.page, "sanCalc87")->ZSuppress);
+  EXPECT_TRUE(fieldArgs(*print.page, "sanCalc86")->ZSuppress);
 }
 
 }  // namespace s4_pages_tests
