@@ -198,6 +198,12 @@ TEST(NonCapitalLosses, ThePrintedScheduleFollowsTheBalances) {
   EXPECT_EQ(r.text("S4_1P", "sanCalc443"), std::string(70, 'N'));
   EXPECT_EQ(r.text("S4_1P", "sanCalc442"), "123456789RC0001");
   EXPECT_EQ(r.text("S4_1P", "sanCalc441"), "20251231");
+
+  // Page 2 prints with page 1; a carryback shows on its line, the inner total and amount 1S.
+  r.key({{"S1", "NetEarnings", "-9000"}, {"SCH4_2", "S4Line902_Data", "4000"}});
+  r.calculate();
+  r.expect({{"S4_2P", "sanCalc184", "4000"}, {"S4_2P", "sanCalc148", "4000"}, {"S4_2P", "sanCalc213", "4000"}, {"S4_2P", "S4_2Print", "1"},
+            {"S4_2P", "sanCalc147", "69000"}, {"S4_2P", "sanCalc149", "65000"}});
 }
 
 }  // namespace s4_non_capital_losses_tests
