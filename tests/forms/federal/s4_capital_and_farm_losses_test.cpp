@@ -42,7 +42,8 @@ TEST(CapitalLosses, AppliedAgainstTheYearsGainAtTheInclusionRate) {
      {{"AFR_Balances", "CL_RF", "10000"}, {"S6_3", "S6Line890", "6000"}, {"S1", "NetEarnings", "3000"}},
      {{"SCH4_2", "S4Line200", "10000"}, {"SCH4_2", "SCH4_2_15", "10000"}, {"SCH4_3", "S4Line225", "6000"},
       {"T2_3", "Line332", "3000"}, {"T2_3", "Line360", "0"}, {"SCH4_3", "SCH4_2_17", "4000"}, {"SCH4_3", "S4Line280", "4000"},
-      {"S4", "S4NCLDeducted", "3000"}, {"S4", "NCLoss", "0"}, {"SCH4_2", "PrintS4F", "1"}, {"S4", "IncludeT2S4", "1"}}},
+      {"S4", "S4NCLDeducted", "3000"}, {"S4", "NCLoss", "0"}, {"SCH4_2", "PrintS4F", "1"}, {"S4", "IncludeT2S4", "1"},
+      {"S4_3P", "sanCalc221", "6000"}, {"S4_3P", "sanCalc222", "4000"}, {"S4_3P", "sanCalc224", "4000"}, {"S4_3P", "S4_3Print", "1"}}},
     // Income left 1,000 allows 2,000 of full losses; the gain and 2F cap it otherwise.
     {"income caps the losses applied",
      {{"AFR_Balances", "CL_RF", "5000"}, {"S6_3", "S6Line890", "3000"}, {"S1", "NetEarnings", "1000"}},

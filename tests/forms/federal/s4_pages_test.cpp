@@ -58,6 +58,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     {"Sch4_7", "PrintS4_7", 814, 1054, false, 47,  43},
     {"S4_1P",  "S4_1Print", 814, 1054, false, 0,   6},
     {"S4_2P",  "S4_2Print", 814, 1054, false, 0,   3},
+    {"S4_3P",  "S4_3Print", 814, 1054, false, 0,   4},
   };
   // clang-format on
   for (const PageCase& row : cases) {
