@@ -130,6 +130,11 @@ TEST(RestrictedFarmLosses, DeductibleUpToTheAnnualLimit) {
       {"T2_3", "Line300", "-17500"}, {"S4", "S4_13", "17500"}, {"S4", "NCLoss", "0"}, {"SCH4_3", "S4Line310", "17500"},
       {"S4_4", "SCH4_3_11", "32500"}, {"S4_4", "S4Line480", "32500"}, {"SCH4_2", "SCH4_2_48", "1"}, {"SCH4_2", "PrintS4F", "1"},
       {"S4", "T2CYLosses", "1"}}},
+    // With a balance of 1,000 from earlier years the printed schedule comes in.
+    {"printed",
+     {{"G125", "G125_9899", "-50000"}, {"S1", "S1_67", "yes"}, {"RestrictedFarmLosses", "RestrictedFarm_OpeningTotal", "1000"}},
+     {{"S4_4P", "sanCalc274", "50000"}, {"S4_4P", "sanCalc275", "23750"}, {"S4_4P", "sanCalc277", "15000"}, {"S4_4P", "sanCalc284", "17500"},
+      {"S4_4P", "sanCalc285", "32500"}, {"S4_4P", "sanCalc266", "1000"}, {"S4_4P", "sanCalc265", "33500"}, {"S4_4P", "S4_4Print", "1"}}},
     {"below the cap", {{"G125", "G125_9899", "-10000"}, {"S1", "S1_67", "yes"}},
      {{"S4_4", "SCH4_2_50", "3750"}, {"S4_4", "SCH4_2_51", "3750"}, {"S4_4", "SCH4_2_52", "6250"}, {"S4_4", "RFLoss", "3750"}}},
     {"within the first 2,500", {{"G125", "G125_9899", "-2500"}, {"S1", "S1_67", "yes"}},

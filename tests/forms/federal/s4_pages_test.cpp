@@ -59,6 +59,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     {"S4_1P",  "S4_1Print", 814, 1054, false, 0,   6},
     {"S4_2P",  "S4_2Print", 814, 1054, false, 0,   3},
     {"S4_3P",  "S4_3Print", 814, 1054, false, 0,   4},
+    {"S4_4P",  "S4_4Print", 814, 1054, false, 0,   6},
   };
   // clang-format on
   for (const PageCase& row : cases) {
