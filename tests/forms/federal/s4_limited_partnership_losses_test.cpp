@@ -74,6 +74,10 @@ TEST(LimitedPartnershipLosses, RestrictedInterestAndFinancingExpenses) {
       {"S130_14", "S130Part2O_LineA", "600"}, {"S130_11", "S130Part2I_Line496", "900"}},
      {{"Sch4_7", "S4Line8A", "1300"}, {"Sch4_7", "S4Line710", "600"}, {"Sch4_7", "S4Line730", "900"}, {"T2_3", "Line336", "900"},
       {"Sch4_7", "S4Line780", "1000"}}},
+    // A balance of capital losses brings the printed schedule in, with the RIFE lines and the election.
+    {"printed", false,
+     {{"Sch4_7", "S4Line700", "1000"}, {"Sch4_7", "S4Line190", "yes"}, {"AFR_Balances", "CL_RF", "10"}},
+     {{"S4_7P", "seeCalc1122", "1000"}, {"S4_7P", "seeCalc1138", "1000"}, {"S4_7P", "sanCheck10", "1"}, {"S4_7P", "S4_7Print", "1"}}},
     {"a smaller claim", false,
      {{"Sch4_7", "S4Line700", "1000"}, {"S130_11", "S130Part2I_Line496", "900"}, {"Sch4_7", "S4Line730Claim", "400"}},
      {{"Sch4_7", "S4Line730", "400"}, {"Sch4_7", "S4Line780", "600"}}},
