@@ -86,7 +86,8 @@ TEST(NonCapitalLosses, ApplicationOldestFirstAndExpiry) {
       {"S4N", "NC_TaxableIncome15", "20000"}, {"S4N", "NC_TaxableIncome3", "10000"}, {"S4N", "NC_Ending15", "0"},
       {"S4N", "NC_Ending3", "30000"}, {"S4N", "NC_TaxableIncomeTotal", "30000"}, {"T2_3", "Line331", "30000"},
       {"T2_3", "Line360", "0"}, {"SCH4_2", "S4Line180", "30000"}, {"S4N", "NC_EndingTotal", "30000"},
-      {"S4N", "NC_OpeningTotal", "67000"}}},
+      {"S4N", "NC_OpeningTotal", "67000"}, {"S4_5P", "sanCalc300", "30000"}, {"S4_5P", "seeCalc1039", "30000"},
+      {"S4_5P", "S4_5P_sanCalc253", "2023.365"}, {"S4_5P", "S4_5Print", "1"}}},
     // Net income 50,000, Part IV loss equivalent 9,000, no dividend refund:
     // rows 21 and 15 go whole against income, row 9 takes the last 10,000
     // and 9,000 against Part IV tax, row 2 keeps its 40,000.
