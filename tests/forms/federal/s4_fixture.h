@@ -43,7 +43,7 @@ struct LossReturn : sabrenix::testing::KeyedReturn {
     morvane::testing::registerStandIns<kFarmingIncome>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
     package.addForm("S4", {"S4", "SCH4_2", "SCH4_3", "S4_4", "Sch4_5", "S4N", "Sch4_6", "Sch4_7"});
-    package.addForm("S4Print", {"S4_1P", "S4_2P", "S4_3P", "S4_4P", "S4_5P", "S4_7P"});
+    package.addForm("S4Print", {"S4_1P", "S4_2P", "S4_3P", "S4_4P", "S4_5P", "S4_6P", "S4_7P"});
     for (const StandInPage& standIn : kNeighbourPages) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("G125", {"G125"}, true);
     calc.loadForm("S1");

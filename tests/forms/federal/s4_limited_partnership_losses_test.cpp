@@ -42,7 +42,9 @@ TEST(LimitedPartnershipLosses, AtRiskAmountsAndApplication) {
       {"Sch4_6", "LPLosses", "3000"}, {"S1_2", "S1Line222", "3000"}, {"Sch4_6", "S4_4_68", "7000"}, {"Sch4_6", "S4_4_69", "7000"},
       {"Sch4_7", "S4_4_120", "9000"}, {"Sch4_7", "S4_4_122", "3000"}, {"Sch4_7", "S4_4_123", "7000"}, {"Sch4_7", "LPLCB1", "5000"},
       {"Sch4_7", "S4LPLosses", "7000"}, {"T2_3", "Line335", "7000"}, {"Sch4_7", "S4_4_163", "5000"}, {"Sch4_7", "PrintS4P", "1"},
-      {"Sch4_7", "S4_4_168", "0"}, {"Sch4_7", "S4_4_169", "0"}, {"Sch4_6", "InvalidS4604", "0"}, {"S4", "IncludeT2S4", "1"}}},
+      {"Sch4_7", "S4_4_168", "0"}, {"Sch4_7", "S4_4_169", "0"}, {"Sch4_6", "InvalidS4604", "0"}, {"S4", "IncludeT2S4", "1"},
+      {"S4_6P", "seeCalc987", "3000"}, {"S4_6P", "seeCalc989", "3000"}, {"S4_6P", "sanCalc381", "7000"}, {"S4_6P", "sanCalc408", "7000"},
+      {"S4_6P", "sanCalc409", "5000"}, {"S4_6P", "sanCalc440", "7000"}, {"S4_6P", "S4_6Print", "1"}}},
     // Net income 2,000 + 3,000 added back: only 5,000 can be absorbed.
     {"income caps the application", true, partnership({{"S1", "NetEarnings", "2000"}}),
      {{"Sch4_7", "S4_4_115", "5000"}, {"Sch4_7", "S4_4_123", "5000"}, {"Sch4_7", "LPLCB1", "7000"}}},
@@ -57,11 +59,14 @@ TEST(LimitedPartnershipLosses, AtRiskAmountsAndApplication) {
     SCOPED_TRACE(row.name);
     LossReturn r;
     r.key(row.entries);
-    if (row.withAccount) r.keyText("Sch4_6", "LossPartner1", "12345 6789");
+    if (row.withAccount) r.keyText("Sch4_6", "LossPartner1", "123456789RZ0001");
     r.calculate();
     r.expect(row.expected);
     if (row.withAccount) {
-      EXPECT_EQ(r.text("Sch4_7", "S4_4_119"), "12345 6789");
+      EXPECT_EQ(r.text("Sch4_7", "S4_4_119"), "123456789RZ0001");
+      // The printed page splits the account number: characters 1 to 9 and 12 to 15.
+      EXPECT_EQ(r.text("S4_6P", "sanCalc365"), "123456789");
+      EXPECT_EQ(r.text("S4_6P", "sanCalc366"), "0001");
     }
   }
 }

@@ -61,6 +61,7 @@ TEST(Schedule4Pages, DescribeThemselvesAndBindEveryScript) {
     {"S4_3P",  "S4_3Print", 814, 1054, false, 0,   4},
     {"S4_4P",  "S4_4Print", 814, 1054, false, 0,   6},
     {"S4_5P",  "S4_5Print", 814, 1054, false, 0,   24},
+    {"S4_6P",  "S4_6Print", 814, 1054, false, 0,   32},
     {"S4_7P",  "S4_7Print", 814, 1054, false, 0,   2},
   };
   // clang-format on
