@@ -23,6 +23,8 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S7_WorkChart();
   static morvane::DiagnosticList Diags_S3A();
   static morvane::DiagnosticList Diags_S3B();
+  static morvane::DiagnosticList Diags_S4();
+  static morvane::DiagnosticList Diags_SCH4_2();
 };
 
 }  // namespace sabrenix

@@ -30,6 +30,15 @@
 #include "federal/S3AT22025.h"
 #include "federal/S3_2T22025.h"
 #include "federal/S3BT22025.h"
+#include "federal/S4NT22025.h"
+#include "federal/S4T22025.h"
+#include "federal/S4_1PT22025.h"
+#include "federal/S4_4T22025.h"
+#include "federal/SCH4_2T22025.h"
+#include "federal/SCH4_3T22025.h"
+#include "federal/Sch4_5T22025.h"
+#include "federal/Sch4_6T22025.h"
+#include "federal/Sch4_7T22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -232,6 +241,15 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S3A", sabrenix::S3AT22025::designatedSourceField},
       {"S3_2", sabrenix::S3_2T22025::designatedSourceField},
       {"S3B", sabrenix::S3BT22025::designatedSourceField},
+      {"S4", sabrenix::S4T22025::designatedSourceField},
+      {"SCH4_2", sabrenix::SCH4_2T22025::designatedSourceField},
+      {"SCH4_3", sabrenix::SCH4_3T22025::designatedSourceField},
+      {"S4N", sabrenix::S4NT22025::designatedSourceField},
+      {"S4_4", sabrenix::S4_4T22025::designatedSourceField},
+      {"Sch4_5", sabrenix::Sch4_5T22025::designatedSourceField},
+      {"Sch4_6", sabrenix::Sch4_6T22025::designatedSourceField},
+      {"Sch4_7", sabrenix::Sch4_7T22025::designatedSourceField},
+      {"S4_1P", sabrenix::S4_1PT22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
