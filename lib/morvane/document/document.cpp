@@ -184,10 +184,43 @@ Value convertForElement(ValueKind kind, const Value& value) {
   return value;
 }
 
+namespace {
+// Whether converting the value for an element of that kind would give the
+// value itself (what scripts store nearly always).
+bool isHeldAsIs(ValueKind kind, const Value& value) {
+  switch (kind) {
+    case ValueKind::None:
+      return false;
+    case ValueKind::Amount: {
+      const Decimal* amount = value.heldDecimal();
+      return amount != nullptr && !amount->isBlank() && !amount->payload();
+    }
+    case ValueKind::Text: {
+      const std::string* text = value.heldText();
+      return text != nullptr && !text->empty();
+    }
+    case ValueKind::Flag:
+      return value.holdsBool();
+    case ValueKind::Any:
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool Document::store(PageInstance& page, const Element& element, int copy, const Value& value) {
-  Cell* target = page.cell(element.index(), copy);
-  if (target == nullptr || !element.holdsValue()) return false;
-  Value converted = convertForElement(element.valueKind(), value);
+  return store(page, element.index(), element.valueKind(), copy, value);
+}
+
+bool Document::store(PageInstance& page, int elementIndex, ValueKind kind, int copy, const Value& value) {
+  Cell* target = page.cell(elementIndex, copy);
+  if (target == nullptr || kind == ValueKind::None) return false;
+  if (isHeldAsIs(kind, value)) {
+    if (target->value.sameAs(value)) return false;
+    target->value = value;
+    return true;
+  }
+  Value converted = convertForElement(kind, value);
   if (target->value.sameAs(converted)) return false;
   target->value = std::move(converted);
   return true;

@@ -193,14 +193,17 @@ void Calculator::numberNodes() {
   numbered_ = true;
   numberedGeneration_ = document_.pagesGeneration();
   nodes_.clear();
+  nodeFacts_.clear();
   firstNodeOf_.clear();
   dependents_.clear();
   for (const auto& form : document_.forms()) {
     for (const auto& page : form->pages()) {
       if (page->description() == nullptr) continue;
       firstNodeOf_.emplace(page.get(), static_cast<int>(nodes_.size()));
-      const int elements = static_cast<int>(page->description()->elements().size());
-      for (int element = 0; element < elements; ++element) nodes_.push_back({page.get(), element});
+      for (const Element& element : page->description()->elements()) {
+        nodes_.push_back({page.get(), element.index()});
+        nodeFacts_.push_back({&element, element.scriptFunction(), element.valueKind(), element.refSum() != nullptr});
+      }
     }
   }
   nodeDependents_.assign(nodes_.size(), nullptr);

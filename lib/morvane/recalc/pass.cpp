@@ -216,48 +216,51 @@ void Calculator::Pass::markDependentsDirty(int local) {
 
 bool Calculator::Pass::runNode(int local) {
   dirty_[static_cast<std::size_t>(local)] = 0;
-  const Node node = nodeAt(local);
-  const Element& element = node.page->description()->elements()[static_cast<std::size_t>(node.element)];
-  if (!element.hasScript()) return false;
+  const std::size_t id = static_cast<std::size_t>(graph_->ids[static_cast<std::size_t>(local)]);
+  const NodeFacts& facts = calculator_.nodeFacts_[id];
+  if (facts.script == nullptr) return false;
+  const Node node = calculator_.nodes_[id];
   bool changed = false;
   // Copies in order: a copy may read the one before it.
   for (int copy = 0; copy < node.page->copyCount(); ++copy) {
-    if (runCopy(node, element, copy)) {
+    if (runCopy(node, facts, copy)) {
       changed = true;
-      noteChanged(node, element, copy);
+      noteChanged(node, *facts.element, copy);
     }
   }
   return changed;
 }
 
-bool Calculator::Pass::runCopy(const Node& node, const Element& element, int copy) {
+bool Calculator::Pass::runCopy(const Node& node, const NodeFacts& facts, int copy) {
   const Cell* cell = node.page->cell(node.element, copy);
   if (cell == nullptr || cell->overridden) return false;
   ReturnServices& services = calculator_.services_;
   Document& document = calculator_.document_;
   ResolvedReads* reads = calculator_.resolvesReads_ ? &node.page->resolvedReads(node.element) : nullptr;
 
-  if (const RefSum* ref = element.refSum()) {
+  if (facts.sumsReferences) {
     // The total over the referenced page's copies of what the script gives for each.
+    const RefSum* ref = facts.element->refSum();
     Decimal total = Decimal::zero();
     const PageInstance* summed = document.findPage(ref->RefPageName);
     const int copies = summed ? summed->copyCount() : 0;
     for (int k = 0; k < copies; ++k) {
-      ExecutionContext ctx = runScript(services, ScriptBinding{node.page, &element, copy, k, {}, false, reads}, element.scriptFunction());
+      ExecutionContext ctx =
+          runScript(services, ScriptBinding{node.page, facts.element, copy, k, {}, false, reads}, facts.script);
       total += ctx.result().asDecimal();
     }
-    return document.store(*node.page, element, copy, Value(total));
+    return document.store(*node.page, node.element, facts.kind, copy, Value(total));
   }
 
-  ExecutionContext ctx = runScript(services, ScriptBinding{node.page, &element, copy, std::nullopt, {}, false, reads},
-                                   element.scriptFunction());
+  ExecutionContext ctx =
+      runScript(services, ScriptBinding{node.page, facts.element, copy, std::nullopt, {}, false, reads}, facts.script);
   if (ctx.hasLabelArguments()) {
     if (node.page->labelArguments(node.element, copy) == ctx.labelArguments()) return false;
     node.page->setLabelArguments(node.element, copy, ctx.labelArguments());
     return true;
   }
   if (!ctx.hasResult()) return false;
-  return document.store(*node.page, element, copy, ctx.result());
+  return document.store(*node.page, node.element, facts.kind, copy, ctx.result());
 }
 
 void Calculator::Pass::noteChanged(const Node& node, const Element& element, int copy) {

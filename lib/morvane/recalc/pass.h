@@ -46,7 +46,7 @@ class Calculator::Pass {
   void runComponent(std::span<const int> component);
   /// Runs a node's script on every copy; true when a stored value changed.
   bool runNode(int local);
-  bool runCopy(const Node& node, const Element& element, int copy);
+  bool runCopy(const Node& node, const NodeFacts& facts, int copy);
   void noteChanged(const Node& node, const Element& element, int copy);
   void markDependentsDirty(int local);
 

@@ -148,6 +148,8 @@ class Document {
   /// text; a non-zero amount into a check box checks it). Returns whether
   /// the stored representation changed. Elements that hold no value ignore it.
   bool store(PageInstance& page, const Element& element, int copy, const Value& value);
+  /// The same, for a caller that knows the element's index and what it holds.
+  bool store(PageInstance& page, int elementIndex, ValueKind kind, int copy, const Value& value);
 
   /// Overridden cells, split by whether the element's override is legitimate.
   std::vector<ElementRef> overriddenElements(bool legitimate) const;

@@ -94,6 +94,14 @@ class Calculator {
     int element = 0;
     friend bool operator==(const Node&, const Node&) = default;
   };
+  /// What running a node needs of its element, kept beside the node so that
+  /// a calculation reads no element description.
+  struct NodeFacts {
+    const Element* element = nullptr;
+    ScriptFn script = nullptr;
+    ValueKind kind = ValueKind::None;
+    bool sumsReferences = false;  // a referenced-sum field
+  };
   /// A field named by page id and name, whether or not an element bears it.
   struct Source {
     std::string pageId;
@@ -139,6 +147,7 @@ class Calculator {
   std::uint64_t numberedGeneration_ = 0;
   bool numbered_ = false;
   std::vector<Node> nodes_;                                   // by id
+  std::vector<NodeFacts> nodeFacts_;                          // by id
   std::unordered_map<const PageInstance*, int> firstNodeOf_;  // id of element 0 of each page
   std::vector<const std::vector<int>*> nodeDependents_;       // by id, null until known
   std::unique_ptr<PassGraph> fullGraph_;  // of the full calculation, for one numbering
