@@ -46,6 +46,16 @@ PageBuilderFn ClassRegistry::pageBuilder(std::string_view pageId) const {
   return pageClass->builder(std::string(pageId) + "_Func:");
 }
 
+std::vector<std::string> ClassRegistry::builtPageIds() const {
+  std::vector<std::string> pages;
+  for (const auto& [className, entry] : classes_) {
+    if (className.size() <= kClassSuffix.size() || !className.ends_with(kClassSuffix)) continue;
+    std::string pageId = className.substr(0, className.size() - kClassSuffix.size());
+    if (entry.builder(pageId + "_Func:") != nullptr) pages.push_back(std::move(pageId));
+  }
+  return pages;
+}
+
 ScriptFn ClassRegistry::script(std::string_view className, std::string_view selector) const {
   const ClassEntry* entry = find(className);
   return entry == nullptr ? nullptr : entry->script(selector);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "morvane/document/selector.h"
 #include "morvane/registry/registration_table.h"
@@ -77,6 +78,9 @@ class ClassRegistry {
   const ClassEntry* find(std::string_view className) const;
   /// The builder of a page: class `pageId`+"T22025", selector `pageId`+"_Func:".
   PageBuilderFn pageBuilder(std::string_view pageId) const;
+  /// The ids of every page a class of the registry builds (class
+  /// `pageId`+"T22025" with the builder `pageId`+"_Func:"), in id order.
+  std::vector<std::string> builtPageIds() const;
   /// A script of a class by selector text; nullptr when either is unknown.
   ScriptFn script(std::string_view className, std::string_view selector) const;
   std::size_t size() const { return classes_.size(); }
