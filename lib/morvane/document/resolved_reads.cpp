@@ -12,10 +12,24 @@ const Element* FieldSlot::elementDescription() const {
 
 void ResolvedReads::holdTo(const Document& document) {
   if (document_ == &document && generation_ == document.pagesGeneration()) return;
-  entries_.clear();
-  names_.clear();
+  clear();
   document_ = &document;
   generation_ = document.pagesGeneration();
+}
+
+void ResolvedReads::clear() {
+  size_ = 0;
+  more_.clear();
+  names_.clear();
+}
+
+void ResolvedReads::append(Entry entry) {
+  if (size_ < kInlineEntries) {
+    inline_[size_] = entry;
+  } else {
+    more_.push_back(entry);
+  }
+  ++size_;
 }
 
 namespace {
@@ -42,22 +56,23 @@ bool ResolvedReads::matches(const Entry& entry, std::string_view page, std::stri
 
 FieldSlot ResolvedReads::slot(Document& document, std::size_t position, std::string_view page,
                                      std::string_view field, const Form* readersForm) {
-  if (position < entries_.size()) {
-    Entry& entry = entries_[position];
-    if (matches(entry, page, field)) return entry.slot;
+  if (position < size_) {
+    Entry& kept = entry(position);
+    if (matches(kept, page, field)) return kept.slot;
     if (names_.size() + page.size() + field.size() > kMaxKeptNames) {
       // Start afresh; this run's earlier reads are resolved again when asked.
-      entries_.clear();
-      names_.clear();
+      clear();
     } else {
-      entry = resolve(document, page, field, readersForm);
-      return entry.slot;
+      kept = resolve(document, page, field, readersForm);
+      return kept.slot;
     }
   }
   // A run that reads past what earlier runs read: later positions are new
   // reads. A run that started afresh midway keeps nothing more until the next.
-  if (position > entries_.size()) return document.resolve(page, field, readersForm);
-  return entries_.emplace_back(resolve(document, page, field, readersForm)).slot;
+  if (position > size_) return document.resolve(page, field, readersForm);
+  const Entry added = resolve(document, page, field, readersForm);
+  append(added);
+  return added.slot;
 }
 
 ResolvedReads::Entry ResolvedReads::resolve(Document& document, std::string_view page, std::string_view field,

@@ -48,7 +48,7 @@ class ResolvedReads {
   FieldSlot slot(Document& document, std::size_t position, std::string_view page, std::string_view field,
                  const Form* readersForm);
   /// How many reads are kept.
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return size_; }
 
  private:
   struct Entry {
@@ -60,10 +60,20 @@ class ResolvedReads {
     std::uint32_t pageSize = 0;
     std::uint32_t fieldSize = 0;
   };
+  // Most scripts read a field or two: their first reads are kept in the
+  // object itself, which a calculation reaches page by page in order.
+  static constexpr std::size_t kInlineEntries = 2;
+  Entry& entry(std::size_t position) {
+    return position < kInlineEntries ? inline_[position] : more_[position - kInlineEntries];
+  }
+  void append(Entry entry);
+  void clear();
   bool matches(const Entry& entry, std::string_view page, std::string_view field) const;
   Entry resolve(Document& document, std::string_view page, std::string_view field, const Form* readersForm);
 
-  std::vector<Entry> entries_;
+  std::size_t size_ = 0;
+  Entry inline_[kInlineEntries];
+  std::vector<Entry> more_;
   std::string names_;
   const Document* document_ = nullptr;
   std::uint64_t generation_ = 0;
