@@ -3,6 +3,7 @@
 // the same shape, so one script per kind of field and one dependents-table
 // function serve all of them, learning their page and field as they run.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <array>
 #include <charconv>
@@ -143,13 +144,21 @@ struct SyntheticReturn {
   }
 };
 
+// Bytes of the heap in use now.
+double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+
 void BM_FullCalculation(benchmark::State& state) {
+  const double heapBefore = heapInUse();
   SyntheticReturn r;
+  // What the loaded return holds: pages, values, dependents, kept reads.
+  const double returnBytes = heapInUse() - heapBefore;
   for (auto _ : state) {
     RecalcResult result = r.calc.fullCalculation();
     benchmark::DoNotOptimize(result);
   }
   state.counters["scripts"] = kPages * (kChained + 1) + 1;
+  state.counters["return_memory"] =
+      benchmark::Counter(returnBytes, benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
 }
 BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,13 @@ void PageInstance::setLabelArguments(int elementIndex, int copy, std::vector<std
   labelArguments_[{elementIndex, copy}] = std::move(arguments);
 }
 
+ResolvedReads& PageInstance::resolvedReads(int elementIndex) {
+  assert(description_ != nullptr && elementIndex >= 0 &&
+         elementIndex < static_cast<int>(description_->elements().size()) && "reads are kept for an element of the page");
+  if (resolvedReads_.empty()) resolvedReads_.resize(description_->elements().size());
+  return resolvedReads_[static_cast<std::size_t>(elementIndex)];
+}
+
 // --- Form
 
 Form::Form(std::string id, bool multipleCopies) : id_(std::move(id)), multipleCopies_(multipleCopies) {}
@@ -108,11 +115,13 @@ Page& Document::createPage(PageDocumentArgs description) {
 
 Form& Document::addForm(std::string_view formId, bool multipleCopies) {
   if (Form* existing = findForm(formId)) return *existing;
+  ++pagesGeneration_;
   return *forms_.emplace_back(std::make_unique<Form>(std::string(formId), multipleCopies));
 }
 
 void Document::indexPages(Form& form) {
   for (const auto& page : form.pages()) pageIndex_.insert_or_assign(page->id(), page.get());
+  ++pagesGeneration_;
 }
 
 bool Document::removeForm(std::string_view formId) {
@@ -123,6 +132,7 @@ bool Document::removeForm(std::string_view formId) {
     if (indexed != pageIndex_.end() && indexed->second == page.get()) pageIndex_.erase(indexed);
   }
   forms_.erase(it);
+  ++pagesGeneration_;
   return true;
 }
 
@@ -136,6 +146,21 @@ Form* Document::findForm(std::string_view formId) const {
 PageInstance* Document::findPage(std::string_view pageId) const {
   auto it = pageIndex_.find(pageId);
   return it == pageIndex_.end() ? nullptr : it->second;
+}
+
+FieldSlot Document::resolve(std::string_view pageId, std::string_view field, const Form* readersForm) const {
+  FieldSlot slot;
+  slot.page = findPage(pageId);
+  if (slot.page == nullptr) {
+    slot.form = findForm(pageId);
+    return slot;
+  }
+  slot.form = &slot.page->form();
+  slot.readersForm = readersForm == slot.form;
+  const Page* description = slot.page->description();
+  const Element* element = description && !field.empty() ? description->find(field) : nullptr;
+  if (element != nullptr) slot.element = element->index();
+  return slot;
 }
 
 Value convertForElement(ValueKind kind, const Value& value) {
@@ -159,10 +184,43 @@ Value convertForElement(ValueKind kind, const Value& value) {
   return value;
 }
 
+namespace {
+// Whether converting the value for an element of that kind would give the
+// value itself (what scripts store nearly always).
+bool isHeldAsIs(ValueKind kind, const Value& value) {
+  switch (kind) {
+    case ValueKind::None:
+      return false;
+    case ValueKind::Amount: {
+      const Decimal* amount = value.heldDecimal();
+      return amount != nullptr && !amount->isBlank() && !amount->payload();
+    }
+    case ValueKind::Text: {
+      const std::string* text = value.heldText();
+      return text != nullptr && !text->empty();
+    }
+    case ValueKind::Flag:
+      return value.holdsBool();
+    case ValueKind::Any:
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 bool Document::store(PageInstance& page, const Element& element, int copy, const Value& value) {
-  Cell* target = page.cell(element.index(), copy);
-  if (target == nullptr || !element.holdsValue()) return false;
-  Value converted = convertForElement(element.valueKind(), value);
+  return store(page, element.index(), element.valueKind(), copy, value);
+}
+
+bool Document::store(PageInstance& page, int elementIndex, ValueKind kind, int copy, const Value& value) {
+  Cell* target = page.cell(elementIndex, copy);
+  if (target == nullptr || kind == ValueKind::None) return false;
+  if (isHeldAsIs(kind, value)) {
+    if (target->value.sameAs(value)) return false;
+    target->value = value;
+    return true;
+  }
+  Value converted = convertForElement(kind, value);
   if (target->value.sameAs(converted)) return false;
   target->value = std::move(converted);
   return true;

@@ -98,6 +98,7 @@ Element::Element(ElementArgs args, int index) : args_(std::move(args)), index_(i
   kind_ = facts.kind;
   valueKind_ = facts.valueKind;
   name_ = std::move(facts.name);
+  scriptFn_ = script().fn;
 }
 
 void Element::nameFromScript(std::string_view pageId) {

@@ -4,6 +4,7 @@
 #include "morvane/recalc/calculator.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -31,15 +32,13 @@ void removeRepeats(std::vector<ElementRef>& refs) {
 
 }  // namespace
 
-std::size_t Calculator::NodeHash::operator()(const Node& node) const noexcept {
-  return std::hash<const void*>()(node.page) ^ (static_cast<std::size_t>(node.element) * 0x9E3779B97F4A7C15ull);
-}
-
 Calculator::Calculator(Document& document, const ClassRegistry& registry, const PackageData* packageData)
     : document_(document), registry_(registry) {
   services_.document = &document;
   services_.packageData = packageData;
 }
+
+Calculator::~Calculator() = default;
 
 // --- Forms
 
@@ -63,7 +62,6 @@ Form& Calculator::loadForm(std::string_view formId, std::vector<std::string> pag
     form.addPage(pageId, builder ? builder(document_) : nullptr);
   }
   document_.indexPages(form);
-  formsChanged();
   return form;
 }
 
@@ -82,7 +80,6 @@ bool Calculator::removeForm(std::string_view formId) {
     observer->formChanged(document_, id, 0, FormChange::FormRemoved);
   }
   document_.removeForm(id);
-  formsChanged();
   recalculate(std::move(changed), {});
   return true;
 }
@@ -95,7 +92,6 @@ RecalcResult Calculator::setCopyCount(std::string_view formId, int copies) {
   if (after == before) return {};
   notifyCopiesRemoved(*form, after);
   form->setCopyCount(after);
-  formsChanged();
   std::vector<Source> changed;
   for (const auto& page : form->pages()) {
     std::vector<Source> rows = tableSources(page->id());
@@ -115,14 +111,7 @@ void Calculator::notifyCopiesRemoved(const Form& form, int keptCopies) {
 
 // --- Calculation entry points
 
-RecalcResult Calculator::fullCalculation() {
-  std::vector<Node> toRun;
-  for (const auto& form : document_.forms()) {
-    std::vector<Node> nodes = scriptedNodes(*form);
-    toRun.insert(toRun.end(), nodes.begin(), nodes.end());
-  }
-  return recalculate({}, std::move(toRun));
-}
+RecalcResult Calculator::fullCalculation() { return recalculate({}, {}, {}, true); }
 
 RecalcResult Calculator::executePageFunctions() {
   std::vector<Node> toRun;
@@ -199,7 +188,38 @@ const DependentsTable* Calculator::dependentsTable(std::string_view pageId) {
   return tables_.emplace(std::string(pageId), std::move(table)).first->second.get();
 }
 
-const std::vector<Calculator::Node>& Calculator::dependentsOf(std::string_view pageId, std::string_view field) {
+void Calculator::numberNodes() {
+  if (numbered_ && numberedGeneration_ == document_.pagesGeneration()) return;
+  numbered_ = true;
+  numberedGeneration_ = document_.pagesGeneration();
+  nodes_.clear();
+  nodeFacts_.clear();
+  firstNodeOf_.clear();
+  dependents_.clear();
+  for (const auto& form : document_.forms()) {
+    for (const auto& page : form->pages()) {
+      if (page->description() == nullptr) continue;
+      firstNodeOf_.emplace(page.get(), static_cast<int>(nodes_.size()));
+      for (const Element& element : page->description()->elements()) {
+        nodes_.push_back({page.get(), element.index()});
+        nodeFacts_.push_back({&element, element.scriptFunction(), element.valueKind(), element.refSum() != nullptr});
+      }
+    }
+  }
+  nodeDependents_.assign(nodes_.size(), nullptr);
+  passIndex_.assign(nodes_.size(), 0);
+  passStamp_.assign(nodes_.size(), 0);
+  passNumber_ = 0;
+}
+
+int Calculator::idOf(const Node& node) {
+  const auto first = firstNodeOf_.find(node.page);
+  assert(first != firstNodeOf_.end() && "a node is an element of a described page of the return");
+  return first->second + node.element;
+}
+
+const std::vector<int>& Calculator::dependentsOf(std::string_view pageId, std::string_view field) {
+  numberNodes();
   std::string key;
   key.reserve(pageId.size() + field.size() + 1);
   key.append(pageId).push_back('\x1F');
@@ -207,28 +227,30 @@ const std::vector<Calculator::Node>& Calculator::dependentsOf(std::string_view p
   auto cached = dependents_.find(key);
   if (cached != dependents_.end()) return cached->second;
 
-  std::vector<Node> nodes;
+  std::vector<int> nodes;
   const DependentsTable* table = dependentsTable(pageId);
   if (const DependentsList* row = table ? table->find(field) : nullptr) {
     for (const DependentsGroup& group : *row) {
       // Groups naming a page the return does not hold (or no page class) are skipped.
       PageInstance* page = document_.findPage(group.pageId);
       if (page == nullptr || page->description() == nullptr) continue;
+      const int first = firstNodeOf_.at(page);
       for (const std::string& name : group.fields) {
-        if (const Element* element = page->description()->find(name)) nodes.push_back({page, element->index()});
+        if (const Element* element = page->description()->find(name)) nodes.push_back(first + element->index());
       }
     }
   }
   return dependents_.emplace(std::move(key), std::move(nodes)).first->second;
 }
 
-const std::vector<Calculator::Node>& Calculator::dependentsOf(const Node& node) {
-  auto cached = nodeDependents_.find(node);
-  if (cached != nodeDependents_.end()) return *cached->second;
-  const Element& element = node.page->description()->elements()[static_cast<std::size_t>(node.element)];
-  const std::vector<Node>& nodes = dependentsOf(node.page->id(), element.name());
-  nodeDependents_.emplace(node, &nodes);
-  return nodes;
+const std::vector<int>& Calculator::dependentsOf(int node) {
+  const std::size_t id = static_cast<std::size_t>(node);
+  if (const std::vector<int>* known = nodeDependents_[id]) return *known;
+  const Node n = nodes_[id];
+  const Element& element = n.page->description()->elements()[static_cast<std::size_t>(n.element)];
+  const std::vector<int>* found = &dependentsOf(n.page->id(), element.name());
+  nodeDependents_[id] = found;
+  return *found;
 }
 
 std::vector<Calculator::Source> Calculator::tableSources(std::string_view pageId) {
@@ -257,12 +279,16 @@ std::vector<Calculator::Node> Calculator::scriptedNodes(const Form& form) const 
 // --- Rounds
 
 RecalcResult Calculator::recalculate(std::vector<Source> changed, std::vector<Node> toRun,
-                                     std::vector<ElementRef> stored) {
+                                     std::vector<ElementRef> stored, bool everything) {
   RecalcResult result;
   result.changed = std::move(stored);
   services_.pendingInclusions.clear();
   for (int round = 0;; ++round) {
-    Pass(*this, result).run(changed, toRun);
+    if (round == 0 && everything) {
+      Pass(*this, result).runEverything();
+    } else {
+      Pass(*this, result).run(changed, toRun);
+    }
     changed.clear();
     toRun.clear();
     if (!applyInclusions(changed, toRun)) break;
@@ -334,7 +360,6 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
           observer->formChanged(document_, id, 0, FormChange::FormRemoved);
         }
         document_.removeForm(id);
-        formsChanged();
         anyChange = true;
         break;
       }
@@ -343,7 +368,6 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
         if (form == nullptr || form->copyCount() == request.copies) break;
         notifyCopiesRemoved(*form, request.copies);
         form->setCopyCount(request.copies);
-        formsChanged();
         addSources(*form);
         std::vector<Node> nodes = scriptedNodes(*form);
         toRun.insert(toRun.end(), nodes.begin(), nodes.end());

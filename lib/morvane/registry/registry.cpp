@@ -47,13 +47,13 @@ PageBuilderFn ClassRegistry::pageBuilder(std::string_view pageId) const {
 }
 
 std::vector<std::string> ClassRegistry::pageIds() const {
-  std::vector<std::string> ids;
-  for (const auto& [name, entry] : classes_) {
-    if (!name.ends_with(kClassSuffix)) continue;
-    std::string pageId = name.substr(0, name.size() - kClassSuffix.size());
-    if (pageBuilder(pageId) != nullptr) ids.push_back(std::move(pageId));
+  std::vector<std::string> pages;
+  for (const auto& [className, entry] : classes_) {
+    if (className.size() <= kClassSuffix.size() || !className.ends_with(kClassSuffix)) continue;
+    std::string pageId = className.substr(0, className.size() - kClassSuffix.size());
+    if (entry.builder(pageId + "_Func:") != nullptr) pages.push_back(std::move(pageId));
   }
-  return ids;
+  return pages;
 }
 
 ScriptFn ClassRegistry::script(std::string_view className, std::string_view selector) const {

@@ -26,7 +26,9 @@ constexpr int kDisplayTextCopy = 10000;
 }  // namespace
 
 ExecutionContext::ExecutionContext(ReturnServices& services, ScriptBinding binding)
-    : services_(services), binding_(std::move(binding)) {}
+    : services_(services), binding_(std::move(binding)) {
+  if (binding_.reads != nullptr) binding_.reads->holdTo(*services_.document);
+}
 
 std::string_view ExecutionContext::boundPageId() const {
   return binding_.page ? std::string_view(binding_.page->id()) : std::string_view();
@@ -65,18 +67,23 @@ void ExecutionContext::noteRead(sv page, sv field) const {
   }
 }
 
-const Value* ExecutionContext::readCell(sv page, sv field, int copy) const {
-  const PageInstance* target = services_.document->findPage(page);
-  if (target == nullptr) return nullptr;
-  const Cell* cell = target->cell(field, copy);
-  return cell ? &cell->value : nullptr;
+FieldSlot ExecutionContext::slotOf(sv page, sv field) {
+  const Form* readersForm = binding_.page ? &binding_.page->form() : nullptr;
+  if (binding_.reads == nullptr) return services_.document->resolve(page, field, readersForm);
+  return binding_.reads->slot(*services_.document, readPosition_++, page, field, readersForm);
 }
 
-int ExecutionContext::plainReadCopy(const PageInstance& target) const {
-  if (binding_.sameCopyEverywhere) return binding_.copy;
-  if (binding_.page != nullptr && &target.form() == &binding_.page->form()) return binding_.copy;
+namespace {
+const Value& valueAt(const FieldSlot& slot, int copy) {
+  const Cell* cell = slot.page ? slot.page->cell(slot.element, copy) : nullptr;
+  return cell ? cell->value : kBlank;
+}
+}  // namespace
+
+int ExecutionContext::plainReadCopy(const FieldSlot& target) const {
+  if (binding_.sameCopyEverywhere || target.readersForm) return binding_.copy;
   // Another form: its last copy, where running totals and instance strings are complete.
-  return target.copyCount() - 1;
+  return target.page->copyCount() - 1;
 }
 
 int ExecutionContext::relatedCopy(const PageInstance& target) const {
@@ -84,29 +91,26 @@ int ExecutionContext::relatedCopy(const PageInstance& target) const {
   return binding_.relatedCopy.value_or(binding_.copy);
 }
 
-const Value& ExecutionContext::plainRead(sv page, sv field) const {
+const Value& ExecutionContext::plainRead(sv page, sv field) {
   noteRead(page, field);
-  const PageInstance* target = services_.document->findPage(page);
-  if (target == nullptr) return kBlank;
-  const Cell* cell = target->cell(field, plainReadCopy(*target));
-  return cell ? cell->value : kBlank;
+  const FieldSlot target = slotOf(page, field);
+  if (target.page == nullptr) return kBlank;
+  return valueAt(target, plainReadCopy(target));
 }
 
-const Value& ExecutionContext::copyRead(sv page, int copy, sv field) const {
+const Value& ExecutionContext::copyRead(sv page, int copy, sv field) {
   noteRead(page, field);
-  const morvane::Value* value = readCell(page, field, copy);
-  return value ? *value : kBlank;
+  return valueAt(slotOf(page, field), copy);
 }
 
-const Value& ExecutionContext::relatedRead(sv page, sv field) const {
+const Value& ExecutionContext::relatedRead(sv page, sv field) {
   noteRead(page, field);
-  const PageInstance* target = services_.document->findPage(page);
-  if (target == nullptr) return kBlank;
-  const Cell* cell = target->cell(field, relatedCopy(*target));
-  return cell ? cell->value : kBlank;
+  const FieldSlot target = slotOf(page, field);
+  if (target.page == nullptr) return kBlank;
+  return valueAt(target, relatedCopy(*target.page));
 }
 
-const Value& ExecutionContext::previousRead(sv page, sv field) const {
+const Value& ExecutionContext::previousRead(sv page, sv field) {
   if (binding_.copy <= 0) return kBlank;
   return copyRead(page, binding_.copy - 1, field);
 }
@@ -127,9 +131,10 @@ std::string ExecutionContext::GetValueStr(sv page, double copy, sv field) {
   const int index = copyIndex(copy);
   if (index < kDisplayTextCopy) return copyRead(page, index, field).asText();
   // Copy 10000 + n: the displayed text of the combo item chosen on copy n.
-  const std::string code = copyRead(page, index - kDisplayTextCopy, field).asText();
-  const PageInstance* target = services_.document->findPage(page);
-  const Element* element = target && target->description() ? target->description()->find(field) : nullptr;
+  noteRead(page, field);
+  const FieldSlot target = slotOf(page, field);
+  const std::string code = valueAt(target, index - kDisplayTextCopy).asText();
+  const Element* element = target.elementDescription();
   const auto* combo = element ? element->argsAs<ComboboxArgs>() : nullptr;
   if (combo == nullptr || services_.comboTexts == nullptr || code.empty()) return code;
   return services_.comboTexts->displayText(combo->CollectionName, code);
@@ -191,30 +196,26 @@ Decimal ExecutionContext::SumAllCondionally(sv page, sv field, sv conditionField
   noteRead(page, field);
   if (!conditionField.empty()) noteRead(page, conditionField);
   Decimal total = Decimal::zero();
-  const PageInstance* target = services_.document->findPage(page);
-  if (target == nullptr) return total;
-  for (int copy = 0; copy < target->copyCount(); ++copy) {
+  const FieldSlot summed = slotOf(page, field);
+  const FieldSlot condition = conditionField.empty() ? FieldSlot{} : slotOf(page, conditionField);
+  if (summed.page == nullptr) return total;
+  for (int copy = 0; copy < summed.page->copyCount(); ++copy) {
     if (!conditionField.empty()) {
-      const Cell* condition = target->cell(conditionField, copy);
-      const Decimal left = condition ? condition->value.asDecimal() : Decimal();
+      const Cell* conditionCell = condition.page ? condition.page->cell(condition.element, copy) : nullptr;
+      const Decimal left = conditionCell ? conditionCell->value.asDecimal() : Decimal();
       if (!conditionHolds(left, op, value)) continue;
     }
-    if (const Cell* cell = target->cell(field, copy)) total += cell->value.asDecimal();
+    if (const Cell* cell = summed.page->cell(summed.element, copy)) total += cell->value.asDecimal();
   }
   return total;
 }
 
 ExecutionContext::i32 ExecutionContext::GetFormInstanceCount(sv page) {
-  const Document& doc = *services_.document;
-  if (const PageInstance* target = doc.findPage(page)) return target->copyCount();
-  if (const Form* form = doc.findForm(page)) return form->copyCount();
-  return 0;
+  const FieldSlot target = slotOf(page, {});
+  return target.form ? target.form->copyCount() : 0;
 }
 
-bool ExecutionContext::IfForm(sv pageOrForm) {
-  const Document& doc = *services_.document;
-  return doc.findPage(pageOrForm) != nullptr || doc.findForm(pageOrForm) != nullptr;
-}
+bool ExecutionContext::IfForm(sv pageOrForm) { return slotOf(pageOrForm, {}).form != nullptr; }
 
 // A cell of a table of a form: the element of the table's group at that row
 // (counted from 1) and column.
@@ -230,7 +231,9 @@ Decimal ExecutionContext::Data(sv form, sv table, const Decimal& row, const Deci
       if (cell && cell->DataGroupName == table && cell->RecordNumber == record &&
           cell->FieldIndex == fieldIndex) {
         noteRead(page->id(), element.name());
-        const Cell* stored = page->cell(element.index(), plainReadCopy(*page));
+        const bool readersForm = binding_.page != nullptr && &binding_.page->form() == &page->form();
+        const FieldSlot slot{page.get(), element.index(), &page->form(), readersForm};
+        const Cell* stored = page->cell(element.index(), plainReadCopy(slot));
         return stored ? stored->value.asDecimal() : Decimal();
       }
     }
@@ -249,9 +252,9 @@ std::string ExecutionContext::GetSystemText(sv key) { return services_.document-
 
 Value ExecutionContext::callFunction(sv page, sv function, std::vector<morvane::Value> args) {
   noteRead(page, function);
-  PageInstance* target = services_.document->findPage(page);
-  const Element* element =
-      target && target->description() ? target->description()->find(function) : nullptr;
+  const FieldSlot slot = slotOf(page, function);
+  PageInstance* target = slot.page;
+  const Element* element = slot.elementDescription();
   if (element == nullptr || !element->hasScript()) return kBlank;
   // The function reads at the caller's copy when its page has it.
   const int copy = binding_.copy < target->copyCount() ? binding_.copy : 0;
@@ -265,7 +268,8 @@ Value ExecutionContext::callFunction(sv page, sv function, std::vector<morvane::
   }
   services_.activeCalls.push_back(call);
   ScriptBinding binding{target, element, copy, std::nullopt, std::move(args)};
-  ExecutionContext callee = runScript(services_, std::move(binding), element->script().fn);
+  if (binding_.reads != nullptr) binding.reads = &target->resolvedReads(element->index());
+  ExecutionContext callee = runScript(services_, std::move(binding), element->scriptFunction());
   services_.activeCalls.pop_back();
   services_.document->store(*target, *element, copy, callee.result());
   return callee.result();
@@ -321,7 +325,7 @@ std::string ExecutionContext::ArgumentStr(double index) {
 
 // The slot-th item of a list among those whose amount is not zero (filled
 // items close up), with its amount; no item past the last filled one.
-ExecutionContext::FilledItem ExecutionContext::filledScheduleItem(sv listKey, int slot) const {
+ExecutionContext::FilledItem ExecutionContext::filledScheduleItem(sv listKey, int slot) {
   if (services_.scheduleLists == nullptr || slot < 0) return {};
   auto list = services_.scheduleLists->find(listKey);
   if (list == services_.scheduleLists->end()) return {};

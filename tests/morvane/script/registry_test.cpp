@@ -62,6 +62,19 @@ TEST_F(RegistryLookups, PageIdsAreThoseOfClassesWithABuilder) {
   EXPECT_EQ(registry.pageIds(), (std::vector<std::string>{"DemoCopy", "Demo"})) << "by class name";
 }
 
+TEST(RegistryPages, BuiltPagesAreThePageClassesWithTheirBuilder) {
+  ClassRegistry registry;
+  const PageBuilderFn builder = [](Document& doc) { return GenHelper::initPageDocument(doc, {.Name = "P"}); };
+  registry.add("PT22025").addOperation("P_Func:", builder);
+  registry.add("AbcT22025").addOperation("Abc_Func:", builder);
+  registry.add("OtherT22025").addOperation("Different_Func:", builder);  // not its own page's builder
+  registry.add("Q").addOperation("Q_Func:", builder);                    // no year suffix
+  registry.add("T22025").addOperation("_Func:", builder);                // the suffix alone names no page
+  const DependentsTableFn table = [] { return DependentsTable{}; };
+  registry.add(kDependentsClass).addOperation("P_References", table);
+  EXPECT_EQ(registry.pageIds(), (std::vector<std::string>{"Abc", "P"}));
+}
+
 TEST_F(RegistryLookups, PageClassesHoldTheirBuilderAndOtherClassesEveryFunction) {
   EXPECT_EQ(registry.size(), 3u);
   struct Row {

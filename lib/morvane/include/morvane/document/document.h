@@ -2,6 +2,7 @@
 // the pages of those forms and the values of their elements per copy.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "morvane/document/events.h"
 #include "morvane/document/name_map.h"
 #include "morvane/document/page.h"
+#include "morvane/document/resolved_reads.h"
 #include "morvane/values/value.h"
 
 namespace morvane {
@@ -48,6 +50,10 @@ class PageInstance {
   const std::vector<std::string>& labelArguments(int elementIndex, int copy) const;
   void setLabelArguments(int elementIndex, int copy, std::vector<std::string> arguments);
 
+  /// The reads of the element's script, kept resolved between its runs
+  /// (an element index of the page's description).
+  ResolvedReads& resolvedReads(int elementIndex);
+
  private:
   friend class Form;
   void resizeCopies(int copies);
@@ -57,6 +63,7 @@ class PageInstance {
   const Page* description_;
   std::vector<std::vector<Cell>> copies_;  // [copy][element index]
   std::map<std::pair<int, int>, std::vector<std::string>> labelArguments_;
+  std::vector<ResolvedReads> resolvedReads_;  // by element index, made on first use
 };
 
 /// A form of the return: its pages and its number of copies (every page of a
@@ -125,12 +132,24 @@ class Document {
   /// Forms in the order they were added.
   const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
 
+  // --- Names resolved once.
+  /// Where a page id and field name lead now (see FieldSlot); `readersForm`
+  /// is the form of the script that reads (null for none). An empty field
+  /// name resolves the page (or form) alone.
+  FieldSlot resolve(std::string_view pageId, std::string_view field, const Form* readersForm) const;
+  /// Changes whenever the set of pages the return holds changes (a form
+  /// added or removed, a form's pages indexed): slots resolved before then
+  /// are stale.
+  std::uint64_t pagesGeneration() const { return pagesGeneration_; }
+
   // --- Values.
   /// Stores a value into an element at a copy, converted to what the element
   /// holds (a text into an amount field is kept as an amount carrying the
   /// text; a non-zero amount into a check box checks it). Returns whether
   /// the stored representation changed. Elements that hold no value ignore it.
   bool store(PageInstance& page, const Element& element, int copy, const Value& value);
+  /// The same, for a caller that knows the element's index and what it holds.
+  bool store(PageInstance& page, int elementIndex, ValueKind kind, int copy, const Value& value);
 
   /// Overridden cells, split by whether the element's override is legitimate.
   std::vector<ElementRef> overriddenElements(bool legitimate) const;
@@ -147,6 +166,7 @@ class Document {
   Page* lastCreated_ = nullptr;
   std::vector<std::unique_ptr<Form>> forms_;
   NameMap<PageInstance*> pageIndex_;
+  std::uint64_t pagesGeneration_ = 0;
   std::vector<EventObserver*> observers_;
 };
 

@@ -58,7 +58,9 @@ class Element {
   const std::string& name() const { return name_; }
   /// The element's script (null when it has none).
   const Selector& script() const;
-  bool hasScript() const { return static_cast<bool>(script()); }
+  /// The function of the element's script (null when it has none).
+  ScriptFn scriptFunction() const { return scriptFn_; }
+  bool hasScript() const { return scriptFn_ != nullptr; }
   ValueKind valueKind() const { return valueKind_; }
   bool holdsValue() const { return valueKind_ != ValueKind::None; }
   bool isDataEntry() const;
@@ -83,6 +85,7 @@ class Element {
   int index_;
   std::string name_;
   ValueKind valueKind_;
+  ScriptFn scriptFn_ = nullptr;  // script().fn, kept: every run asks for it
 };
 
 /// A field named by page id and field name.

@@ -3,6 +3,7 @@
 // the pages' field-dependents tables.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -44,6 +45,7 @@ class Calculator {
   /// be null) answers catalogue, page-number and rate-table questions.
   Calculator(Document& document, const ClassRegistry& registry,
              const PackageData* packageData = nullptr);
+  ~Calculator();
   Calculator(const Calculator&) = delete;
   Calculator& operator=(const Calculator&) = delete;
 
@@ -51,6 +53,10 @@ class Calculator {
   ReturnServices& services() { return services_; }
   /// Records every script run while set (null to stop).
   void setTracer(Tracer* tracer) { services_.tracer = tracer; }
+  /// Whether scripts keep their reads resolved between runs (the default)
+  /// or look every page and field up by name each time; the results are
+  /// the same either way.
+  void setResolvesReads(bool resolves) { resolvesReads_ = resolves; }
 
   /// Adds a form to the return, building each page through its page class
   /// (a page without a class is held without elements; reads of it give
@@ -88,8 +94,13 @@ class Calculator {
     int element = 0;
     friend bool operator==(const Node&, const Node&) = default;
   };
-  struct NodeHash {
-    std::size_t operator()(const Node& node) const noexcept;
+  /// What running a node needs of its element, kept beside the node so that
+  /// a calculation reads no element description.
+  struct NodeFacts {
+    const Element* element = nullptr;
+    ScriptFn script = nullptr;
+    ValueKind kind = ValueKind::None;
+    bool sumsReferences = false;  // a referenced-sum field
   };
   /// A field named by page id and name, whether or not an element bears it.
   struct Source {
@@ -97,11 +108,18 @@ class Calculator {
     std::string field;
   };
   class Pass;
+  struct PassGraph;
 
-  /// Dependents of a source field that the return holds, resolved once and
-  /// kept until the return's forms change.
-  const std::vector<Node>& dependentsOf(std::string_view pageId, std::string_view field);
-  const std::vector<Node>& dependentsOf(const Node& node);
+  /// Numbers every element of every described page of the return (its node
+  /// id) when the return's pages changed since they were last numbered;
+  /// dependents resolved before then are dropped.
+  void numberNodes();
+  /// The id of a node of the numbered return.
+  int idOf(const Node& node);
+  /// Dependents of a source field that the return holds, as node ids,
+  /// resolved once and kept until the return's pages change.
+  const std::vector<int>& dependentsOf(std::string_view pageId, std::string_view field);
+  const std::vector<int>& dependentsOf(int node);
   /// Every row key of a page's table (what a page's arrival or departure changes).
   std::vector<Source> tableSources(std::string_view pageId);
   std::vector<Node> scriptedNodes(const Form& form) const;
@@ -109,23 +127,37 @@ class Calculator {
   /// then applies the page inclusions scripts asked for and goes again.
   /// `stored` are elements already changed by the caller: they lead the
   /// result and are published with the rest.
+  /// `everything` starts the first round with every script of the return
+  /// but the page functions (a full calculation).
   RecalcResult recalculate(std::vector<Source> changed, std::vector<Node> toRun,
-                           std::vector<ElementRef> stored = {});
+                           std::vector<ElementRef> stored = {}, bool everything = false);
   /// Applies queued inclusion requests; returns the sources and nodes they touch.
   bool applyInclusions(std::vector<Source>& changed, std::vector<Node>& toRun);
-  void formsChanged() {
-    dependents_.clear();
-    nodeDependents_.clear();
-  }
   void publish(const RecalcResult& result);
   void notifyCopiesRemoved(const Form& form, int keptCopies);
 
   Document& document_;
   const ClassRegistry& registry_;
   ReturnServices services_;
+  bool resolvesReads_ = true;
   std::map<std::string, std::unique_ptr<DependentsTable>, std::less<>> tables_;
-  std::unordered_map<std::string, std::vector<Node>> dependents_;
-  std::unordered_map<Node, const std::vector<Node>*, NodeHash> nodeDependents_;
+
+  // The numbered return: valid while the document's pages generation is
+  // `numberedGeneration_`.
+  std::uint64_t numberedGeneration_ = 0;
+  bool numbered_ = false;
+  std::vector<Node> nodes_;                                   // by id
+  std::vector<NodeFacts> nodeFacts_;                          // by id
+  std::unordered_map<const PageInstance*, int> firstNodeOf_;  // id of element 0 of each page
+  std::vector<const std::vector<int>*> nodeDependents_;       // by id, null until known
+  std::unique_ptr<PassGraph> fullGraph_;  // of the full calculation, for one numbering
+  std::uint64_t fullGraphGeneration_ = 0;
+  std::unordered_map<std::string, std::vector<int>> dependents_;  // by "page\x1Ffield"
+  // Scratch of a pass: the pass-local index of a node id, valid where its
+  // stamp is the pass's number.
+  std::vector<int> passIndex_;
+  std::vector<std::uint32_t> passStamp_;
+  std::uint32_t passNumber_ = 0;
 };
 
 }  // namespace morvane

@@ -51,6 +51,10 @@ struct ScriptBinding {
   /// A plain read of any page answers at `copy` (a roll-forward script reads
   /// the same copy of the prior-year page it fills).
   bool sameCopyEverywhere = false;
+  /// Where the bound element's script keeps its reads resolved between runs
+  /// (its page's, in the document the script reads); null to resolve every
+  /// read by name. Page functions the script calls resolve theirs alike.
+  ResolvedReads* reads = nullptr;
 };
 
 class ExecutionContext {
@@ -246,26 +250,29 @@ class ExecutionContext {
 
  private:
   // Field access shared by the read families.
-  const morvane::Value* readCell(sv page, sv field, int copy) const;
+  /// Where a page id and field name lead: the binding's kept resolution
+  /// when it has one, else a look-up by name.
+  FieldSlot slotOf(sv page, sv field);
   /// Tells the tracer, when it traces reads, that the script read a field.
   void noteRead(sv page, sv field) const;
-  int plainReadCopy(const PageInstance& target) const;
+  int plainReadCopy(const FieldSlot& target) const;
   int relatedCopy(const PageInstance& target) const;
-  const morvane::Value& plainRead(sv page, sv field) const;
-  const morvane::Value& copyRead(sv page, int copy, sv field) const;
-  const morvane::Value& relatedRead(sv page, sv field) const;
-  const morvane::Value& previousRead(sv page, sv field) const;
+  const morvane::Value& plainRead(sv page, sv field);
+  const morvane::Value& copyRead(sv page, int copy, sv field);
+  const morvane::Value& relatedRead(sv page, sv field);
+  const morvane::Value& previousRead(sv page, sv field);
   struct FilledItem {
     const ScheduleItem* item = nullptr;
     Decimal amount;
   };
-  FilledItem filledScheduleItem(sv listKey, int slot) const;
+  FilledItem filledScheduleItem(sv listKey, int slot);
   morvane::Value callFunction(sv page, sv function, std::vector<morvane::Value> args);
   bool requestInclusion(bool include, std::string formOrPage);
   void store(morvane::Value v);
 
   ReturnServices& services_;
   ScriptBinding binding_;
+  std::size_t readPosition_ = 0;  // of the next read, in the binding's kept reads
   morvane::Value result_;
   bool hasResult_ = false;
   std::vector<std::string> labelArguments_;

@@ -26,6 +26,10 @@ class Value {
   bool holdsDecimal() const { return std::holds_alternative<Decimal>(v_); }
   bool holdsText() const { return std::holds_alternative<std::string>(v_); }
   bool holdsBool() const { return std::holds_alternative<bool>(v_); }
+  /// The amount held, without converting; nullptr when it holds no amount.
+  const Decimal* heldDecimal() const { return std::get_if<Decimal>(&v_); }
+  /// The text held, without converting; nullptr when it holds no text.
+  const std::string* heldText() const { return std::get_if<std::string>(&v_); }
 
   /// Amount read: a flag gives 1 or 0; a text gives the number it spells
   /// with the text kept as payload (blank when it spells none); blank gives
