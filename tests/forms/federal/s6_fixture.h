@@ -1,0 +1,53 @@
+// A small return for Schedule 6: page 1 of the schedule over keyed-in
+// stand-ins of the capital gains worksheets, of the schedule's later pages
+// and of the T2 print flag.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "../t2/keyed_return.h"
+#include "sabrenix.h"
+#include "stand_in_pages.h"
+
+namespace s6_fixture {
+
+using StandInPage = morvane::testing::StandInPage<40>;
+
+// clang-format off
+inline constexpr StandInPage kStandIns[] = {
+  { "S6W1",
+    { "Shares1a", "ShName1a", "ShClass1a", "ShDate1a", "ShProceeds1a", "ShBase1a", "ShExpenses1a",
+      "Shares2a", "ShName2a", "ShClass2a", "ShDate2a", "ShProceeds2a", "ShBase2a", "ShExpenses2a",
+      "ShProceeds3a", "ShBase3a", "ShExpenses3a", "ShareProceeds", "ShareBase", "ShareExpense" } },
+  { "S6W2", { "RealProceedsTotal", "RealBaseTotal", "RealExpensesTotal" } },
+  { "S6_2", { "Bonds320", "Other420", "IncludeCG2", "S6LineC", "S6LineD", "S6LineE", "PUP520" } },
+  { "S6_3", { "CGDividends", "S6LineF" } },
+  { "T2_1", { "PrintT2" } },
+};
+// clang-format on
+
+/// Schedule 6 page 1 with the stand-ins; the shares worksheet is keyed on
+/// its first copy, as the schedule reads its first page.
+struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
+  CapitalGainsReturn() {
+    registerSabrenixClasses(registry);
+    morvane::testing::registerStandIns<kStandIns>(*this);
+    package.addForm("S6", {"S6"});
+    package.addForm("AT18", {"AT18"});
+    package.addForm("S89", {"S89"});
+    calc.loadForm("S6W1", {"S6W1"}, true);
+    calc.loadForm("S6W2", {"S6W2"}, true);
+    calc.loadForm("S6_2", {"S6_2"});
+    calc.loadForm("S6_3", {"S6_3"});
+    calc.loadForm("T2_1", {"T2_1"});
+    calc.loadForm("S6");
+  }
+
+  void keyText(std::string_view page, std::string_view field, std::string_view text) {
+    calc.setValue(page, field, 0, morvane::Value(std::string(text)));
+  }
+  bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
+};
+
+}  // namespace s6_fixture
