@@ -121,9 +121,9 @@ TEST(Schedule6Flags, AlbertaScheduleAndCapitalDividendAccount) {
     bool s89;
   };
   const std::vector<IncludeCase> cases = {
-      {"Alberta with only capital gains dividends", {{"System", "Province", "8"}, {"S6_3", "CGDividends", "100"}}, true, false},
-      {"the same in province 9", {{"System", "Province", "9"}, {"S6_3", "CGDividends", "100"}}, false, false},
-      {"every amount A to F a loss", {{"S6W1", "ShBase1a", "500"}, {"S6_2", "S6LineC", "-10"}, {"S6_3", "S6LineF", "-1"}}, false, false},
+      {"Alberta with only capital gains dividends", {{"System", "Province", "8"}, {"T5Summary_1", "T5_8211", "100"}}, true, false},
+      {"the same in province 9", {{"System", "Province", "9"}, {"T5Summary_1", "T5_8211", "100"}}, false, false},
+      {"every amount A to F a loss", {{"S6W1", "ShBase1a", "500"}, {"S6_2", "S6LineC", "-10"}, {"S6_3", "PreciousBase1", "1"}}, false, false},
       {"one gain among A to F", {{"S6_2", "S6LineE", "1"}}, false, true},
   };
   for (const IncludeCase& row : cases) {
