@@ -139,9 +139,9 @@ struct ColumnHead {
 
 // clang-format off
 constexpr ColumnHead kShareHeads[] = {
-  {  48,  40, "100", "1\nNumber of shares", "1\nNombre d'actions" },
-  {  92, 212, "105", "2\nName of corporation in which the shares were held", "2\nNom de la société dans laquelle les actions étaient détenues" },
-  { 308,  35, "106", "3\nClass of share ", "3\nCatégorie d'actions" },
+  {  46,  45, "100", "1\nNumber of shares", "1\nNombre d'actions" },
+  {  92, 196, "105", "2\nName of corporation in which the shares were held", "2\nNom de la société dans laquelle les actions étaient détenues" },
+  { 290,  56, "106", "3\nClass of share ", "3\nCatégorie d'actions" },
   { 347,  74, "110", "4\nDate of acquisition YYYY/MM/DD", "4\nDate d'acquisition AAAA/MM/JJ" },
   { 424,  81, "120", "5\nProceeds of disposition", "5\nProduit de disposition" },
   { 511,  81, "130", "6\nAdjusted cost base ", "6\nPrix de base rajusté" },
@@ -220,7 +220,7 @@ void addColumnHeads(PageBuilder& g, const ColumnHead* heads, int count, int head
 
 void addPartLabels(PageBuilder& g) {
   g.box({.at = {47, 336}, .size = {725, 330}, .caption = "Part 1 - Shares", .frCaption = "Partie 1 - Actions"});
-  addColumnHeads(g, kShareHeads, 8, 349, 80, 433);
+  addColumnHeads(g, kShareHeads, 8, 360, 72, 433);
   g.label({.at = {376, 594}, .size = {40, 16}, .frSize = Size{44, 16}, .text = "Totals", .frText = "Totaux", .hAlign = 3});
   g.label({.at = {52, 619}, .size = {570, 16}, .text = "Total adjustment under subsection 112(3) to all losses identified in column 8",
            .frText = "Ajustement total en vertu du paragraphe 112(3) de toutes les pertes identifiées dans la colonne 8", .underline = true});

@@ -119,19 +119,19 @@ constexpr std::string_view kFrLine655 = "Moins : Pertes sur biens meubles déter
 
 constexpr Text kTexts[] = {
   // Part 6.
-  {  51,  52, 294, 88, true,  "1\nDescription of listed personal property", "Valeur nom. " },
-  { 334,  52,  79, 88, true,  "2\nDate of acquisition \nYYYYMMDD", kFrDate },
-  { 409,  52,  81, 88, true,  "3\nProceeds of disposition", kFrProceeds },
-  { 492,  52,  81, 88, true,  "4\nAdjusted cost base ", kFrCost },
-  { 576,  52,  81, 88, true,  "5\nOutlays & expenses from disposition", kFrOutlays },
-  { 663,  52,  92, 88, true,  "6\n Gain (or loss) (column 3 minus columns 4 and 5)", kFrGain },
+  {  51,  58, 294, 82, true,  "1\nDescription of listed personal property", "Valeur nom. " },
+  { 334,  58,  79, 82, true,  "2\nDate of acquisition \nYYYYMMDD", kFrDate },
+  { 409,  58,  81, 82, true,  "3\nProceeds of disposition", kFrProceeds },
+  { 492,  58,  81, 82, true,  "4\nAdjusted cost base ", kFrCost },
+  { 576,  58,  81, 82, true,  "5\nOutlays & expenses from disposition", kFrOutlays },
+  { 663,  58,  92, 82, true,  "6\n Gain (or loss) (column 3 minus columns 4 and 5)", kFrGain },
   { 359, 253,  52, 16, false, "Totals", "Totaux" },
   {  51, 272, 578, 32, false, "Less: Unapplied listed personal property losses from other years (amount from line 530 of schedule 4, Corporation Loss Continuity and Application) . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", kFrLine655 },
   {  51, 307, 578, 16, false, "Net gains (or losses) from the disposition of listed personal property . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .", kFrLine655 },
   {  51, 336, 713, 48, false, "Note: Net listed personal property losses can only be applied against listed personal property gains. * Do not include gains arising on the disposition of certain certified cultural property to a designated cultural institution.See subparagraph 39(1)(a)(i.1) for more information.", kFrLine655 },
   // Part 7.
   {  52, 419, 232, 80, true,  "1\nName of small business corporation", "Valeur nom. " },
-  { 289, 420,  55, 80, true,  "2\nShares,enter 1; debt, enter 2", "Raison soc. de la soc. exploitant une pet. entre †" },
+  { 286, 420,  64, 80, true,  "2\nShares,enter 1; debt, enter 2", "Raison soc. de la soc. exploitant une pet. entre †" },
   { 353, 419,  87, 80, true,  "3\nDate of acquisition \nYYYYMMDD", kFrDate },
   { 438, 419,  77, 80, true,  "4\nProceeds of disposition", kFrProceeds },
   { 519, 419,  80, 80, true,  "5\nAdjusted cost base ", kFrCost },
@@ -225,10 +225,10 @@ void addBandLabels(PageBuilder& g) {
            .text = "* $1,000 rule: If adjusted cost base or proceeds of disposition is less than $1,000, it is considered to be $1,000. $1,000 rule does not apply if "
                    "listed personal property was acquaired after Feb 27, 2000 and has been donated as a charitable gift. Check if $1,000 rule does not apply",
            .frText = "Description"});
-  g.label({.at = {550, 1001}, .size = {81, 30}, .font = Fonts::Font2(), .text = "Proceeds of disposition", .frText = kFrProceeds, .hAlign = 2});
+  g.label({.at = {550, 1001}, .size = {81, 30}, .font = Fonts::Font2(), .text = "Proceeds of disposition", .frText = "Produit de disposition", .hAlign = 2});
   g.label({.at = {654, 1001}, .size = {81, 30}, .font = Fonts::Font2(), .text = "Adjusted cost base ", .frText = kFrCost, .hAlign = 2});
   g.label({.at = {95, 1012}, .size = {300, 16}, .font = Fonts::Font2(), .text = "Description of  listed personal property", .frText = "Valeur nom. "});
-  g.label({.at = {497, 1012}, .size = {16, 16}, .font = Fonts::Font2(), .text = "*", .frText = "Valeur nom. "});
+  g.label({.at = {497, 1012}, .size = {16, 16}, .font = Fonts::Font2(), .text = "*", .frText = "*"});
 }
 
 // A rule under every date and amount cell; descriptions, names and boxes have none.
@@ -255,10 +255,10 @@ morvane::Page* S6_3T22025::S6_3_Func(morvane::Document& doc) {
 
   g.hidden({.name = "S6LPPGains", .at = {749, 1}, .size = {20, 16}, .script = &S6_3_S6LPPGains_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "S6LPPLosses", .at = {775, 1}, .size = {20, 16}, .script = &S6_3_S6LPPLosses_Script, .format = Formats::DefaultFormatter1()});
-  g.label({.at = {596, 24}, .size = {170, 15}, .text = "Protected B when completed", .frText = "Orvanta SCH6 F (08)", .hAlign = 3});
+  g.label({.at = {596, 17}, .size = {170, 15}, .text = "Protected B when completed", .frText = "Orvanta SCH6 F (08)", .hAlign = 3});
   g.box({.at = {47, 34}, .size = {722, 353}, .caption = "Part 6 - Listed personal property", .frCaption = ""});
   g.box({.at = {47, 394}, .size = {722, 305}, .caption = "Part 7 – Property qualifying for and resulting in an allowable business investment loss", .frCaption = ""});
-  g.box({.at = {47, 714}, .size = {722, 190}, .caption = "Part 8  - Capital gains or losses", .frCaption = ""});
+  g.box({.at = {47, 704}, .size = {722, 200}, .caption = "Part 8  - Capital gains or losses", .frCaption = ""});
   addTexts(g);
 
   // --- Parts 6 and 7: rows, totals, line 655 and amount F.

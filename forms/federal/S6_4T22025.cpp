@@ -43,14 +43,15 @@ struct Text {
 // clang-format off
 constexpr Text kTexts[] = {
   { 48,  68, 615, 16, true,  1, "Capital gains or losses (amount from line 890 in Part 8)", "Gains ou pertes en capital (montant de la ligne 890 ci-dessus)" },
-  { 48,  92, 615, 15, false, 1, "Deduct the following amounts included in amount J, that are subject to the zero inclusion rate", kFrDeduct },
+  { 48,  92, 615, 15, false, 1, "Deduct the following amounts included in amount J, that are subject to the zero inclusion rate",
+                              "Déduire les montants suivants inclus dans le montant J, assujettis au taux d'inclusion nul" },
   { 48, 115, 716, 48, false, 1, "Note:\nWhen a taxpayer is entitled to an advantage in respect of a donation, the zero inclusion rate is restricted to only part of the taxpayer's capital gain on disposition of the property. See section 38.2 of the Act for more information.", kFrLosses },
   { 52, 165, 459, 51, true,  1, "Gain on the donation to a qualified donee of a share, debt obligation, or right listed on a designated stock exchange and other securities under subparagraphs 38(a.1)(i) and (iii) of the Act ", kFrDeduct },
   { 52, 224, 459, 30, true,  1, "Gain on the donation to a qualified donee of ecologically sensitive land under paragraph 38(a.2) of the Act*", kFrQPlusR },
   { 48, 262, 615, 16, false, 3, "Subtotal (line 895 plus line 896)", kFrSubtotal },
   { 48, 286, 615, 16, false, 3, "Subtotal (amount J minus amount K)", "Montant N moins montant S" },
   { 48, 312, 463, 46, false, 1, "Deemed capital gain from the donation of property included in a flow-through share class of property to a qualified donee under section 40(12) of the Act:", kFrDeduct },
-  { 48, 355, 462, 16, true,  1, "Exemption threshold at the time of disposition", kFrDeduct },
+  { 48, 355, 462, 16, true,  1, "Exemption threshold at the time of disposition", "Seuil d'exemption au moment de la disposition" },
   { 48, 379, 462, 16, true,  1, "The total of all capital gains from the actual disposition of the property", kFrQPlusR },
   { 48, 403, 615, 16, false, 3, "Line 897 or line 898, whichever is less", kFrSubtotal },
   { 48, 427, 462, 30, true,  1, "Taxable capital gains under section 34.2 of the Act (line 275 of Schedule 73, Income Inclusion Summary for Corporations that are Members of Partnerships )", kFrSubtotal },
@@ -59,10 +60,11 @@ constexpr Text kTexts[] = {
   { 48, 488, 462, 48, true,  1, "Deduct\nAllowable capital losses under section 34.2 of the Act (line 285 of Schedule 73, Income Inclusion Summary for Corporations that are Members of Partnerships)", kFrDeduct },
   {598, 518,  35, 15, false, 1, "X 2 =", "Q" },
   { 48, 542, 615, 16, false, 3, "Total capital gains or losses (amount N minus line 901)", kFrSubtotal },
-  { 48, 565, 580, 16, true,  1, "Portion of the capital gain that is subject to a 100% inclusion rate per 100(1) **", kFrDeduct },
+  { 48, 565, 580, 16, true,  1, "Portion of the capital gain that is subject to a 100% inclusion rate per 100(1) **",
+                              "Partie du gain en capital assujettie au taux d'inclusion de 100 % selon 100(1) **" },
   { 48, 589, 615, 16, false, 3, "Total capital gains or losses (amount O plus line 902)", kFrSubtotal },
   { 48, 647, 615, 16, true,  1, "Total capital losses (if amount P is negative, enter amount P; if amount P is positive, enter \"0\") ", kFrGains },
-  { 48, 666, 417, 16, false, 1, "Enter amount Q on line 210 of Schedule 4", kFrLosses },
+  { 48, 666, 417, 16, false, 1, "Enter amount Q on line 210 of Schedule 4", "Inscrivez le montant Q à la ligne 210 de l'annexe 4" },
   { 48, 690, 615, 30, true,  1, "Taxable capital gains (if amount P is positive, enter the result of amount O multiplied by 50% plus line 902; if amount P is negative, enter \"0\")", kFrGains },
   { 48, 728, 629, 15, false, 1, "Enter amount R on line 113 of Schedule 1 ", kFrEnterR },
   { 48, 751, 531, 15, false, 1, " * Do not include gains on donations of ecologically sensitive land to a private foundation. ", kFrEnterR },
@@ -95,7 +97,8 @@ void addTexts(PageBuilder& g) {
   for (const Text& t : kTexts) {
     g.label({.at = {t.x, t.y}, .size = {t.width, t.height}, .text = t.text, .frText = t.frText, .hAlign = t.hAlign, .underline = t.underline});
   }
-  g.label({.at = {48, 623}, .size = {417, 16}, .font = Fonts::Font2(), .text = "Taxable capital gains or total capital losses:", .frText = kFrLosses});
+  g.label({.at = {48, 623}, .size = {417, 16}, .font = Fonts::Font2(), .text = "Taxable capital gains or total capital losses:",
+           .frText = "Gains en capital imposables ou pertes en capital totales :"});
   for (const Code& c : kCodes) {
     g.label({.at = {c.x, c.y}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = c.text, .frText = c.frText});
   }
@@ -119,7 +122,7 @@ morvane::Page* S6_4T22025::S6_4_Func(morvane::Document& doc) {
   const morvane::Formatter* amount = Formats::CurrencyFormatter14();
   const morvane::Formatter* shownZero = Formats::CurrencyFormatter10();
 
-  g.label({.at = {593, 24}, .size = {170, 15}, .text = "Protected B when completed", .frText = "Orvanta SCH6 F (08)", .hAlign = 3});
+  g.label({.at = {593, 20}, .size = {170, 15}, .text = "Protected B when completed", .frText = "Orvanta SCH6 F (08)", .hAlign = 3});
   g.box({.at = {47, 38}, .size = {722, 776}, .caption = "Part 9 - Taxable capital gains and total capital losses", .frCaption = ""});
   addTexts(g);
 
