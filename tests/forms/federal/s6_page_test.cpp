@@ -1,5 +1,6 @@
-// Schedule 6 page 1 as the engine finds it: its description, the elements
-// by kind, the two entries, the jumps to the worksheets and every script bound.
+// Schedule 6 pages 1, 3 and 4 as the engine finds them: descriptions, the
+// elements by kind, the entries, the jumps to the worksheets and every
+// script bound.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -52,6 +53,51 @@ TEST(Schedule6Page1, OnlyLine050AndLine160AreTypedAndFirstRowsJumpToTheWorksheet
     EXPECT_FALSE(args->DataEntry) << field;
   }
   EXPECT_FALSE(fieldArgs(*built.page, "ShProceeds2")->JumpPageName.has_value());
+}
+
+TEST(Schedule6Pages3And4, DescribeThemselvesAndBindEveryScript) {
+  struct PageCase {
+    const char* id;
+    const char* printSelector;
+    int width;
+    int height;
+    int rules;
+    int bands;
+    std::size_t scripts;
+  };
+  const PageCase cases[] = {
+      {"S6_3", "PrintS6_3", 814, 1198, 66, 2, 42},
+      {"S6_4", "PrintS6_4", 814, 1054, 18, 0, 13},
+  };
+  for (const PageCase& row : cases) {
+    SCOPED_TRACE(row.id);
+    const sabrenix::testing::BuiltPage built(row.id);
+    ASSERT_NE(built.page, nullptr);
+    const morvane::PageDocumentArgs& d = built.page->description();
+    EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector, d.Width, d.Height), std::make_tuple(row.id, row.printSelector, row.width, row.height));
+    EXPECT_EQ(built.count(ElementKind::Line), row.rules);
+    EXPECT_EQ(built.count(ElementKind::DoNotPrintLine), row.bands);
+    EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), row.scripts);
+  }
+}
+
+TEST(Schedule6Pages3And4, EntriesAreWhereTheUserTypes) {
+  const sabrenix::testing::BuiltPage page3("S6_3");
+  for (const char* name : {"Precious1", "PreciousBase4", "ABILExpense2"}) {
+    const auto* args = fieldArgs(*page3.page, name);
+    ASSERT_NE(args, nullptr) << name;
+    EXPECT_TRUE(args->DataEntry && !args->HasScript) << name;
+  }
+  // Line 875 proposes the T5 capital gains dividends and stays open to typing.
+  const auto* dividends = fieldArgs(*page3.page, "CGDividends");
+  EXPECT_TRUE(dividends->DataEntry && dividends->HasScript && !dividends->IsCalculated);
+  const sabrenix::testing::BuiltPage page4("S6_4");
+  for (const char* name : {"S6Line895", "S6Line899Sub", "S6Line901Sub", "S6Line902"}) {
+    const auto* args = fieldArgs(*page4.page, name);
+    ASSERT_NE(args, nullptr) << name;
+    EXPECT_TRUE(args->DataEntry && !args->HasScript) << name;
+  }
+  EXPECT_TRUE(page4.page->hasDiagnostics());
 }
 
 }  // namespace s6_page_tests
