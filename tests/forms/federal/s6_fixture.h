@@ -1,6 +1,6 @@
-// A small return for Schedule 6: pages 1, 3 and 4 of the schedule and
-// Schedule 1 over keyed-in stand-ins of the capital gains worksheets, of page
-// 2, of the reserves, the T5 summary, Schedule 4 Part 5 and the T2 print flag.
+// A small return for Schedule 6: pages 1 to 4 of the schedule and Schedule 1
+// over keyed-in stand-ins of the capital gains worksheets, the reserves, the
+// T5 summary, Schedule 4 Part 5 and the T2 print flag.
 #pragma once
 
 #include <string>
@@ -21,7 +21,10 @@ inline constexpr StandInPage kStandIns[] = {
       "Shares2a", "ShName2a", "ShClass2a", "ShDate2a", "ShProceeds2a", "ShBase2a", "ShExpenses2a",
       "ShProceeds3a", "ShBase3a", "ShExpenses3a", "ShareProceeds", "ShareBase", "ShareExpense" } },
   { "S6W2", { "RealProceedsTotal", "RealBaseTotal", "RealExpensesTotal" } },
-  { "S6_2", { "Bonds320", "Other420", "IncludeCG2", "S6LineC", "S6LineD", "S6LineE", "PUP520" } },
+  { "S6W3",
+    { "S6BondsFace_1", "S6BondsMaturity_1", "S6W3_3", "S6W3_4", "S6W3_5", "S6W3_6", "S6W3_7",
+      "BondProceedsH", "BondBaseH", "BondExpenseH" } },
+  { "S6W4", { "S10POD", "DepLossRow1", "OtherProceedsH", "OtherBaseH", "OtherExpenseH" } },
   { "S13", { "BFReserves", "Transfers", "CFReserves" } },
   { "T5Summary_1", { "T5_8211" } },
   { "Sch4_5", { "S4Line530" } },
@@ -36,12 +39,14 @@ struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
-    package.addForm("S6", {"S6", "S6_3", "S6_4"});
+    package.addForm("S6", {"S6", "S6_2", "S6_3", "S6_4"});
+    package.addForm("S4", {"S4"});
     package.addForm("AT18", {"AT18"});
     package.addForm("S89", {"S89"});
     calc.loadForm("S6W1", {"S6W1"}, true);
     calc.loadForm("S6W2", {"S6W2"}, true);
-    calc.loadForm("S6_2", {"S6_2"});
+    calc.loadForm("S6W3", {"S6W3"}, true);
+    calc.loadForm("S6W4", {"S6W4"}, true);
     calc.loadForm("S13", {"S13"});
     calc.loadForm("T5Summary_1", {"T5Summary_1"});
     calc.loadForm("Sch4_5", {"Sch4_5"});

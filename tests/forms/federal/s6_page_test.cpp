@@ -1,4 +1,4 @@
-// Schedule 6 pages 1, 3 and 4 as the engine finds them: descriptions, the
+// Schedule 6 pages 1 to 4 as the engine finds them: descriptions, the
 // elements by kind, the entries, the jumps to the worksheets and every
 // script bound.
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(Schedule6Page1, OnlyLine050AndLine160AreTypedAndFirstRowsJumpToTheWorksheet
   EXPECT_FALSE(fieldArgs(*built.page, "ShProceeds2")->JumpPageName.has_value());
 }
 
-TEST(Schedule6Pages3And4, DescribeThemselvesAndBindEveryScript) {
+TEST(Schedule6Pages2To4, DescribeThemselvesAndBindEveryScript) {
   struct PageCase {
     const char* id;
     const char* printSelector;
@@ -66,6 +66,7 @@ TEST(Schedule6Pages3And4, DescribeThemselvesAndBindEveryScript) {
     std::size_t scripts;
   };
   const PageCase cases[] = {
+      {"S6_2", "S6_2_186", 816, 1198, 108, 2, 118},
       {"S6_3", "PrintS6_3", 814, 1198, 66, 2, 42},
       {"S6_4", "PrintS6_4", 814, 1054, 18, 0, 13},
   };
@@ -81,7 +82,15 @@ TEST(Schedule6Pages3And4, DescribeThemselvesAndBindEveryScript) {
   }
 }
 
-TEST(Schedule6Pages3And4, EntriesAreWhereTheUserTypes) {
+TEST(Schedule6Pages2To4, EntriesAreWhereTheUserTypes) {
+  const sabrenix::testing::BuiltPage page2("S6_2");
+  for (const char* name : {"Personal1", "PersonalProceeds4", "PersonalExpenses2"}) {
+    const auto* args = fieldArgs(*page2.page, name);
+    ASSERT_NE(args, nullptr) << name;
+    EXPECT_TRUE(args->DataEntry && !args->HasScript) << name;
+  }
+  EXPECT_EQ(fieldArgs(*page2.page, "OtherBase5")->JumpPageName, "S6W4.S6W4_30");
+  EXPECT_EQ(fieldArgs(*page2.page, "BondProceeds3")->JumpPageName, "S6W3.S6W3_17");
   const sabrenix::testing::BuiltPage page3("S6_3");
   for (const char* name : {"Precious1", "PreciousBase4", "ABILExpense2"}) {
     const auto* args = fieldArgs(*page3.page, name);

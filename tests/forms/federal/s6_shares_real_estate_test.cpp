@@ -95,14 +95,17 @@ TEST(Schedule6RealEstate, WorksheetTotalsWithOutlaysMakeAmountB) {
 
 TEST(Schedule6Flags, InclusionAndPrinting) {
   runCases({
-    {"page 2 reports though no part has proceeds",
-     {{"S6_2", "IncludeCG2", "1"}, {"T2_1", "PrintT2", "yes"}},
+    {"a business investment loss reports though no part has proceeds",
+     {{"S6_3", "ABILCost1", "1000"}, {"T2_1", "PrintT2", "yes"}},
      {{"S6", "IncludeT2S6", "1"}, {"S6", "S6_256", "1"}}},
-    {"a cost base without proceeds reports nothing",
+    // No proceeds anywhere, but the loss reaches amount H on page 3.
+    {"a cost base without proceeds reports its loss",
      {{"S6W1", "ShBase1a", "500"}, {"T2_1", "PrintT2", "yes"}},
-     {{"S6", "S6_12", "-500"}, {"S6", "IncludeT2S6", "0"}, {"S6", "S6_256", "0"}}},
+     {{"S6", "S6_12", "-500"}, {"S6_3", "S6_2_156", "-500"}, {"S6_2", "IncludeCG2", "1"}, {"S6", "IncludeT2S6", "1"}}},
+    {"nothing to report", {{"T2_1", "PrintT2", "yes"}},
+     {{"S6_2", "IncludeCG2", "0"}, {"S6", "IncludeT2S6", "0"}, {"S6", "S6_256", "0"}}},
     {"bond proceeds on page 2 report",
-     {{"S6_2", "Bonds320", "1000"}},
+     {{"S6W3", "S6W3_5", "1000"}},
      {{"S6", "IncludeT2S6", "1"}, {"S6", "S6_256", "0"}}},
     {"line 050 answered yes",
      {{"S6", "S6Line050", "yes"}},
@@ -123,8 +126,8 @@ TEST(Schedule6Flags, AlbertaScheduleAndCapitalDividendAccount) {
   const std::vector<IncludeCase> cases = {
       {"Alberta with only capital gains dividends", {{"System", "Province", "8"}, {"T5Summary_1", "T5_8211", "100"}}, true, false},
       {"the same in province 9", {{"System", "Province", "9"}, {"T5Summary_1", "T5_8211", "100"}}, false, false},
-      {"every amount A to F a loss", {{"S6W1", "ShBase1a", "500"}, {"S6_2", "S6LineC", "-10"}, {"S6_3", "PreciousBase1", "1"}}, false, false},
-      {"one gain among A to F", {{"S6_2", "S6LineE", "1"}}, false, true},
+      {"every amount A to F a loss", {{"S6W1", "ShBase1a", "500"}, {"S6W3", "S6W3_6", "10"}, {"S6_3", "PreciousBase1", "1"}}, false, false},
+      {"one gain among A to F", {{"S6_2", "PersonalProceeds1", "1"}}, false, true},
   };
   for (const IncludeCase& row : cases) {
     SCOPED_TRACE(row.name);
