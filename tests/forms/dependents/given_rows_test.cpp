@@ -15,6 +15,7 @@
 #include "federal/S2_3T22025.h"
 #include "federal/S2_4T22025.h"
 #include "federal/S2_ST22025.h"
+#include "federal/S6SummaryT22025.h"
 #include "federal/S6T22025.h"
 #include "federal/S6_2T22025.h"
 #include "federal/S6_3T22025.h"
@@ -201,6 +202,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
       {"S6", sabrenix::S6T22025::designatedSourceField},
+      {"S6Summary", sabrenix::S6SummaryT22025::designatedSourceField},
       {"S6_2", sabrenix::S6_2T22025::designatedSourceField},
       {"S6_3", sabrenix::S6_3T22025::designatedSourceField},
       {"S6_4", sabrenix::S6_4T22025::designatedSourceField},

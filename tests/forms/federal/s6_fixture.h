@@ -19,11 +19,11 @@ inline constexpr StandInPage kStandIns[] = {
   { "S6W1",
     { "Shares1a", "ShName1a", "ShClass1a", "ShDate1a", "ShProceeds1a", "ShBase1a", "ShExpenses1a",
       "Shares2a", "ShName2a", "ShClass2a", "ShDate2a", "ShProceeds2a", "ShBase2a", "ShExpenses2a",
-      "ShProceeds3a", "ShBase3a", "ShExpenses3a", "ShareProceeds", "ShareBase", "ShareExpense" } },
+      "ShProceeds3a", "ShBase3a", "ShExpenses3a", "ShareProceeds", "ShareBase", "ShareExpense", "S6W1GainsOnly", "S6W1LossOnly" } },
   { "S6W2", { "RealProceedsTotal", "RealBaseTotal", "RealExpensesTotal" } },
   { "S6W3",
     { "S6BondsFace_1", "S6BondsMaturity_1", "S6W3_3", "S6W3_4", "S6W3_5", "S6W3_6", "S6W3_7",
-      "BondProceedsH", "BondBaseH", "BondExpenseH" } },
+      "BondProceedsH", "BondBaseH", "BondExpenseH", "S6W3GainsOnly", "S6W3LossOnly" } },
   { "S6W4", { "S10POD", "DepLossRow1", "OtherProceedsH", "OtherBaseH", "OtherExpenseH" } },
   { "S13", { "BFReserves", "Transfers", "CFReserves" } },
   { "T5Summary_1", { "T5_8211" } },
@@ -39,7 +39,7 @@ struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
-    package.addForm("S6", {"S6", "S6_2", "S6_3", "S6_4"});
+    package.addForm("S6", {"S6", "S6_2", "S6_3", "S6_4", "S6Summary"});
     package.addForm("S4", {"S4"});
     package.addForm("AT18", {"AT18"});
     package.addForm("S89", {"S89"});

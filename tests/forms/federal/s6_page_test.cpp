@@ -1,4 +1,4 @@
-// Schedule 6 pages 1 to 4 as the engine finds them: descriptions, the
+// Schedule 6 pages 1 to 4 and the summary as the engine finds them: descriptions, the
 // elements by kind, the entries, the jumps to the worksheets and every
 // script bound.
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(Schedule6Page1, OnlyLine050AndLine160AreTypedAndFirstRowsJumpToTheWorksheet
   EXPECT_FALSE(fieldArgs(*built.page, "ShProceeds2")->JumpPageName.has_value());
 }
 
-TEST(Schedule6Pages2To4, DescribeThemselvesAndBindEveryScript) {
+TEST(Schedule6Pages2ToSummary, DescribeThemselvesAndBindEveryScript) {
   struct PageCase {
     const char* id;
     const char* printSelector;
@@ -69,20 +69,21 @@ TEST(Schedule6Pages2To4, DescribeThemselvesAndBindEveryScript) {
       {"S6_2", "S6_2_186", 816, 1198, 108, 2, 118},
       {"S6_3", "PrintS6_3", 814, 1198, 66, 2, 42},
       {"S6_4", "PrintS6_4", 814, 1054, 18, 0, 13},
+      {"S6Summary", "", 814, 1054, 30, 0, 20},
   };
   for (const PageCase& row : cases) {
     SCOPED_TRACE(row.id);
     const sabrenix::testing::BuiltPage built(row.id);
     ASSERT_NE(built.page, nullptr);
     const morvane::PageDocumentArgs& d = built.page->description();
-    EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector, d.Width, d.Height), std::make_tuple(row.id, row.printSelector, row.width, row.height));
+    EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector.value_or(""), d.Width, d.Height), std::make_tuple(row.id, row.printSelector, row.width, row.height));
     EXPECT_EQ(built.count(ElementKind::Line), row.rules);
     EXPECT_EQ(built.count(ElementKind::DoNotPrintLine), row.bands);
     EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), row.scripts);
   }
 }
 
-TEST(Schedule6Pages2To4, EntriesAreWhereTheUserTypes) {
+TEST(Schedule6Pages2ToSummary, EntriesAreWhereTheUserTypes) {
   const sabrenix::testing::BuiltPage page2("S6_2");
   for (const char* name : {"Personal1", "PersonalProceeds4", "PersonalExpenses2"}) {
     const auto* args = fieldArgs(*page2.page, name);
