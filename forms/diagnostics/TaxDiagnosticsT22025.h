@@ -17,6 +17,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_G2008();
   static morvane::DiagnosticList Diags_S8Workchart();
   static morvane::DiagnosticList Diags_S8Sup();
+  static morvane::DiagnosticList Diags_S6_4();
   static morvane::DiagnosticList Diags_G125();
   static morvane::DiagnosticList Diags_S5_5();
   static morvane::DiagnosticList Diags_S7();

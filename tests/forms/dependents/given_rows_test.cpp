@@ -39,6 +39,11 @@
 #include "federal/Sch4_5T22025.h"
 #include "federal/Sch4_6T22025.h"
 #include "federal/Sch4_7T22025.h"
+#include "federal/S6SummaryT22025.h"
+#include "federal/S6T22025.h"
+#include "federal/S6_2T22025.h"
+#include "federal/S6_3T22025.h"
+#include "federal/S6_4T22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -225,6 +230,11 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S7_1b", sabrenix::S7_1bT22025::designatedSourceField},
       {"S7_4", sabrenix::S7_4T22025::designatedSourceField},
       {"S7_WorkChart", sabrenix::S7_WorkChartT22025::designatedSourceField},
+      {"S6", sabrenix::S6T22025::designatedSourceField},
+      {"S6Summary", sabrenix::S6SummaryT22025::designatedSourceField},
+      {"S6_2", sabrenix::S6_2T22025::designatedSourceField},
+      {"S6_3", sabrenix::S6_3T22025::designatedSourceField},
+      {"S6_4", sabrenix::S6_4T22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},

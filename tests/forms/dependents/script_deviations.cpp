@@ -7,6 +7,10 @@ namespace dependents_testing {
 // clang-format off
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
+    {"S6_4", "S6_2_177", "S6_4 NetCapitalGains", "",
+     "the taxable capital gains halve amount O, so they recalculate when it changes, not only through amount P"},
+    {"S6_4", "S6Line902", "S6_4 NetCapitalGains", "",
+     "the taxable capital gains add line 902, so they recalculate when it changes, not only through amount P"},
     {"T2_3", "Line336", "T2_3 T2_3_72", "",
      "subtotal B also deducts line 336, the restricted interest and financing expenses of Schedule 4"},
     {"T2_5", "GTRCLineL", "", "T2_7 Line639",
