@@ -22,7 +22,7 @@ namespace sabrenix {
 struct S12T22025 {
   static morvane::Page* S12_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "IncludeT2S12";
+  static constexpr std::string_view designatedSourceField = "seeCalc467";
 
   // --- Presence flags and inclusion.
   static void S12_S12_1_Script(morvane::ExecutionContext& ctx);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "federal/S12T22025.h"
 #include "federal/S1T22025.h"
 #include "federal/S1_2T22025.h"
 #include "federal/S1_3T22025.h"
@@ -196,6 +197,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S2_2", sabrenix::S2_2T22025::designatedSourceField},
       {"S2_3", sabrenix::S2_3T22025::designatedSourceField},
       {"S2_4", sabrenix::S2_4T22025::designatedSourceField},
+      {"S12", sabrenix::S12T22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},
