@@ -2,6 +2,9 @@
 // keyed-in income, and keyed-in stand-ins for the T2 page-1 flags.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "../t2/keyed_return.h"
 #include "sabrenix.h"
 #include "stand_in_pages.h"
@@ -19,16 +22,20 @@ inline constexpr StandInPage kIncomeStandIn[] = {
 };
 // clang-format on
 
-/// Schedule 12 (pages 1 to 4), Schedule 1 and the T2 page-1 stand-in.
+/// Schedule 12 (pages 1 to 5 and 8), Schedule 1 and the T2 page-1 stand-in.
 struct Schedule12Return : sabrenix::testing::KeyedReturn {
   Schedule12Return() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
-    package.addForm("S12", {"S12", "S12_2", "S12_3", "S12_4"});
+    package.addForm("S12", {"S12", "S12_2", "S12_3", "S12_4", "SCH12_5", "SCH12_8"});
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("S12");
     calc.loadForm("S1");
+  }
+
+  void keyText(std::string_view page, std::string_view field, const char* value) {
+    calc.setValue(page, field, 0, morvane::Value(std::string(value)));
   }
 };
 

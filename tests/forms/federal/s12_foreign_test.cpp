@@ -1,0 +1,113 @@
+// Foreign resource expenses of Schedule 12 worked by hand: the FEDE pools
+// with their own claim rules, the country rows of page 8 with the page's
+// limited claim, and line kk reaching Schedule 1 line 345.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "s12_fixture.h"
+
+namespace s12_foreign_tests {
+
+using s12_fixture::Schedule12Return;
+using sabrenix::testing::Entry;
+using sabrenix::testing::Expected;
+
+struct Case {
+  const char* name;
+  std::vector<Entry> entries;
+  std::vector<Expected> expected;
+};
+
+void runCases(const std::vector<Case>& cases) {
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Schedule12Return r;
+    r.keyText("SCH12_8", "S12Line7011", "US");
+    r.keyText("SCH12_8", "S12Line7012", "AU");
+    r.key(row.entries);
+    r.calculate();
+    r.expect(row.expected);
+  }
+}
+
+TEST(Schedule12Foreign, ExplorationAndDevelopmentPools) {
+  runCases({
+    {"nothing entered",
+     {},
+     {{"SCH12_5", "SCH12_5_10", "0"}, {"SCH12_5", "S12Line520", "0"}, {"SCH12_5", "S12Line570", "0"}, {"SCH12_5", "FEDE", "0"},
+      {"SCH12_5", "S12Part6Used", "0"}, {"SCH12_5", "S12Linekk", "0"}}},
+    // A tenth of 10,000.
+    {"a tenth of the pool",
+     {{"SCH12_5", "S12Line500", "10000"}},
+     {{"SCH12_5", "SCH12_5_10", "10000"}, {"SCH12_5", "S12Line520", "1000"}, {"SCH12_5", "S12Line525", "9000"},
+      {"SCH12_5", "seeCalc480", "1000"}, {"SCH12_5", "S12Linekk", "1000"}, {"SCH12_5", "FEDE", "1"}, {"S12", "S12_12", "1"},
+      {"S12", "IncludeT2S12", "1"}, {"S1_3", "S1Line345", "1000"}}},
+    {"line 530 above the tenth",
+     {{"SCH12_5", "S12Line500", "10000"}, {"SCH12_5", "S12Line530", "4000"}},
+     {{"SCH12_5", "S12Line520", "4000"}, {"SCH12_5", "S12Line525", "6000"}}},
+    {"line 530 above the pool",
+     {{"SCH12_5", "S12Line500", "10000"}, {"SCH12_5", "S12Line530", "15000"}},
+     {{"SCH12_5", "S12Line520", "10000"}, {"SCH12_5", "S12Line525", "0"}}},
+    // 100 - 300: nothing claimed or carried, and Schedule 1 adds 200 back.
+    {"deduction above the pool",
+     {{"SCH12_5", "S12Line500", "100"}, {"SCH12_5", "S12Line515", "300"}},
+     {{"SCH12_5", "SCH12_5_10", "-200"}, {"SCH12_5", "S12Line520", "0"}, {"SCH12_5", "S12Line525", "0"}, {"S1_2", "S1Line290", "200"}}},
+    {"column 2: line 580 below the pool",
+     {{"SCH12_5", "S12Line550", "8000"}, {"SCH12_5", "S12Line580", "3000"}},
+     {{"SCH12_5", "S12Line570", "3000"}, {"SCH12_5", "S12Line575", "5000"}}},
+    {"column 2: line 580 above the pool",
+     {{"SCH12_5", "S12Line550", "8000"}, {"SCH12_5", "S12Line580", "9000"}},
+     {{"SCH12_5", "S12Line570", "8000"}, {"SCH12_5", "S12Line575", "0"}}},
+    {"column 2: no line 580",
+     {{"SCH12_5", "S12Line550", "8000"}},
+     {{"SCH12_5", "S12Line570", "0"}, {"SCH12_5", "S12Line575", "8000"}, {"SCH12_5", "SCH12_5_17", "0"}}},
+    // Line 515 is no pool for the check.
+    {"claim without pool",
+     {{"SCH12_5", "S12Line515", "100"}, {"SCH12_5", "S12Line520", "50"}},
+     {{"SCH12_5", "SCH12_5_16", "1"}}},
+  });
+}
+
+// Two countries: US 100,000 + 20,000 - 10,000 = 110,000 claiming 50,000;
+// AU 40,000 claiming 50,000, which counts up to its balance.
+TEST(Schedule12Foreign, ResourceExpensesOfTwoCountries) {
+  const std::vector<Entry> us = {{"SCH12_8", "S12Line7001", "100000"}, {"SCH12_8", "S12Line7051", "20000"},
+                                 {"SCH12_8", "S12Line7151", "10000"}, {"SCH12_8", "S12Line7201", "50000"}};
+  const std::vector<Entry> au = {{"SCH12_8", "S12Line7002", "40000"}, {"SCH12_8", "S12Line7202", "50000"}};
+  auto with = [](std::vector<std::vector<Entry>> parts) {
+    std::vector<Entry> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const std::vector<Entry> fullYear = {{"System", "DaysinFY", "365"}};
+  runCases({
+    // Claims 50,000 + 40,000 = 90,000; pool 150,000; a tenth 15,000 binds.
+    {"a tenth of the pool binds",
+     with({us, au, fullYear, {{"SCH12_8", "S12Line7301", "5000"}}}),
+     {{"SCH12_8", "SCH12_7_34", "110000"}, {"SCH12_8", "SCH12_7_37", "60000"}, {"SCH12_8", "SCH12_7_40", "40000"},
+      {"SCH12_8", "SCH12_7_43", "0"}, {"SCH12_8", "SCH12_7_64", "15000"}, {"SCH12_5", "seeCalc484", "15000"},
+      {"SCH12_5", "S12Linekk", "15000"}, {"S1_3", "S1Line345", "15000"}}},
+    // 73 days: 150,000 / (10 x 0.2) = 75,000.
+    {"a short year raises the tenth",
+     with({us, au, {{"System", "DaysinFY", "73"}}}),
+     {{"SCH12_8", "SCH12_7_64", "75000"}}},
+    // Lines 730 of 60,000 + 40,000 above the tenth: the claims bind.
+    {"lines 730 above the claims",
+     with({us, au, fullYear, {{"SCH12_8", "S12Line7301", "60000"}, {"SCH12_8", "S12Line7302", "40000"}}}),
+     {{"SCH12_8", "SCH12_7_64", "90000"}}},
+    // 356 days prorate and 357 do not: 110,000 x 365 / 3,560 = 11,278.
+    {"356 days", with({us, {{"System", "DaysinFY", "356"}}}), {{"SCH12_8", "SCH12_7_64", "11278"}}},
+    {"357 days", with({us, {{"System", "DaysinFY", "357"}}}), {{"SCH12_8", "SCH12_7_64", "11000"}}},
+    // A negative row lowers the pool to 80,000 and adds no claim.
+    {"a negative country balance",
+     with({us, fullYear, {{"SCH12_8", "S12Line7152", "30000"}}}),
+     {{"SCH12_8", "SCH12_7_40", "-30000"}, {"SCH12_8", "SCH12_7_43", "0"}, {"SCH12_8", "SCH12_7_64", "8000"}}},
+    {"negative lines 730 leave the tenth",
+     with({us, fullYear, {{"SCH12_8", "S12Line7301", "-5000"}}}),
+     {{"SCH12_8", "SCH12_7_64", "11000"}}},
+    {"empty rows", fullYear, {{"SCH12_8", "SCH12_7_34", "0"}, {"SCH12_8", "SCH12_7_64", "0"}}},
+  });
+}
+
+}  // namespace s12_foreign_tests
