@@ -110,4 +110,38 @@ TEST(Schedule12Foreign, ResourceExpensesOfTwoCountries) {
   });
 }
 
+// Section C: US 100,000 + 20,000 - 10,000 = 110,000 claiming 50,000; the
+// page's claim is limited by the lines 780, with no tenth of the pool.
+TEST(Schedule12Foreign, SecondSetOfCountriesLimitedByLines780) {
+  const std::vector<Entry> us = {{"SCH12_9", "S12Line7501", "100000"}, {"SCH12_9", "S12Line7551", "20000"},
+                                 {"SCH12_9", "S12Line7651", "10000"}, {"SCH12_9", "S12Line7701", "50000"}};
+  auto with = [&us](std::vector<Entry> more) {
+    more.insert(more.begin(), us.begin(), us.end());
+    return more;
+  };
+  runCases({
+    {"lines 780 bind",
+     with({{"SCH12_9", "S12Line7801", "5000"}}),
+     {{"SCH12_9", "SCH12_7_98", "110000"}, {"SCH12_9", "SCH12_7_101", "60000"}, {"SCH12_9", "SCH12_7_124", "5000"},
+      {"SCH12_5", "seeCalc485", "5000"}, {"SCH12_5", "S12Linekk", "5000"}, {"S1_3", "S1Line345", "5000"}}},
+    {"claims bind", with({{"SCH12_9", "S12Line7801", "100000"}}), {{"SCH12_9", "SCH12_7_124", "50000"}}},
+    // A second country of -90,000 leaves balances of 20,000.
+    {"balances bind",
+     with({{"SCH12_9", "S12Line7801", "100000"}, {"SCH12_9", "S12Line7652", "90000"}}),
+     {{"SCH12_9", "SCH12_7_103", "-90000"}, {"SCH12_9", "SCH12_7_106", "0"}, {"SCH12_9", "SCH12_7_124", "20000"}}},
+    {"no line 780", with({}), {{"SCH12_9", "SCH12_7_124", "0"}}},
+  });
+}
+
+// Every part of the foreign claims adds into line kk and Schedule 1 line 345.
+TEST(Schedule12Foreign, LineKkAddsEveryForeignClaim) {
+  runCases({
+    {"FEDE, page 8 and page 9",
+     {{"SCH12_5", "S12Line500", "10000"}, {"SCH12_5", "S12Line550", "8000"}, {"SCH12_5", "S12Line580", "3000"},
+      {"SCH12_8", "S12Line7001", "110000"}, {"SCH12_8", "S12Line7201", "50000"}, {"System", "DaysinFY", "365"},
+      {"SCH12_9", "S12Line7501", "1000"}, {"SCH12_9", "S12Line7701", "700"}, {"SCH12_9", "S12Line7801", "700"}},
+     {{"SCH12_5", "S12Linekk", "15700"}, {"S1_3", "S1Line345", "15700"}}},
+  });
+}
+
 }  // namespace s12_foreign_tests
