@@ -19,6 +19,8 @@ namespace sabrenix {
 /// takes it as line 345 and negative pools into its line 290.
 struct SCH12_5T22025 {
   static morvane::Page* SCH12_5_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: the total Schedule 1 takes.
+  static constexpr std::string_view designatedSourceField = "S12Linekk";
 
   // --- Flags and the used amount page 1 reads.
   static void SCH12_5_FEDE_Script(morvane::ExecutionContext& ctx);
