@@ -133,6 +133,60 @@ TEST(Schedule12Foreign, SecondSetOfCountriesLimitedByLines780) {
   });
 }
 
+// The first Part 7 table: one country of 100,000 claiming 100,000 in a year
+// of 365 days; the deduction is a tenth of the table's balance unless the
+// lines 630 or the claims say otherwise.
+TEST(Schedule12Foreign, FirstCountryTableOfPart7) {
+  const std::vector<Entry> row = {{"SCH12_6", "S12Line6001", "100000"}, {"SCH12_6", "S12Line6201", "100000"}};
+  auto with = [&row](std::vector<Entry> more) {
+    more.insert(more.begin(), row.begin(), row.end());
+    return more;
+  };
+  runCases({
+    {"a tenth of the balance",
+     with({{"System", "DaysinFY", "365"}}),
+     {{"SCH12_6", "SCH12_6_34", "100000"}, {"SCH12_6", "SCH12_6_37", "0"}, {"SCH12_6", "SCH12_6_39", "0"},
+      {"SCH12_6", "SCH12_6_64", "100000"}, {"SCH12_6", "SCH12_6_65", "10000"}, {"SCH12_6", "S12Part7Used", "100000"},
+      {"S12", "IncludeT2S12", "1"}, {"SCH12_5", "seeCalc482", "10000"}, {"SCH12_5", "S12Linekk", "10000"},
+      {"S1_3", "S1Line345", "10000"}}},
+    {"line 630 above the tenth",
+     with({{"System", "DaysinFY", "365"}, {"SCH12_6", "S12Line6301", "25000"}}),
+     {{"SCH12_6", "SCH12_6_65", "25000"}}},
+    {"a claim below the limit",
+     {{"SCH12_6", "S12Line6001", "100000"}, {"SCH12_6", "S12Line6201", "5000"}, {"System", "DaysinFY", "365"}},
+     {{"SCH12_6", "SCH12_6_37", "95000"}, {"SCH12_6", "SCH12_6_65", "5000"}}},
+    // 100,000 / (10 x 182 / 365) = 20,054.95.
+    {"a short year", with({{"System", "DaysinFY", "182"}}), {{"SCH12_6", "SCH12_6_65", "20055"}}},
+    {"356 days", with({{"System", "DaysinFY", "356"}}), {{"SCH12_6", "SCH12_6_65", "10253"}}},
+    // One dollar above the balance: flagged, and only the balance counts.
+    {"a claim above the balance",
+     {{"SCH12_6", "S12Line6001", "100000"}, {"SCH12_6", "S12Line6201", "100001"}, {"SCH12_6", "S12Line6301", "200000"},
+      {"System", "DaysinFY", "365"}},
+     {{"SCH12_6", "SCH12_6_39", "1"}, {"SCH12_6", "SCH12_6_37", "0"}, {"SCH12_6", "SCH12_6_67", "1"}, {"SCH12_6", "SCH12_6_65", "100000"}}},
+    // A deduction above the additions: negative balance, flagged against a
+    // claim of 0, no deduction and Schedule 1 adds the negative total back.
+    {"a negative country balance",
+     {{"SCH12_6", "S12Line6002", "1000"}, {"SCH12_6", "S12Line6152", "4000"}, {"System", "DaysinFY", "365"}},
+     {{"SCH12_6", "SCH12_6_40", "-3000"}, {"SCH12_6", "SCH12_6_45", "1"}, {"SCH12_6", "SCH12_6_67", "1"},
+      {"SCH12_6", "SCH12_6_64", "-3000"}, {"SCH12_6", "SCH12_6_65", "0"}, {"S1_2", "S1Line290", "3000"}}},
+  });
+}
+
+// The filing image copies each row with a row-in-use flag; a country code
+// alone marks the row as in use.
+TEST(Schedule12Foreign, FilingImageOfThePart7Rows) {
+  Schedule12Return r;
+  r.keyText("SCH12_6", "S12Line6011", "US");
+  r.key({{"SCH12_6", "S12Line6002", "700"}, {"SCH12_6", "S12Line6202", "300"}});
+  r.calculate();
+  r.expect({{"SCH12_6", "SCH12_6_140", "1"}, {"SCH12_6", "SCH12_6_142", "0"}, {"SCH12_6", "SCH12_6_150", "1"},
+            {"SCH12_6", "SCH12_6_152", "700"}, {"SCH12_6", "SCH12_6_156", "300"}, {"SCH12_6", "SCH12_6_157", "400"},
+            {"SCH12_6", "SCH12_6_160", "0"}, {"SCH12_6", "SCH12_6_190", "0"}});
+  EXPECT_EQ(r.text("SCH12_6", "SCH12_6_141"), "US");
+  EXPECT_EQ(r.text("SCH12_6", "SCH12_6_149"), "US");
+  EXPECT_EQ(r.text("SCH12_6", "SCH12_6_151"), "");
+}
+
 // Every part of the foreign claims adds into line kk and Schedule 1 line 345.
 TEST(Schedule12Foreign, LineKkAddsEveryForeignClaim) {
   runCases({
