@@ -3,6 +3,8 @@
 // Part 7 tables.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -21,6 +23,8 @@ namespace sabrenix {
 /// for the filing.
 struct SCH12_6T22025 {
   static morvane::Page* SCH12_6_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: the first row's country.
+  static constexpr std::string_view designatedSourceField = "S12Line6011";
 
   // --- Rows of both tables: balances, balances left and claim-above-balance flags.
   static void SCH12_6_SCH12_6_34_Script(morvane::ExecutionContext& ctx);

@@ -1,6 +1,6 @@
-// Reference dependents tables of Schedule 12 pages 1 to 5, 8 and 9: each
+// Reference dependents tables of Schedule 12 pages 1 to 6, 8 and 9: each
 // table's size, its source fields in order and its rows written out (of
-// page 9 only the rows that name another page).
+// pages 6 and 9 only the rows that name another page).
 #include "given_tables.h"
 
 namespace dependents_testing {
@@ -343,6 +343,92 @@ std::vector<GivenTable> schedule12Tables() {
       {"S12Line580",
         "AT237_4 AT237_4_65; SCH12_5 FEDE S12Line570"},
       {"S12Part6Used",
+        "S12 IncludeT2S12"},
+     }},
+    {"SCH12_6", 71, 104, 201, false,
+     "S12Line6011 S12Line6001 S12Line6101 S12Line6111 S12Line6151 S12Line6012 S12Line6002 "
+     "S12Line6102 S12Line6112 S12Line6152 S12Line6013 S12Line6003 S12Line6103 S12Line6113 "
+     "S12Line6153 S12Line6014 S12Line6004 S12Line6104 S12Line6114 S12Line6154 S12Line6015 "
+     "S12Line6005 S12Line6105 S12Line6115 S12Line6155 SCH12_6_34 S12Line6201 SCH12_6_37 "
+     "S12Line6301 SCH12_6_39 SCH12_6_40 S12Line6202 SCH12_6_43 S12Line6302 SCH12_6_45 "
+     "SCH12_6_46 S12Line6203 SCH12_6_49 S12Line6303 SCH12_6_51 SCH12_6_52 S12Line6204 "
+     "SCH12_6_55 S12Line6304 SCH12_6_57 SCH12_6_58 S12Line6205 SCH12_6_61 S12Line6305 "
+     "SCH12_6_63 SCH12_6_64 SCH12_6_65 SCH12_6_67 SCH12_6_105 SCH12_6_111 SCH12_6_117 "
+     "SCH12_6_123 SCH12_6_129 SCH12_6_130 SCH12_6_133 S12Part7Used SCH12_6_141 SCH12_6_151 "
+     "SCH12_6_161 SCH12_6_171 SCH12_6_181 SCH12_6_191 SCH12_6_201 SCH12_6_211 SCH12_6_221 "
+     "SCH12_6_231",
+     {
+      {"S12Line6011",
+        "AT237_5 AT237_5_6; SCH12_6 SCH12_6_140 SCH12_6_141"},
+      {"S12Line6001",
+        "AT237_5 AT237_5_8 AT237_5_154; SCH12_6 SCH12_6_34 SCH12_6_140 SCH12_6_142"},
+      {"S12Line6101",
+        "AT237_5 AT237_5_10 AT237_5_155; SCH12_6 SCH12_6_34 SCH12_6_140 SCH12_6_143"},
+      {"S12Line6111",
+        "AT237_5 AT237_5_11 AT237_5_156; SCH12_6 SCH12_6_34 SCH12_6_140 SCH12_6_144"},
+      {"S12Line6012",
+        "AT237_5 AT237_5_14; SCH12_6 SCH12_6_150 SCH12_6_151"},
+      {"S12Line6002",
+        "AT237_5 AT237_5_16 AT237_5_161; SCH12_6 SCH12_6_40 SCH12_6_150 SCH12_6_152"},
+      {"S12Line6102",
+        "AT237_5 AT237_5_18 AT237_5_162; SCH12_6 SCH12_6_40 SCH12_6_150 SCH12_6_153"},
+      {"S12Line6112",
+        "AT237_5 AT237_5_19 AT237_5_163; SCH12_6 SCH12_6_40 SCH12_6_150 SCH12_6_154"},
+      {"S12Line6013",
+        "AT237_5 AT237_5_22; SCH12_6 SCH12_6_160 SCH12_6_161"},
+      {"S12Line6003",
+        "AT237_5 AT237_5_24 AT237_5_168; SCH12_6 SCH12_6_46 SCH12_6_160 SCH12_6_162"},
+      {"S12Line6103",
+        "AT237_5 AT237_5_26 AT237_5_169; SCH12_6 SCH12_6_46 SCH12_6_160 SCH12_6_163"},
+      {"S12Line6113",
+        "AT237_5 AT237_5_27 AT237_5_170; SCH12_6 SCH12_6_46 SCH12_6_160 SCH12_6_164"},
+      {"S12Line6014",
+        "AT237_5 AT237_5_30; SCH12_6 SCH12_6_170 SCH12_6_171"},
+      {"S12Line6004",
+        "AT237_5 AT237_5_32 AT237_5_175; SCH12_6 SCH12_6_52 SCH12_6_170 SCH12_6_172"},
+      {"S12Line6104",
+        "AT237_5 AT237_5_34 AT237_5_176; SCH12_6 SCH12_6_52 SCH12_6_170 SCH12_6_173"},
+      {"S12Line6114",
+        "AT237_5 AT237_5_35 AT237_5_177; SCH12_6 SCH12_6_52 SCH12_6_170 SCH12_6_174"},
+      {"S12Line6015",
+        "AT237_5 AT237_5_38; SCH12_6 SCH12_6_180 SCH12_6_181"},
+      {"S12Line6005",
+        "AT237_5 AT237_5_40 AT237_5_182; SCH12_6 SCH12_6_58 SCH12_6_180 SCH12_6_182"},
+      {"S12Line6105",
+        "AT237_5 AT237_5_42 AT237_5_183; SCH12_6 SCH12_6_58 SCH12_6_180 SCH12_6_183"},
+      {"S12Line6115",
+        "AT237_5 AT237_5_43 AT237_5_184; SCH12_6 SCH12_6_58 SCH12_6_180 SCH12_6_184"},
+      {"S12Line6201",
+        "AT237_5 AT237_5_48; SCH12_6 SCH12_6_37 SCH12_6_39 SCH12_6_65 SCH12_6_146"},
+      {"S12Line6301",
+        "AT237_5 AT237_5_50; SCH12_6 SCH12_6_65 SCH12_6_148"},
+      {"S12Line6202",
+        "AT237_5 AT237_5_55; SCH12_6 SCH12_6_43 SCH12_6_45 SCH12_6_65 SCH12_6_156"},
+      {"S12Line6302",
+        "AT237_5 AT237_5_57; SCH12_6 SCH12_6_65 SCH12_6_158"},
+      {"S12Line6203",
+        "AT237_5 AT237_5_62; SCH12_6 SCH12_6_49 SCH12_6_51 SCH12_6_65 SCH12_6_166"},
+      {"S12Line6303",
+        "AT237_5 AT237_5_64; SCH12_6 SCH12_6_65 SCH12_6_168"},
+      {"S12Line6204",
+        "AT237_5 AT237_5_69; SCH12_6 SCH12_6_55 SCH12_6_57 SCH12_6_65 SCH12_6_176"},
+      {"S12Line6304",
+        "AT237_5 AT237_5_71; SCH12_6 SCH12_6_65 SCH12_6_178"},
+      {"S12Line6205",
+        "AT237_5 AT237_5_76; SCH12_6 SCH12_6_61 SCH12_6_63 SCH12_6_65 SCH12_6_186"},
+      {"S12Line6305",
+        "AT237_5 AT237_5_78; SCH12_6 SCH12_6_65 SCH12_6_188"},
+      {"SCH12_6_64",
+        "S1_2 S1Line290; SCH12_6 SCH12_6_65 S12Part7Used"},
+      {"SCH12_6_65",
+        "SCH12_5 seeCalc482 S12Linekk"},
+      {"SCH12_6_67",
+        "Diags Diags_43"},
+      {"SCH12_6_130",
+        "S1_2 S1Line290; SCH12_6 S12Part7Used; SCH12_7 SCH12_6_131"},
+      {"SCH12_6_133",
+        "Diags Diags_43"},
+      {"S12Part7Used",
         "S12 IncludeT2S12"},
      }},
     {"SCH12_8", 51, 131, 187, true,
