@@ -89,16 +89,15 @@ void SCH12_8T22025::SCH12_8_SCH12_7_61_Script(ExecutionContext& ctx) {
 
 // The page's claim: the rows' claims, limited by the sum of the balances and
 // by the greater of the lines 730 and a tenth of that sum; a year of fewer
-// than 357 days divides the tenth by its share of 365 days. The balances are
-// summed here from the rows of this page.
+// than 357 days divides the tenth by its share of 365 days. Page 7 sums the
+// balances.
 void SCH12_8T22025::SCH12_8_SCH12_7_64_Script(ExecutionContext& ctx) {
   const Decimal claims = ctx.Sum("SCH12_8", {rowClaim(ctx, ctx.GetValue("SCH12_8", "SCH12_7_34"), ctx.GetValue("SCH12_8", "S12Line7201")),
                                              rowClaim(ctx, ctx.GetValue("SCH12_8", "SCH12_7_40"), ctx.GetValue("SCH12_8", "S12Line7202")),
                                              rowClaim(ctx, ctx.GetValue("SCH12_8", "SCH12_7_46"), ctx.GetValue("SCH12_8", "S12Line7203")),
                                              rowClaim(ctx, ctx.GetValue("SCH12_8", "SCH12_7_52"), ctx.GetValue("SCH12_8", "S12Line7204")),
                                              rowClaim(ctx, ctx.GetValue("SCH12_8", "SCH12_7_58"), ctx.GetValue("SCH12_8", "S12Line7205"))});
-  const Decimal pool = ctx.Sum("SCH12_8", {ctx.GetValue("SCH12_8", "SCH12_7_34"), ctx.GetValue("SCH12_8", "SCH12_7_40"), ctx.GetValue("SCH12_8", "SCH12_7_46"),
-                                           ctx.GetValue("SCH12_8", "SCH12_7_52"), ctx.GetValue("SCH12_8", "SCH12_7_58")});
+  const Decimal pool = ctx.GetValue("SCH12_7", "SCH12_7_63");
   const Decimal signedSum = ctx.Sum("SCH12_8", {ctx.GetValue("SCH12_8", "S12Line7301"), ctx.GetValue("SCH12_8", "S12Line7302"), ctx.GetValue("SCH12_8", "S12Line7303"),
                                                 ctx.GetValue("SCH12_8", "S12Line7304"), ctx.GetValue("SCH12_8", "S12Line7305")});
   const Decimal days = ctx.GetSystemValue("DaysinFY");

@@ -22,12 +22,12 @@ inline constexpr StandInPage kIncomeStandIn[] = {
 };
 // clang-format on
 
-/// Schedule 12 (pages 1 to 6, 8 and 9), Schedule 1 and the T2 page-1 stand-in.
+/// Schedule 12 (all nine pages), Schedule 1 and the T2 page-1 stand-in.
 struct Schedule12Return : sabrenix::testing::KeyedReturn {
   Schedule12Return() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
-    package.addForm("S12", {"S12", "S12_2", "S12_3", "S12_4", "SCH12_5", "SCH12_6", "SCH12_8", "SCH12_9"});
+    package.addForm("S12", {"S12", "S12_2", "S12_3", "S12_4", "SCH12_5", "SCH12_6", "SCH12_7", "SCH12_8", "SCH12_9"});
     package.addForm("S1", {"S1", "S1_2", "S1_3"});
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("S12");

@@ -187,6 +187,47 @@ TEST(Schedule12Foreign, FilingImageOfThePart7Rows) {
   EXPECT_EQ(r.text("SCH12_6", "SCH12_6_151"), "");
 }
 
+// The second Part 7 table: the deduction is the rows' claims, limited by the
+// total of the subtotals and by the lines 680.
+TEST(Schedule12Foreign, SecondCountryTableOfPart7) {
+  const std::vector<Entry> row = {{"SCH12_7", "S12Line6501", "10000"}, {"SCH12_7", "S12Line6701", "8000"}};
+  auto with = [&row](std::vector<Entry> more) {
+    more.insert(more.begin(), row.begin(), row.end());
+    return more;
+  };
+  runCases({
+    {"lines 680 bind",
+     with({{"SCH12_7", "S12Line6801", "3000"}}),
+     {{"SCH12_7", "SCH12_6_100", "10000"}, {"SCH12_7", "SCH12_6_103", "2000"}, {"SCH12_6", "SCH12_6_130", "10000"},
+      {"SCH12_6", "S12Part7Used", "10000"}, {"SCH12_7", "SCH12_6_131", "3000"}, {"SCH12_5", "seeCalc483", "3000"},
+      {"SCH12_5", "S12Linekk", "3000"}, {"S1_3", "S1Line345", "3000"}}},
+    {"claims bind", with({{"SCH12_7", "S12Line6801", "9000"}}), {{"SCH12_7", "SCH12_6_131", "8000"}}},
+    // A second country of -5,000 leaves subtotals of 5,000; its claim of 0
+    // is above its subtotal, which page 6 counts for the diagnostics.
+    {"a negative subtotal",
+     with({{"SCH12_7", "S12Line6801", "9000"}, {"SCH12_7", "S12Line6652", "5000"}}),
+     {{"SCH12_7", "SCH12_6_106", "-5000"}, {"SCH12_7", "SCH12_6_109", "0"}, {"SCH12_6", "SCH12_6_111", "1"},
+      {"SCH12_6", "SCH12_6_133", "1"}, {"SCH12_7", "SCH12_6_131", "5000"}}},
+    {"no line 680", with({}), {{"SCH12_7", "SCH12_6_131", "0"}}},
+  });
+}
+
+// Page 7 copies the country rows of pages 8 and 9 for the filing; a row is
+// in use by its country or its section A or C amounts only.
+TEST(Schedule12Foreign, FilingImageOfThePart8Rows) {
+  Schedule12Return r;
+  r.keyText("SCH12_8", "S12Line7011", "US");
+  r.key({{"SCH12_8", "S12Line7001", "110000"}, {"SCH12_8", "S12Line7201", "50000"}, {"SCH12_8", "S12Line7302", "-700"},
+         {"SCH12_9", "S12Line7652", "40"}, {"SCH12_9", "S12Line7701", "5"}});
+  r.calculate();
+  r.expect({{"SCH12_7", "SCH12_7_63", "110000"}, {"SCH12_7", "SCH12_7_131", "1"}, {"SCH12_7", "SCH12_7_133", "110000"},
+            {"SCH12_7", "SCH12_7_138", "50000"}, {"SCH12_7", "SCH12_7_139", "60000"}, {"SCH12_7", "SCH12_7_142", "0"},
+            {"SCH12_7", "SCH12_7_151", "-700"}, {"SCH12_7", "SCH12_7_186", "0"}, {"SCH12_7", "SCH12_7_192", "5"},
+            {"SCH12_7", "SCH12_7_196", "1"}, {"SCH12_7", "SCH12_7_201", "40"}});
+  EXPECT_EQ(r.text("SCH12_7", "SCH12_7_132"), "US");
+  EXPECT_EQ(r.text("SCH12_7", "SCH12_7_141"), "US");
+}
+
 // Every part of the foreign claims adds into line kk and Schedule 1 line 345.
 TEST(Schedule12Foreign, LineKkAddsEveryForeignClaim) {
   runCases({

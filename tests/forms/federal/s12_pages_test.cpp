@@ -36,6 +36,7 @@ TEST(Schedule12Pages, DescriptionsAndScripts) {
     {"S12_4",   814,  1054, 1056, "S12_4_33",       4, "T2S12F.pdf", "S12 Resources 4", 26},
     {"SCH12_5", 814,  1054, 1056, "SCH12_5_26",     5, "T2S12F.pdf", "S12 Resources 5", 19},
     {"SCH12_6", 1054, 814,  816,  "SCH12_6_139",    6, "T2S12F.pdf", "S12 Resources 6", 129},
+    {"SCH12_7", 1054, 814,  816,  "SCH12_7_129",    7, "T2S12F.pdf", "S12 Resources 7", 119},
     {"SCH12_8", 1054, 814,  816,  "S12_8Print",     8, std::nullopt, std::nullopt,      13},
     {"SCH12_9", 1054, 814,  816,  "S12_9Print",     9, std::nullopt, std::nullopt,      13},
   };
