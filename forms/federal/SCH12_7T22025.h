@@ -22,6 +22,8 @@ namespace sabrenix {
 /// pages 8 and 9 into hidden rows for the filing.
 struct SCH12_7T22025 {
   static morvane::Page* SCH12_7_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: the first row's country.
+  static constexpr std::string_view designatedSourceField = "S12Line6511";
 
   // --- Rows of the table: subtotals and what is left after each claim.
   static void SCH12_7_SCH12_6_100_Script(morvane::ExecutionContext& ctx);

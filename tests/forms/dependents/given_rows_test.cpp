@@ -10,6 +10,7 @@
 #include "federal/S12T22025.h"
 #include "federal/SCH12_5T22025.h"
 #include "federal/SCH12_6T22025.h"
+#include "federal/SCH12_7T22025.h"
 #include "federal/S1T22025.h"
 #include "federal/S1_2T22025.h"
 #include "federal/S1_3T22025.h"
@@ -202,6 +203,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S12", sabrenix::S12T22025::designatedSourceField},
       {"SCH12_5", sabrenix::SCH12_5T22025::designatedSourceField},
       {"SCH12_6", sabrenix::SCH12_6T22025::designatedSourceField},
+      {"SCH12_7", sabrenix::SCH12_7T22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},
