@@ -7,6 +7,10 @@
 #include <map>
 #include <set>
 
+#include "federal/S12T22025.h"
+#include "federal/SCH12_5T22025.h"
+#include "federal/SCH12_6T22025.h"
+#include "federal/SCH12_7T22025.h"
 #include "federal/S1T22025.h"
 #include "federal/S1_2T22025.h"
 #include "federal/S1_3T22025.h"
@@ -235,6 +239,10 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S6_2", sabrenix::S6_2T22025::designatedSourceField},
       {"S6_3", sabrenix::S6_3T22025::designatedSourceField},
       {"S6_4", sabrenix::S6_4T22025::designatedSourceField},
+      {"S12", sabrenix::S12T22025::designatedSourceField},
+      {"SCH12_5", sabrenix::SCH12_5T22025::designatedSourceField},
+      {"SCH12_6", sabrenix::SCH12_6T22025::designatedSourceField},
+      {"SCH12_7", sabrenix::SCH12_7T22025::designatedSourceField},
       {"S8_0", sabrenix::S8_0T22025::designatedSourceField},
       {"S8", sabrenix::S8T22025::designatedSourceField},
       {"S8_2", sabrenix::S8_2T22025::designatedSourceField},

@@ -35,6 +35,7 @@ std::vector<GivenTable> gifiBalanceSheetTables();
 std::vector<GivenTable> schedule8Tables();
 std::vector<GivenTable> gifiIncomeStatementTables();
 std::vector<GivenTable> gifiIncomeWorkchartTables();
+std::vector<GivenTable> schedule12Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -53,6 +54,7 @@ inline std::vector<GivenTable> allGivenTables() {
   std::vector<GivenTable> all;
   for (auto tables : {identificationTables, schedule1Tables, t2PagesTables, schedule2Tables, schedule3Tables,
                       schedule4Tables, schedule5Tables, schedule6Tables, schedule7Tables,
+                      schedule12Tables,
                       gifiBalanceSheetTables, schedule8Tables, gifiIncomeStatementTables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
