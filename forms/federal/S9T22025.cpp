@@ -548,8 +548,6 @@ void addPageFields(PageBuilder& g) {
   g.hidden({.name = "InvalidS9300", .at = {10, 175}, .script = &S::S9_InvalidS9300_Script, .format = Formats::NumericFormatter2()});
   g.hidden({.name = "InvalidS9400", .at = {97, 192}, .script = &S::S9_InvalidS9400_Script, .format = Formats::NumericFormatter2()});
   g.hidden({.name = "InvalidS9500", .at = {101, 209}, .script = &S::S9_InvalidS9500_Script, .format = Formats::NumericFormatter2()});
-  g.hidden({.name = "PercentAbove100S9", .at = {133, 192}, .script = &S::S9_PercentAbove100S9_Script,
-            .format = Formats::NumericFormatter2()});
   g.hidden({.name = "PrintS9", .at = {1006, 781}, .script = &S::S9_PrintS9_Script, .format = Formats::NumericFormatter2()});
 }
 

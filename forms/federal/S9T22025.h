@@ -41,7 +41,6 @@ struct S9T22025 {
   static void S9_InvalidS9500_Script(morvane::ExecutionContext& ctx);
   static void S9_RowID9_Script(morvane::ExecutionContext& ctx);
   static void S9_PrintS9_Script(morvane::ExecutionContext& ctx);
-  static void S9_PercentAbove100S9_Script(morvane::ExecutionContext& ctx);
 
   // --- The grid: one script per column, columns 100 to 700.
   static void S9_RelatedName_Script(morvane::ExecutionContext& ctx);

@@ -170,31 +170,6 @@ void S9T22025::S9_InvalidS9700_Script(ExecutionContext& ctx) {
   ctx.AssignBool("S9", "InvalidS9700", ctx.CurrentMultiple(), raisedHereOrBefore(ctx, rows, ctx.GetPreviousBool("S9", "InvalidS9700")));
 }
 
-// A percentage of shares owned above 100 on any row of any copy so far.
-void S9T22025::S9_PercentAbove100S9_Script(ExecutionContext& ctx) {
-  const std::array<Decimal, 2 * kRowsPerCopy> percentages = {
-      ctx.GetValue("S9", "Related16"), ctx.GetValue("S9", "Related18"),
-      ctx.GetValue("S9", "Related26"), ctx.GetValue("S9", "Related28"),
-      ctx.GetValue("S9", "Related36"), ctx.GetValue("S9", "Related38"),
-      ctx.GetValue("S9", "Related46"), ctx.GetValue("S9", "Related48"),
-      ctx.GetValue("S9", "Related56"), ctx.GetValue("S9", "Related58"),
-      ctx.GetValue("S9", "Related66"), ctx.GetValue("S9", "Related68"),
-      ctx.GetValue("S9", "Related76"), ctx.GetValue("S9", "Related78"),
-      ctx.GetValue("S9", "Related86"), ctx.GetValue("S9", "Related88"),
-      ctx.GetValue("S9", "Related96"), ctx.GetValue("S9", "Related98"),
-      ctx.GetValue("S9", "Related106"), ctx.GetValue("S9", "Related108"),
-      ctx.GetValue("S9", "Related116"), ctx.GetValue("S9", "Related118"),
-      ctx.GetValue("S9", "Related126"), ctx.GetValue("S9", "Related128"),
-      ctx.GetValue("S9", "Related136"), ctx.GetValue("S9", "Related138"),
-      ctx.GetValue("S9", "Related146"), ctx.GetValue("S9", "Related148"),
-      ctx.GetValue("S9", "Related156"), ctx.GetValue("S9", "Related158")};
-  bool above = ctx.GetPreviousBool("S9", "PercentAbove100S9");
-  for (const Decimal& percentage : percentages) {
-    if (ctx.gt(percentage, 100.0)) above = true;
-  }
-  ctx.AssignBool("S9", "PercentAbove100S9", ctx.CurrentMultiple(), above);
-}
-
 // --- Printing and identification.
 
 void S9T22025::S9_PrintS9_Script(ExecutionContext& ctx) {

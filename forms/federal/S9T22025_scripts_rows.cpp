@@ -56,9 +56,10 @@ bool isInvalidCode(ExecutionContext& ctx, const std::string& code) {
   return !ctx.IfBlank(code) && !isParentSubsidiaryOrAssociated(code) && code != "4";
 }
 
-// A share count without its percentage, or a percentage without its count.
+// A share count without its percentage, or a percentage without its count,
+// or a percentage of more than all the shares.
 bool lacksPartner(ExecutionContext& ctx, const Decimal& shares, const Decimal& percentage) {
-  return ctx.ToBool(shares) != ctx.ToBool(percentage);
+  return ctx.ToBool(shares) != ctx.ToBool(percentage) || ctx.gt(percentage, 100.0);
 }
 
 // Shares held but no book value of capital stock.

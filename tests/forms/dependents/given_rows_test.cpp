@@ -22,6 +22,9 @@
 #include "federal/S8_14_1T22025.h"
 #include "federal/S8_0T22025.h"
 #include "federal/S8_2T22025.h"
+#include "federal/S9T22025.h"
+#include "federal/S11T22025.h"
+#include "federal/S13T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -202,6 +205,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S8Workchart", sabrenix::S8WorkchartT22025::designatedSourceField},
       {"S8Sup", sabrenix::S8SupT22025::designatedSourceField},
       {"S8_14_1", sabrenix::S8_14_1T22025::designatedSourceField},
+      {"S9", sabrenix::S9T22025::designatedSourceField},
+      {"S11", sabrenix::S11T22025::designatedSourceField},
+      {"S13", sabrenix::S13T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

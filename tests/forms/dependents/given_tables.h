@@ -35,6 +35,9 @@ std::vector<GivenTable> gifiBalanceSheetTables();
 std::vector<GivenTable> schedule8Tables();
 std::vector<GivenTable> gifiIncomeStatementTables();
 std::vector<GivenTable> gifiIncomeWorkchartTables();
+std::vector<GivenTable> schedule9Tables();
+std::vector<GivenTable> schedule11Tables();
+std::vector<GivenTable> schedule13Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -54,6 +57,7 @@ inline std::vector<GivenTable> allGivenTables() {
   for (auto tables : {identificationTables, schedule1Tables, t2PagesTables, schedule2Tables, schedule3Tables,
                       schedule4Tables, schedule5Tables, schedule6Tables, schedule7Tables,
                       gifiBalanceSheetTables, schedule8Tables, gifiIncomeStatementTables,
+                      schedule9Tables, schedule11Tables, schedule13Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }

@@ -149,11 +149,12 @@ TEST(Schedule9Rows, PercentagesAreRoundedForTheEfileAndFlaggedAbove100) {
                     .commonPercent = "33.3333333", .preferredShares = "1", .preferredPercent = "150", .bookValue = "1"}});
   EXPECT_EQ(r.amount("S9", "S9_16", 0), *Decimal::parse("33.33333"));
   EXPECT_EQ(r.amount("S9", "S9_17", 0), Decimal(150));
-  EXPECT_TRUE(r.flag("PercentAbove100S9", 0)) << "a percentage of shares above 100 is a fault for the diagnostics";
+  EXPECT_TRUE(r.flag("S9_267", 0)) << "a percentage of shares above 100 is a fault for the diagnostics";
+  EXPECT_TRUE(r.flag("InvalidS9500", 0));
 
   RelatedReturn exactlyAll({{.name = "Lambda Ltd", .businessNumber = "NR", .code = "2", .commonShares = "1",
                              .commonPercent = "100", .bookValue = "1"}});
-  EXPECT_FALSE(exactlyAll.flag("PercentAbove100S9", 0));
+  EXPECT_FALSE(exactlyAll.flag("InvalidS9500", 0));
 }
 
 TEST(Schedule9Rows, DuplicateOrOwnBusinessNumberIsFlagged) {
