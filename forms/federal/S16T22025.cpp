@@ -110,7 +110,7 @@ void heading(PageBuilder& g) {
          .frCaption = "Section 2 - Calcul pour les coopératives agricoles"});
   g.label({.name = "S16_64", .at = {kMemberX - 20, 345}, .size = {121, 15}, .font = Fonts::Font2(), .text = "Member customers",
            .frText = "Clients membres", .hAlign = 2});
-  g.label({.name = "S16_65", .at = {kOuterX - 30, 345}, .size = {141, 15}, .font = Fonts::Font2(), .text = "Non-member customers",
+  g.label({.name = "S16_65", .at = {kOuterX - 25, 345}, .size = {125, 15}, .font = Fonts::Font2(), .text = "Non-member customers",
            .frText = "Clients non membres", .hAlign = 2});
 }
 
