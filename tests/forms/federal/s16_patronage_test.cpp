@@ -84,3 +84,35 @@ TEST(Schedule16Deduction, NoPaymentsLeaveTheScheduleOut) {
 }
 
 }  // namespace s16_patronage_tests
+
+namespace s16_patronage_tests {
+
+// Net income of 80,000 of which 60,000 is active business income (W): the
+// incomes differ, so the deduction is worked on W. Z = 0.75 x 60,000 = 45,000;
+// with 10,000 to non-members (AA), CC = lesser of Y (60,000) and 55,000; EE =
+// 45,000 leaves FF = 0 of the 5,000 carried forward; JJ = 55,000 and line 124
+// is 60,000 - 55,000 = 5,000.
+TEST(Schedule16ActiveBusinessIncome, DeductionWorkedOnActiveBusinessIncome) {
+  PatronageReturn r;
+  r.key(commonEntries("80000"));
+  r.key({{"S7_4", "S7_40", "20000"}, {"S7_4", "CanadianABI", "60000"}, {"S16_3", "S16Line120", "10000"},
+         {"S16_3", "S16Line122", "5000"}});
+  r.calculate();
+  r.expect({{"S16_3", "UseABIPostPatronage", "1"}, {"S16_3", "S16Line118", "60000"}, {"S16_3", "S16_3_3", "0"},
+            {"S16_3", "S16Line119", "60000"}, {"S16_3", "S16_3_6", "45000"}, {"S16_3", "S16_3_8", "55000"},
+            {"S16_3", "S16Line121", "55000"}, {"S16_3", "S16_3_11", "45000"}, {"S16_3", "S16_3_12", "0"},
+            {"S16_3", "S16Line123", "0"}, {"S16_3", "ABIPatronage", "55000"}, {"S16_3", "ABIPostPatronage", "5000"}});
+}
+
+// All net income is active business income: X takes line Q and, the incomes
+// agreeing once the deduction is taken, line 124 is not used.
+TEST(Schedule16ActiveBusinessIncome, SameIncomeTakesTheDeductionOfPartThree) {
+  PatronageReturn r;
+  r.key(commonEntries("80000"));
+  r.key({{"S7_4", "CanadianABI", "145000"}});
+  r.calculate();
+  r.expect({{"S16_3", "S16Line118", "80000"}, {"S16_3", "S16_3_3", "65000"}, {"S16_3", "ABIPatronage", "65000"},
+            {"S16_3", "UseABIPostPatronage", "0"}, {"S16_3", "ABIPostPatronage", "0"}});
+}
+
+}  // namespace s16_patronage_tests
