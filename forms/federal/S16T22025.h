@@ -19,7 +19,7 @@ namespace sabrenix {
 /// page 2 settles decides whether the schedule is filed and printed.
 struct S16T22025 {
   static morvane::Page* S16_Func(morvane::Document& doc);
-  static constexpr std::string_view designatedSourceField = "S16Line101";
+  static constexpr std::string_view designatedSourceField = "seeFlexPictureBox15";
 
   // --- Part 1: payments and business transacted.
   static void S16_S16LineA_Script(morvane::ExecutionContext& ctx);

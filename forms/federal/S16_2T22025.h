@@ -21,7 +21,7 @@ namespace sabrenix {
 /// to next year.
 struct S16_2T22025 {
   static morvane::Page* S16_2_Func(morvane::Document& doc);
-  static constexpr std::string_view designatedSourceField = "S16Line114";
+  static constexpr std::string_view designatedSourceField = "PatronageK";
 
   // --- Section 1: current-year payments.
   static void S16_2_PatronageK_Script(morvane::ExecutionContext& ctx);

@@ -49,7 +49,7 @@ void S16_3T22025::S16_3_seeCalc541_Script(ExecutionContext& ctx) { assignAmount(
 
 // Z: percentage a of W.
 void S16_3T22025::S16_3_S16_3_6_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.Round(ctx.multiply(ctx.GetValue("S16_3", "S16_3_5"), ctx.GetValue("S16_3", "seeCalc541")), 2.0));
+  assignAmount(ctx, ctx.Round(ctx.multiply(ctx.GetValue("S16_3", "S16_3_5"), ctx.GetValue("S16_3", "S16Line118")), 2.0));
 }
 
 // BB: Z plus AA.

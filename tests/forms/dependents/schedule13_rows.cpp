@@ -8,16 +8,16 @@ namespace dependents_testing {
 std::vector<GivenTable> schedule13Tables() {
   return {
     {"S13", 113, 167, 346, true,
-     "ReservesPage S13_2 S13_4 S13_7 S13_8 S13_9 Property1 S13_12 RBalance1 RTransfer1 RChange1 Reserves1  "
-     "S13_18 S13_19 Property2 S13_22 RBalance2 RTransfer2 RChange2 Reserves2 S13_28 S13_29 Property3  "
-     "S13_32 RBalance3 RTransfer3 RChange3 Reserves3 S13_38 S13_39 Property4 S13_42 RBalance4 RTransfer4  "
-     "RChange4 Reserves4 S13_48 S13_49 Property5 S13_52 RBalance5 RTransfer5 RChange5 Reserves5 S13_58  "
-     "S13_59 Property6 S13_62 RBalance6 RTransfer6 RChange6 Reserves6 S13_68 S13_69 Property7 nCGR  "
-     "RBalance7 RTransfer7 RChange7 Reserves7 BFReserves Transfers CFReserves S13Line008 S13Line009 S13_84  "
-     "S13Line010 S13Line110 S13Line115 RChange8 S13Line120 S13Line130 S13Line135 RChange9 S13Line140  "
-     "S13Line150 S13Line155 RChange10 S13Line160 S13Line190 S13Line195 RChange12 S13Line200 S13Line210  "
-     "S13Line215 RChange13 S13Line220 S13Line230 S13Line235 RChange14 S13Line240 S13_118 S13_119 S13_120  "
-     "S13_121 S13Line270 S13Line275 S13Line280 S13_125 AddOtherReserves S13_127 LessOtherReserves S13_132  "
+     "ReservesPage S13_2 S13_4 S13_7 S13_8 S13_9 Property1 S13_12 RBalance1 RTransfer1 RChange1 Reserves1 "
+     "S13_18 S13_19 Property2 S13_22 RBalance2 RTransfer2 RChange2 Reserves2 S13_28 S13_29 Property3 "
+     "S13_32 RBalance3 RTransfer3 RChange3 Reserves3 S13_38 S13_39 Property4 S13_42 RBalance4 RTransfer4 "
+     "RChange4 Reserves4 S13_48 S13_49 Property5 S13_52 RBalance5 RTransfer5 RChange5 Reserves5 S13_58 "
+     "S13_59 Property6 S13_62 RBalance6 RTransfer6 RChange6 Reserves6 S13_68 S13_69 Property7 nCGR "
+     "RBalance7 RTransfer7 RChange7 Reserves7 BFReserves Transfers CFReserves S13Line008 S13Line009 S13_84 "
+     "S13Line010 S13Line110 S13Line115 RChange8 S13Line120 S13Line130 S13Line135 RChange9 S13Line140 "
+     "S13Line150 S13Line155 RChange10 S13Line160 S13Line190 S13Line195 RChange12 S13Line200 S13Line210 "
+     "S13Line215 RChange13 S13Line220 S13Line230 S13Line235 RChange14 S13Line240 S13_118 S13_119 S13_120 "
+     "S13_121 S13Line270 S13Line275 S13Line280 S13_125 AddOtherReserves S13_127 LessOtherReserves S13_132 "
      "PrintT2S13 IncludeT2S13 S13_138 S13_139 S13_140 S13_141 S13_142 S13_143 S13_144 InvalidS13",
      {
       {"ReservesPage",
