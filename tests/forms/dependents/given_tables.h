@@ -38,6 +38,7 @@ std::vector<GivenTable> gifiIncomeWorkchartTables();
 std::vector<GivenTable> schedule9Tables();
 std::vector<GivenTable> schedule11Tables();
 std::vector<GivenTable> schedule13Tables();
+std::vector<GivenTable> schedule15Tables();
 std::vector<GivenTable> schedule16Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
@@ -59,7 +60,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule4Tables, schedule5Tables, schedule6Tables, schedule7Tables,
                       gifiBalanceSheetTables, schedule8Tables, gifiIncomeStatementTables,
                       schedule9Tables, schedule11Tables, schedule13Tables,
-                      schedule16Tables,
+                      schedule15Tables, schedule16Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }

@@ -1,4 +1,4 @@
-// Schedules 9, 11, 13 and 16 as the engine finds them: each page's
+// Schedules 9, 11, 13, 15 and 16 as the engine finds them: each page's
 // description and print flag, every script bound under its selector text,
 // and the rows of the multi-copy tables.
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@ TEST(SchedulesNineToSixteenPages, DescriptionsAndScriptBindings) {
     {"S9",    "PrintS9",  1054, 814,  350},
     {"S11",   "S11_230",  814,  1054, 97},
     {"S13",   "S13_136",  814,  1054, 96},
+    {"S15",   "S15_153",  1054, 918,  112},
     {"S16",   "PrintS16", 814,  1054, 29},
     {"S16_2", "S16_2_24", 814,  1054, 25},
     {"S16_3", "S16_3_21", 814,  1054, 21},
