@@ -55,6 +55,13 @@
 #include "federal/S8_14_1T22025.h"
 #include "federal/S8_0T22025.h"
 #include "federal/S8_2T22025.h"
+#include "federal/S9T22025.h"
+#include "federal/S11T22025.h"
+#include "federal/S13T22025.h"
+#include "federal/S15T22025.h"
+#include "federal/S16T22025.h"
+#include "federal/S16_2T22025.h"
+#include "federal/S16_3T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -268,6 +275,13 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"Sch4_6", sabrenix::Sch4_6T22025::designatedSourceField},
       {"Sch4_7", sabrenix::Sch4_7T22025::designatedSourceField},
       {"S4_1P", sabrenix::S4_1PT22025::designatedSourceField},
+      {"S9", sabrenix::S9T22025::designatedSourceField},
+      {"S11", sabrenix::S11T22025::designatedSourceField},
+      {"S13", sabrenix::S13T22025::designatedSourceField},
+      {"S15", sabrenix::S15T22025::designatedSourceField},
+      {"S16", sabrenix::S16T22025::designatedSourceField},
+      {"S16_2", sabrenix::S16_2T22025::designatedSourceField},
+      {"S16_3", sabrenix::S16_3T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -36,6 +36,11 @@ std::vector<GivenTable> schedule8Tables();
 std::vector<GivenTable> gifiIncomeStatementTables();
 std::vector<GivenTable> gifiIncomeWorkchartTables();
 std::vector<GivenTable> schedule12Tables();
+std::vector<GivenTable> schedule9Tables();
+std::vector<GivenTable> schedule11Tables();
+std::vector<GivenTable> schedule13Tables();
+std::vector<GivenTable> schedule15Tables();
+std::vector<GivenTable> schedule16Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -56,6 +61,8 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule4Tables, schedule5Tables, schedule6Tables, schedule7Tables,
                       schedule12Tables,
                       gifiBalanceSheetTables, schedule8Tables, gifiIncomeStatementTables,
+                      schedule9Tables, schedule11Tables, schedule13Tables,
+                      schedule15Tables, schedule16Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
