@@ -154,13 +154,13 @@ void S12_3T22025::S12_3_S12LineEE_Script(ExecutionContext& ctx) {
 
 // --- Claims, closing balances, summary and footer.
 
-// Line 345 (proposed): 30 % of the column-1 pool plus line EE, plus 30 % of
-// a negative column-2 pool, never below 0: a pool below 0 is income that
-// Schedule 1 adds back, not a negative deduction on line 340.
+// Line 345 (proposed): 30 % of the column-1 pool plus line EE, never below
+// 0. A negative column-2 pool is already in the column-1 pool (line 335),
+// so it lowers the claim once; a pool below 0 is income for Schedule 1, not
+// a negative deduction.
 void S12_3T22025::S12_3_S12Line345_Script(ExecutionContext& ctx) {
   const Decimal base = ctx.multiply(ctx.add(ctx.GetValue("S12_3", "S12_3_30"), ctx.GetValue("S12_3", "S12LineEE")), kClaimRate);
-  const Decimal negativeColumn2 = ctx.Minimum({ctx.multiply(ctx.GetValue("S12_3", "S12_3_31"), kClaimRate), ctx.ToDecimal(0)});
-  ctx.Assign("S12_3", "S12Line345", ctx.CurrentMultiple(), floorAtZero(ctx, ctx.Round(ctx.add(base, negativeColumn2), 2)));
+  ctx.Assign("S12_3", "S12Line345", ctx.CurrentMultiple(), floorAtZero(ctx, ctx.Round(base, 2)));
 }
 
 // Line 395 (proposed): 30 % of the positive column-2 pool, to 2 decimals (a

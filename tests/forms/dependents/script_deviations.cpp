@@ -201,6 +201,10 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "a negative CCOGPE pool reduces CCDE column 1 only as far as column 1's own balance goes"},
     {"S12_3", "S12Line330", "S12_3 S12Line380", "",
      "CCDE column 2 takes only the part of a negative CCOGPE pool that column 1 had no room for"},
+    {"S12_3", "S12_3_31", "", "S12_3 S12Line345",
+     "a negative CCDE column 2 lowers the column-1 claim once, through line 335 in the column-1 pool"},
+    {"S12_4", "S12_4_21", "", "S12_4 S12Line445",
+     "a negative CCOGPE column 2 lowers the column-1 claim once, through line 440 in the column-1 pool"},
     {"S7", "S7Line032SInv", "S16 S16_37", "",
      "Schedule 16's page function brings Schedule 7 into the return while patronage dividends are paid, so it "
      "answers to Schedule 7's designated source field like the other pages that include it"},

@@ -99,11 +99,12 @@ TEST(Schedule12Pools, DevelopmentExpense) {
      {{"S12_3", "S12Line350", "2000"}, {"S12_3", "S12Line385", "1000"}},
      {{"S12_3", "S12_3_31", "1000"}, {"S12_3", "S12Line395", "300"}, {"S12_3", "S12Line399", "700"}, {"S12_3", "S12Line345", "0"},
       {"S12_3", "S12_3_37", "0"}, {"S1_3", "S1Line340", "300"}}},
-    // Column 2 -1,000 moves to column 1 (line 335): 9,000; claim 2,700 - 300.
+    // Column 2 -1,000 moves to column 1 (line 335): 9,000; claim 30 % of it,
+    // 2,700 (the -1,000 lowers the claim once, through the pool).
     {"negative column-2 pool",
      {{"S12_3", "S12Line300", "10000"}, {"S12_3", "S12Line365", "1000"}},
-     {{"S12_3", "S12_3_31", "-1000"}, {"S12_3", "S12Line335", "1000"}, {"S12_3", "S12_3_30", "9000"}, {"S12_3", "S12Line345", "2400"},
-      {"S12_3", "S12Line349", "6600"}, {"S12_3", "S12Line395", "0"}, {"S12_3", "S12Line399", "0"}}},
+     {{"S12_3", "S12_3_31", "-1000"}, {"S12_3", "S12Line335", "1000"}, {"S12_3", "S12_3_30", "9000"}, {"S12_3", "S12Line345", "2700"},
+      {"S12_3", "S12Line349", "6300"}, {"S12_3", "S12Line395", "0"}, {"S12_3", "S12Line399", "0"}}},
     // A deduction above the pool: no claim (not a negative one), nothing is
     // carried forward and Schedule 1 adds the negative pool back.
     {"deduction above the pool",
@@ -126,11 +127,11 @@ TEST(Schedule12Pools, OilAndGasPropertyExpense) {
      {{"S12_4", "COGPool", "1000"}, {"S12_4", "S12Line447", "1000"}, {"S12_4", "S12LineL", "500"}, {"S12_4", "S12LineN", "500"},
       {"S12_4", "S12LineHH", "0.05"}, {"S12_4", "S12LineII", "0.05"}, {"S12_4", "S12LineJJ", "500"}, {"S12_4", "S12Line445", "450"},
       {"S12_4", "S12Line449", "550"}, {"S12_4", "seeCalc476", "450"}, {"S1_3", "S1Line342", "450"}}},
-    // Column 2 -200 reduces column 1 to 800: claim 240 - 60 = 180.
+    // Column 2 -200 reduces column 1 to 800 (line 440): claim 30 % = 240.
     {"negative column-2 pool",
      {{"S12_4", "S12Line400", "1000"}, {"S12_4", "S12Line470", "200"}},
      {{"S12_4", "S12_4_21", "-200"}, {"S12_4", "S12Line440", "200"}, {"S12_4", "COGPool", "800"}, {"S12_4", "S12LineM", "200"},
-      {"S12_4", "S12LineN", "0"}, {"S12_4", "S12Line445", "180"}, {"S12_4", "S12Line449", "620"}, {"S12_4", "S12Line499", "0"}}},
+      {"S12_4", "S12LineN", "0"}, {"S12_4", "S12Line445", "240"}, {"S12_4", "S12Line449", "560"}, {"S12_4", "S12Line499", "0"}}},
     // Column 2: 10 % of 5,000 for a full year.
     {"column-2 claim at 10 %",
      {{"S12_4", "S12Line450", "5000"}},
