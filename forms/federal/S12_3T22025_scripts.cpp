@@ -56,14 +56,24 @@ void S12_3T22025::S12_3_S12Part4Used_Script(ExecutionContext& ctx) {
 
 // --- Reductions carried from other pools, and the pools.
 
-// Line 330: a negative CCOGPE pool (page 4, column 1) reduces column 1.
+// Line 330: a negative CCOGPE pool (page 4, column 1) reduces column 1 as
+// far as column 1's own balance goes; line 380 takes the rest, so the excess
+// is taken off the two columns once between them.
 void S12_3T22025::S12_3_S12Line330_Script(ExecutionContext& ctx) {
-  ctx.Assign("S12_3", "S12Line330", ctx.CurrentMultiple(), floorAtZero(ctx, ctx.negate(ctx.GetValue("S12_4", "COGPool"))));
+  const Decimal excess = floorAtZero(ctx, ctx.negate(ctx.GetValue("S12_4", "COGPool")));
+  const Decimal additions = ctx.Sum("S12_3", {ctx.GetValue("S12_3", "S12Line300"), ctx.GetValue("S12_3", "S12Line303"), ctx.GetValue("S12_3", "S12Line304"),
+                                              ctx.GetValue("S12_3", "S12Line305"), ctx.GetValue("S12_3", "S12Line310")});
+  const Decimal reductions = ctx.Sum("S12_3", {ctx.GetValue("S12_3", "S12Line315"), ctx.GetValue("S12_3", "S12Line320"), ctx.GetValue("S12_3", "S12Line325"),
+                                               ctx.GetValue("S12_3", "S12Line340"), ctx.GetValue("S12_3", "S12Line343"), ctx.GetValue("S12_3", "S12Line344")});
+  const Decimal room = floorAtZero(ctx, ctx.subtract(additions, reductions));
+  ctx.Assign("S12_3", "S12Line330", ctx.CurrentMultiple(), ctx.Minimum({excess, room}));
 }
 
-// Line 380: the same negative CCOGPE pool reduces column 2.
+// Line 380: the part of a negative CCOGPE pool that column 1 had no room for.
+// A column 2 driven below 0 by it moves into column 1 through line 335.
 void S12_3T22025::S12_3_S12Line380_Script(ExecutionContext& ctx) {
-  ctx.Assign("S12_3", "S12Line380", ctx.CurrentMultiple(), floorAtZero(ctx, ctx.negate(ctx.GetValue("S12_4", "COGPool"))));
+  const Decimal excess = floorAtZero(ctx, ctx.negate(ctx.GetValue("S12_4", "COGPool")));
+  ctx.Assign("S12_3", "S12Line380", ctx.CurrentMultiple(), ctx.subtract(excess, ctx.GetValue("S12_3", "S12Line330")));
 }
 
 // Line 335 (proposed): a negative column-2 pool carried into column 1.
@@ -144,12 +154,13 @@ void S12_3T22025::S12_3_S12LineEE_Script(ExecutionContext& ctx) {
 
 // --- Claims, closing balances, summary and footer.
 
-// Line 345 (proposed): 30 % of the column-1 pool plus line EE, plus 30 % of
-// a negative column-2 pool; not floored (to Schedule 1 line 340).
+// Line 345 (proposed): 30 % of the column-1 pool plus line EE, never below
+// 0. A negative column-2 pool is already in the column-1 pool (line 335),
+// so it lowers the claim once; a pool below 0 is income for Schedule 1, not
+// a negative deduction.
 void S12_3T22025::S12_3_S12Line345_Script(ExecutionContext& ctx) {
   const Decimal base = ctx.multiply(ctx.add(ctx.GetValue("S12_3", "S12_3_30"), ctx.GetValue("S12_3", "S12LineEE")), kClaimRate);
-  const Decimal negativeColumn2 = ctx.Minimum({ctx.multiply(ctx.GetValue("S12_3", "S12_3_31"), kClaimRate), ctx.ToDecimal(0)});
-  ctx.Assign("S12_3", "S12Line345", ctx.CurrentMultiple(), ctx.Round(ctx.add(base, negativeColumn2), 2));
+  ctx.Assign("S12_3", "S12Line345", ctx.CurrentMultiple(), floorAtZero(ctx, ctx.Round(base, 2)));
 }
 
 // Line 395 (proposed): 30 % of the positive column-2 pool, to 2 decimals (a

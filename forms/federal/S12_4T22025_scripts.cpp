@@ -128,12 +128,13 @@ void S12_4T22025::S12_4_S12LineJJ_Script(ExecutionContext& ctx) {
 
 // --- Claims, closing balances, summary, notes and footer.
 
-// Line 445 (proposed): 30 % of the column-1 pool plus line JJ, plus 30 % of
-// a negative column-2 pool; not floored (to Schedule 1 line 342).
+// Line 445 (proposed): 30 % of the column-1 pool plus line JJ, never below
+// 0. A negative column-2 pool is already in the column-1 pool (line 440),
+// so it lowers the claim once; a pool below 0 is income for Schedule 1, not
+// a negative deduction.
 void S12_4T22025::S12_4_S12Line445_Script(ExecutionContext& ctx) {
   const Decimal base = ctx.multiply(ctx.add(ctx.GetValue("S12_4", "COGPool"), ctx.GetValue("S12_4", "S12LineJJ")), kColumn1Rate);
-  const Decimal negativeColumn2 = ctx.Minimum({ctx.multiply(ctx.GetValue("S12_4", "S12_4_21"), kColumn1Rate), ctx.ToDecimal(0)});
-  ctx.Assign("S12_4", "S12Line445", ctx.CurrentMultiple(), ctx.Round(ctx.add(base, negativeColumn2), 2));
+  ctx.Assign("S12_4", "S12Line445", ctx.CurrentMultiple(), floorAtZero(ctx, ctx.Round(base, 2)));
 }
 
 // Line 495 (proposed): 10 % of the positive column-2 pool, prorated by the

@@ -27,10 +27,21 @@ Decimal partnershipIncome(ExecutionContext& ctx) {
 
 }  // namespace
 
-// Net income less the deductions of this page other than line 350, the
-// resource lines and the other deductions: the base of Schedule 12's depletion.
+// Net income before the resource deductions, the base of Schedule 12's
+// depletion limit. Page 1's own figures net of line 499 hold the depletion
+// this base limits, so the base is rebuilt from amount B and the page-1
+// deductions other than lines 407, 416 (taken off), 418 and 499; then the
+// page's non-resource deductions other than line 350 and the other
+// deductions come off. Nothing of it reads the depletion back.
 void S1_3T22025::S1_3_NIPreResource_Script(ExecutionContext& ctx) {
-  const Decimal netIncome = ctx.GetValue("S1", "NIPreLine499");
+  const Decimal amountB = ctx.add(ctx.GetValue("S1", "NetEarnings"), ctx.GetValue("S1", "S1_38"));
+  const Decimal pageOneDeductions =
+      ctx.Sum("S1", {ctx.GetValue("S1", "S1Line401"), ctx.GetValue("S1", "S1Line402"), ctx.GetValue("S1", "S1CCA"),
+                     ctx.GetValue("S1", "S1Line404"), ctx.GetValue("S1", "S1Line406"), ctx.GetValue("S1", "S1Line408"),
+                     ctx.GetValue("S1", "S1Line409"), ctx.GetValue("S1", "S1Line410"), ctx.GetValue("S1", "S1Line411"),
+                     ctx.GetValue("S1", "S1Line413"), ctx.GetValue("S1", "S1LessReserves"), ctx.GetValue("S1", "S1Line416"),
+                     ctx.GetValue("S1", "S1Line417")});
+  const Decimal netIncome = ctx.subtract(amountB, pageOneDeductions);
   const Decimal deducted = ctx.Sum(
       "S1_3", {ctx.GetValue("S1_3", "S1Line300"), ctx.GetValue("S1_3", "S1Line301"), ctx.GetValue("S1_3", "S1Line302"),
                ctx.GetValue("S1_3", "S1Line303"), ctx.GetValue("S1_3", "S1Line304"),

@@ -105,4 +105,27 @@ TEST(Schedule12Depletion, SecondBlockClaimLimitedToAQuarterOfIncome) {
   });
 }
 
+// The whole cycle with Schedule 1: the limit's base is the income before
+// the depletion it limits, so the claim settles on a quarter of that income
+// and net income is what is left after it.
+TEST(Schedule12Depletion, LimitSettlesOnIncomeBeforeTheDepletion) {
+  runCases<Schedule12Return>({
+    // Income 100, pool 40: claim 25 (not the 19.92 a base net of the claim
+    // itself would settle on); net income 100 - 25 = 75.
+    {"quarter of the income before the claim",
+     {{"S1", "NetEarnings", "100"}, {"S12", "S12Line155", "40"}},
+     {{"S1_3", "NIPreResource", "100"}, {"S12", "S12Line170", "25"}, {"S12", "S12Line175", "15"}, {"S1_3", "S1Line344", "25"},
+      {"S1", "NetIncome", "75"}}},
+    // Line 115 claims 20: quarter of (100 - 20) = 20; depletion 40, net 60.
+    {"first-block claim taken off the base",
+     {{"S1", "NetEarnings", "100"}, {"S12", "S12Line155", "40"}, {"S12", "S12Line101", "60"}, {"S12", "S12Line115", "20"}},
+     {{"S1_3", "NIPreResource", "100"}, {"S12", "S12Line170", "20"}, {"S1_3", "S1Line344", "40"}, {"S1", "NetIncome", "60"}}},
+    // Income 1,000 with another deduction of 200 on line 309: base 800,
+    // quarter 200 above the pool of 40; net 1,000 - 200 - 40 = 760.
+    {"other deductions of the page counted once",
+     {{"S1", "NetEarnings", "1000"}, {"S12", "S12Line155", "40"}, {"S1_3", "S1Line309", "200"}},
+     {{"S1_3", "NIPreResource", "800"}, {"S12", "S12Line170", "40"}, {"S1", "NetIncome", "760"}}},
+  });
+}
+
 }  // namespace s12_depletion_tests

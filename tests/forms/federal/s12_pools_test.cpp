@@ -99,17 +99,18 @@ TEST(Schedule12Pools, DevelopmentExpense) {
      {{"S12_3", "S12Line350", "2000"}, {"S12_3", "S12Line385", "1000"}},
      {{"S12_3", "S12_3_31", "1000"}, {"S12_3", "S12Line395", "300"}, {"S12_3", "S12Line399", "700"}, {"S12_3", "S12Line345", "0"},
       {"S12_3", "S12_3_37", "0"}, {"S1_3", "S1Line340", "300"}}},
-    // Column 2 -1,000 moves to column 1 (line 335): 9,000; claim 2,700 - 300.
+    // Column 2 -1,000 moves to column 1 (line 335): 9,000; claim 30 % of it,
+    // 2,700 (the -1,000 lowers the claim once, through the pool).
     {"negative column-2 pool",
      {{"S12_3", "S12Line300", "10000"}, {"S12_3", "S12Line365", "1000"}},
-     {{"S12_3", "S12_3_31", "-1000"}, {"S12_3", "S12Line335", "1000"}, {"S12_3", "S12_3_30", "9000"}, {"S12_3", "S12Line345", "2400"},
-      {"S12_3", "S12Line349", "6600"}, {"S12_3", "S12Line395", "0"}, {"S12_3", "S12Line399", "0"}}},
-    // A deduction above the pool: the proposed claim is negative, nothing is
+     {{"S12_3", "S12_3_31", "-1000"}, {"S12_3", "S12Line335", "1000"}, {"S12_3", "S12_3_30", "9000"}, {"S12_3", "S12Line345", "2700"},
+      {"S12_3", "S12Line349", "6300"}, {"S12_3", "S12Line395", "0"}, {"S12_3", "S12Line399", "0"}}},
+    // A deduction above the pool: no claim (not a negative one), nothing is
     // carried forward and Schedule 1 adds the negative pool back.
     {"deduction above the pool",
      {{"S12_3", "S12Line315", "400"}},
-     {{"S12_3", "S12_3_30", "-400"}, {"S12_3", "S12Line345", "-120"}, {"S12_3", "S12Line349", "0"}, {"S12_3", "S12_3_36", "1"},
-      {"S1_2", "S1Line290", "400"}}},
+     {{"S12_3", "S12_3_30", "-400"}, {"S12_3", "S12Line345", "0"}, {"S12_3", "S12Line349", "0"}, {"S12_3", "S12_3_36", "0"},
+      {"S1_3", "S1Line340", "0"}, {"S1_2", "S1Line290", "400"}}},
   });
 }
 
@@ -126,11 +127,11 @@ TEST(Schedule12Pools, OilAndGasPropertyExpense) {
      {{"S12_4", "COGPool", "1000"}, {"S12_4", "S12Line447", "1000"}, {"S12_4", "S12LineL", "500"}, {"S12_4", "S12LineN", "500"},
       {"S12_4", "S12LineHH", "0.05"}, {"S12_4", "S12LineII", "0.05"}, {"S12_4", "S12LineJJ", "500"}, {"S12_4", "S12Line445", "450"},
       {"S12_4", "S12Line449", "550"}, {"S12_4", "seeCalc476", "450"}, {"S1_3", "S1Line342", "450"}}},
-    // Column 2 -200 reduces column 1 to 800: claim 240 - 60 = 180.
+    // Column 2 -200 reduces column 1 to 800 (line 440): claim 30 % = 240.
     {"negative column-2 pool",
      {{"S12_4", "S12Line400", "1000"}, {"S12_4", "S12Line470", "200"}},
      {{"S12_4", "S12_4_21", "-200"}, {"S12_4", "S12Line440", "200"}, {"S12_4", "COGPool", "800"}, {"S12_4", "S12LineM", "200"},
-      {"S12_4", "S12LineN", "0"}, {"S12_4", "S12Line445", "180"}, {"S12_4", "S12Line449", "620"}, {"S12_4", "S12Line499", "0"}}},
+      {"S12_4", "S12LineN", "0"}, {"S12_4", "S12Line445", "240"}, {"S12_4", "S12Line449", "560"}, {"S12_4", "S12Line499", "0"}}},
     // Column 2: 10 % of 5,000 for a full year.
     {"column-2 claim at 10 %",
      {{"S12_4", "S12Line450", "5000"}},
@@ -139,20 +140,34 @@ TEST(Schedule12Pools, OilAndGasPropertyExpense) {
     {"column-2 claim prorated for a short year",
      {{"S12_4", "S12Line450", "5000"}, {"System", "DaysinFY", "146"}},
      {{"S12_4", "S12Line495", "200"}}},
-    // A disposition of 1,500 from a pool of 1,000: COGPool -500. No amount
-    // is carried forward; the CCDE page takes 500 off both its columns, so
-    // column 2 is -500, moved into column 1: -500 - 500 = -1,000 there, and
-    // Schedule 1 adds 1,000 back. Claims: 30 % x -500 = -150 here and
-    // 30 % x -1,000 + 30 % x -500 = -450 on the CCDE page.
+    // A disposition of 1,500 from a pool of 1,000: COGPool -500, no claim
+    // here and nothing carried forward. Column 1 of the CCDE page has no room,
+    // so line 380 takes the 500: column 2 is -500, moved into column 1 (line
+    // 335), which is -500; Schedule 1 adds 500 back, once. Neither page
+    // proposes a negative claim.
     {"disposition makes the pool negative",
      {{"S12_4", "S12Line400", "1000"}, {"S12_4", "S12Line420", "1500"}},
-     {{"S12_4", "COGPool", "-500"}, {"S12_4", "S12Line445", "-150"}, {"S12_4", "S12Line449", "0"}, {"S12_4", "S12Part5Used", "-500"},
-      {"S12_3", "S12Line330", "500"}, {"S12_3", "S12Line380", "500"}, {"S12_3", "S12_3_31", "-500"}, {"S12_3", "S12Line335", "500"},
-      {"S12_3", "S12_3_30", "-1000"}, {"S12_3", "S12Line345", "-450"}, {"S12_3", "S12Line349", "0"}, {"S1_2", "S1Line290", "1000"},
-      {"S1_3", "S1Line342", "-150"}, {"S12", "IncludeT2S12", "0"}}},
+     {{"S12_4", "COGPool", "-500"}, {"S12_4", "S12Line445", "0"}, {"S12_4", "S12Line449", "0"}, {"S12_4", "S12Part5Used", "-500"},
+      {"S12_3", "S12Line330", "0"}, {"S12_3", "S12Line380", "500"}, {"S12_3", "S12_3_31", "-500"}, {"S12_3", "S12Line335", "500"},
+      {"S12_3", "S12_3_30", "-500"}, {"S12_3", "S12Line345", "0"}, {"S12_3", "S12Line349", "0"}, {"S1_2", "S1Line290", "500"},
+      {"S1_3", "S1Line342", "0"}, {"S1_3", "S1Line340", "0"}, {"S12", "IncludeT2S12", "0"}}},
+    // The same -500 against a CCDE column 1 of 2,000: all of it there
+    // (1,500 left, claim 450), none in column 2, nothing added back.
+    {"negative pool absorbed by CCDE column 1",
+     {{"S12_4", "S12Line400", "1000"}, {"S12_4", "S12Line420", "1500"}, {"S12_3", "S12Line300", "2000"}},
+     {{"S12_3", "S12Line330", "500"}, {"S12_3", "S12Line380", "0"}, {"S12_3", "S12_3_30", "1500"}, {"S12_3", "S12Line345", "450"},
+      {"S12_3", "S12_3_31", "0"}, {"S1_2", "S1Line290", "0"}}},
+    // Column 1 of 200 takes 200, column 2 of 1,000 the other 300: 700 left
+    // there, claimed at 30 % = 210.
+    {"negative pool split over both CCDE columns",
+     {{"S12_4", "S12Line400", "1000"}, {"S12_4", "S12Line420", "1500"}, {"S12_3", "S12Line300", "200"}, {"S12_3", "S12Line350", "1000"}},
+     {{"S12_3", "S12Line330", "200"}, {"S12_3", "S12Line380", "300"}, {"S12_3", "S12_3_30", "0"}, {"S12_3", "S12_3_31", "700"},
+      {"S12_3", "S12Line345", "0"}, {"S12_3", "S12Line395", "210"}, {"S1_2", "S1Line290", "0"}}},
+    // Line 495 typed with no column-2 pool is flagged; column 1 is -100, so
+    // line 445 proposes nothing and is not flagged.
     {"claim without pool",
      {{"S12_4", "S12Line435", "100"}, {"S12_4", "S12Line495", "50"}, {"S12_4", "S12Line485", "10"}},
-     {{"S12_4", "S12_4_30", "1"}, {"S12_4", "S12_4_29", "1"}}},
+     {{"S12_4", "S12_4_30", "1"}, {"S12_4", "S12Line445", "0"}, {"S12_4", "S12_4_29", "0"}}},
   });
 }
 

@@ -70,12 +70,14 @@ TEST(Schedule1Reconciliation, BookIncomeReconcilesToLine300) {
      {{"S1", "NetIncome", "0"}, {"S1", "IncludeT2S1", "0"}, {"S1", "PrintS1_1", "0"}, {"S1_2", "S1_2_52", "0"},
       {"S1_3", "S1_3_39", "0"}, {"S1_3", "S1nPages", "1"}, {"S1", "S1_2", "0"}}},
     // Lines 407, 416 and 418 stay in net income before the patronage deduction.
+    // Income before the resource deductions adds amount E (line 309) back
+    // to 3,400 and takes line 309 off once: 3,400.
     {"net income before patronage and before line 499",
      {{"G140", "G140_G9999", "5000"}, {"FTC_NB", "Used2012", "100"}, {"S16_2", "Patronage", "200"}, {"S1", "S1Line418", "50"},
       {"S1", "S1Line408", "1000"}, {"S1_3", "S1Line309", "400"}},
      {},
      {{"S1", "NetIncome", "3250"}, {"S1", "NIPrePatronage", "3600"}, {"S1", "NIPreLine499", "3400"},
-      {"S1_3", "NIPreResource", "3000"}}},
+      {"S1_3", "NIPreResource", "3400"}}},
   });
 }
 
