@@ -10,6 +10,7 @@
 #include "../t2/built_page.h"
 #include "frame/styles/TaxFormatsT22025.h"
 #include "morvane/document/page.h"
+#include "element_rows.h"
 #include "page_checks.h"
 
 namespace s7_pages_tests {
@@ -18,42 +19,8 @@ using morvane::Element;
 using morvane::ElementKind;
 using Formats = sabrenix::TaxFormatsT22025;
 
-const Element* find(const morvane::Page& page, std::string_view name) {
-  for (const Element& element : page.elements()) {
-    if (element.name() == name) return &element;
-  }
-  return nullptr;
-}
-
-// An element: kind (C calculated, E entry, D entry with default, H hidden,
-// F page function), tab, jump and formatter.
-struct Row {
-  const char* name;
-  char kind;
-  int tab;
-  const char* jump;
-  const morvane::Formatter* format;
-};
-
-void expectElements(const morvane::Page& page, const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const Element* element = find(page, row.name);
-    ASSERT_NE(element, nullptr);
-    EXPECT_EQ(element->jumpTargets(), row.jump);
-    EXPECT_EQ(element->formatter(), row.format);
-    if (const auto* field = element->argsAs<morvane::UserEntryFieldArgs>()) {
-      const char kind = field->DataEntry ? (field->HasScript ? 'D' : 'E') : 'C';
-      EXPECT_EQ(kind, row.kind);
-      EXPECT_EQ(field->TabIndex, row.tab);
-    } else if (element->argsAs<morvane::PageFunctionArgs>() != nullptr) {
-      EXPECT_EQ(row.kind, 'F');
-    } else {
-      EXPECT_EQ(element->kind(), ElementKind::HiddenField);
-      EXPECT_EQ(row.kind, 'H');
-    }
-  }
-}
+using federal_page_rows::expectElements;
+using federal_page_rows::find;
 
 class Schedule7Page1 : public sabrenix::testing::BuiltPageTest {
  protected:
