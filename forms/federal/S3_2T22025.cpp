@@ -150,6 +150,7 @@ void addPayerRows(PageBuilder& g) {
     g.field({.name = row.columnL, .at = {671, row.columnLY}, .size = {81, 16}, .script = row.columnLScript, .tabIndex = row.tab + 4, .vAlign = 2, .mesh = true});
   }
   g.line({.from = {48, 298}, .to = {762, 298}});
+  g.hidden({.name = "S3_2RefundHigher", .at = {791, 280}, .script = &S3_2T22025::S3_2_S3_2RefundHigher_Script, .format = Formats::DefaultFormatter1()});
 }
 
 void addPart1Totals(PageBuilder& g) {

@@ -125,6 +125,9 @@ struct S3_2T22025 {
   static void S3_2_PtIVIncome_Script(morvane::ExecutionContext& ctx);
   static void S3_2_PtIVIncomeBefore16_Script(morvane::ExecutionContext& ctx);
   static void S3_2_seeCalc577_Script(morvane::ExecutionContext& ctx);
+  /// YES when a connected payer row of this copy shows a dividend refund
+  /// (column I) above the taxable dividends the payer paid (column H).
+  static void S3_2_S3_2RefundHigher_Script(morvane::ExecutionContext& ctx);
   static void S3_2_PrintS3_2_Script(morvane::ExecutionContext& ctx);
 };
 

@@ -227,4 +227,22 @@ void S3_2T22025::S3_2_PrintS3_2_Script(ExecutionContext& ctx) {
   ctx.Assign("S3_2", "PrintS3_2", ctx.CurrentMultiple(), ctx.GetValue("S3B", "IncludeT2S3B"));
 }
 
+// --- A review check: a connected payer cannot refund more than it paid.
+
+// YES when any payer row of this copy shows a dividend refund (column I)
+// above the taxable dividends its payer paid (column H); rows of payers not
+// connected show neither and never count.
+void S3_2T22025::S3_2_S3_2RefundHigher_Script(ExecutionContext& ctx) {
+  const bool higher = ctx.gt(ctx.GetValue("S3_2", "S3A_188"), ctx.GetValue("S3_2", "S3A_187")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_196"), ctx.GetValue("S3_2", "S3A_195")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_204"), ctx.GetValue("S3_2", "S3A_203")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_212"), ctx.GetValue("S3_2", "S3A_211")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_220"), ctx.GetValue("S3_2", "S3A_219")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_228"), ctx.GetValue("S3_2", "S3A_227")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_236"), ctx.GetValue("S3_2", "S3A_235")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_244"), ctx.GetValue("S3_2", "S3A_243")) ||
+                      ctx.gt(ctx.GetValue("S3_2", "S3A_252"), ctx.GetValue("S3_2", "S3A_251"));
+  ctx.AssignBool("S3_2", "S3_2RefundHigher", ctx.CurrentMultiple(), higher);
+}
+
 }  // namespace sabrenix

@@ -141,12 +141,24 @@ TEST(GivenDependentsRows, TheGivenDataAddsUp) {
   }
 }
 
+bool isSourceField(const GivenTable& table, std::string_view key) {
+  const std::vector<std::string> sources = splitNames(table.sourceOrder);
+  return std::find(sources.begin(), sources.end(), key) != sources.end();
+}
+
+// A deviation on a source field whose row the reference leaves out has no
+// row to change: it only widens the table's size (see the size check).
+bool changesAGivenRow(const GivenTable& table, const ScriptDeviation& deviation) {
+  const bool given = std::any_of(table.rows.begin(), table.rows.end(), [&](const GivenRow& row) { return row.key == deviation.key; });
+  return given || table.everyRowGiven || !isSourceField(table, deviation.key);
+}
+
 // The reference rows of a table, as the library's scripts knowingly change them.
 std::map<std::string, Groups> expectedRows(const GivenTable& table) {
   std::map<std::string, Groups> rows;
   for (const GivenRow& row : table.rows) rows[std::string(row.key)] = groupsOf(row.dependents);
   for (const ScriptDeviation& deviation : scriptDeviations()) {
-    if (deviation.page != table.page) continue;
+    if (deviation.page != table.page || !changesAGivenRow(table, deviation)) continue;
     Groups& row = rows[std::string(deviation.key)];
     for (const auto& [page, fields] : groupsOf(deviation.added)) row[page].insert(fields.begin(), fields.end());
     for (const auto& [page, fields] : groupsOf(deviation.dropped)) {
@@ -210,9 +222,18 @@ TEST(GivenDependentsRows, GeneratedTablesLeadWithTheDesignatedFieldAndKeyOnlySou
       groups += list.size();
       for (const morvane::DependentsGroup& group : list) dependents += group.fields.size();
     }
+    // The dependents the scripts knowingly add to source rows widen the reference size.
+    std::size_t addedGroups = 0;
+    std::size_t addedDependents = 0;
+    for (const ScriptDeviation& deviation : scriptDeviations()) {
+      if (deviation.page != table.page || !isSourceField(table, deviation.key)) continue;
+      const Groups added = groupsOf(deviation.added);
+      addedGroups += added.size();
+      addedDependents += dependentCount(added);
+    }
     EXPECT_LE(rows, static_cast<std::size_t>(table.sourceFields));
-    EXPECT_LE(groups, static_cast<std::size_t>(table.groups));
-    EXPECT_LE(dependents, static_cast<std::size_t>(table.dependents));
+    EXPECT_LE(groups, static_cast<std::size_t>(table.groups) + addedGroups);
+    EXPECT_LE(dependents, static_cast<std::size_t>(table.dependents) + addedDependents);
   }
 }
 

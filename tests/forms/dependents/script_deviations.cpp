@@ -5,8 +5,31 @@
 namespace dependents_testing {
 
 // clang-format off
+// The check of a connected payer's dividend refund above the taxable
+// dividends it paid compares columns I and H of every payer row.
+constexpr std::string_view kRefundCheck =
+    "the check of a connected payer's dividend refund above the taxable dividends it paid compares column I with column H";
+
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
+    {"S3_2", "S3A_187", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_188", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_195", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_196", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_203", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_204", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_211", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_212", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_219", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_220", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_227", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_228", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_235", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_236", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_243", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_244", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_251", "S3_2 S3_2RefundHigher", "", kRefundCheck},
+    {"S3_2", "S3A_252", "S3_2 S3_2RefundHigher", "", kRefundCheck},
     {"S6_4", "S6_2_177", "S6_4 NetCapitalGains", "",
      "the taxable capital gains halve amount O, so they recalculate when it changes, not only through amount P"},
     {"S6_4", "S6Line902", "S6_4 NetCapitalGains", "",

@@ -8,6 +8,7 @@
 
 #include "../t2/built_page.h"
 #include "morvane/document/page.h"
+#include "morvane/document/style.h"
 #include "page_checks.h"
 
 namespace s3_pages_tests {
@@ -88,7 +89,7 @@ struct PageCase {
 TEST(Schedule3Pages, TheOtherTwoPagesDescribeThemselvesAndBindEveryScript) {
   // clang-format off
   const PageCase cases[] = {
-    {"S3_2", "PrintS3_2", 814, 1054, 66, 31, 3, 62, 71, 2, 97, 2},
+    {"S3_2", "PrintS3_2", 814, 1054, 66, 32, 3, 62, 71, 2, 98, 2},
     {"S3B",  "S3B_143",   816, 1054, 75, 65, 2, 58, 56, 3, 96, 52},
   };
   // clang-format on
@@ -123,6 +124,16 @@ TEST(Schedule3Pages, PayeeCellsAreKeyedIntoTheirTableWithDateLimits) {
   const auto* name = elementNamed(*built.page, "Payee9")->argsAs<morvane::UserEntryFieldArgs>();
   EXPECT_EQ(std::make_tuple(name->Width, name->FrWidth, name->Y), std::make_tuple(229, 213, 522));
   EXPECT_TRUE(elementNamed(*built.page, "S3Line2I")->argsAs<morvane::UserEntryFieldArgs>()->IMMUTABLE);
+  // The dividends paid and their eligible part are keyed amounts that refuse a negative entry.
+  for (const char* amount : {"S3B_35", "S3B_36"}) {
+    SCOPED_TRACE(amount);
+    const auto* field = elementNamed(*built.page, amount)->argsAs<morvane::UserEntryFieldArgs>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->TaxFormat, nullptr);
+    EXPECT_TRUE(field->DataEntry);
+    EXPECT_EQ(field->TaxFormat->kind, morvane::FormatterKind::Currency);
+    EXPECT_FALSE(field->TaxFormat->AllowNegative || field->TaxFormat->AllowNegativeOnly);
+  }
 }
 
 }  // namespace s3_pages_tests

@@ -212,3 +212,53 @@ TEST(PartIVTax, TheErdtohAmountCoversConnectedRowsOfEveryCopy) {
 }
 
 }  // namespace s3_part4_tests
+
+namespace s3_part4_tests {
+
+// A connected payer cannot refund more than the taxable dividends it paid:
+// column I above column H on any row flags that row's copy.
+TEST(PartIVTax, ARefundAboveWhatTheConnectedPayerPaidIsFlaggedOnItsCopy) {
+  struct Case {
+    const char* label;
+    const char* totalPaid;
+    const char* refund;
+    const char* flagged;
+  };
+  const Case cases[] = {
+      {"refund above the dividends paid", "4000", "9000", "1"},
+      {"refund equal to the dividends paid", "4000", "4000", "0"},
+      {"refund below the dividends paid", "20000", "1000", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DividendsReturn r;
+    keyConnectedPayer(r, 1, {"5000", false, c.totalPaid, c.refund, "0", "0", "0"});
+    r.keyText(kConnected, "CDValidRowSeq", "00:01,");
+    r.settle();
+    r.expect({{"S3_2", "S3A_187", c.totalPaid}, {"S3_2", "S3A_188", c.refund}, {"S3_2", "S3_2RefundHigher", c.flagged}});
+  }
+}
+
+// Eight portfolio rows (never flagged, whatever their size) put the first
+// connected payer, paid 4,000 and refunded as much, on row 9 of copy 0, and
+// the second, refunding 9,000 of 4,000 paid, on row 1 of copy 1.
+TEST(PartIVTax, TheRefundCheckFlagsOnlyTheCopyWhoseRowIsAbove) {
+  DividendsReturn r;
+  std::string sequence;
+  for (int row = 1; row <= 8; ++row) {
+    keyPortfolioDividend(r, row, "90000", false);
+    sequence += "00:0" + std::to_string(row) + ",";
+  }
+  r.keyText(kNonConnected, "NCDValidRowSeq", sequence.c_str());
+  keyConnectedPayer(r, 1, {"5000", false, "4000", "4000", "0", "0", "0"});
+  keyConnectedPayer(r, 2, {"5000", false, "4000", "9000", "0", "0", "0"});
+  r.keyText(kConnected, "CDValidRowSeq", "00:01,00:02,");
+  r.settle();
+  ASSERT_EQ(r.copies("S3A"), 2);
+  EXPECT_EQ(r.amount("S3_2", "S3A_252", 0), morvane::Decimal(4000));
+  EXPECT_EQ(r.amount("S3_2", "S3_2RefundHigher", 0), morvane::Decimal(0));
+  EXPECT_EQ(r.amount("S3_2", "S3A_188", 1), morvane::Decimal(9000));
+  EXPECT_EQ(r.amount("S3_2", "S3_2RefundHigher", 1), morvane::Decimal(1));
+}
+
+}  // namespace s3_part4_tests
