@@ -21,11 +21,13 @@ using FormatFn = const morvane::Formatter* (*)();
 
 enum class Kind { Entry, Amount, Postal, Province, Country };
 
-// An entry cell of a payment row: its kind, place, width, column of the
-// table, row, formatter, alignment and tab index.
+// An entry cell of a payment row: its kind, script (the first row's postal
+// code only), place, width, column of the table, row, formatter, alignment
+// and tab index.
 struct EntryCell {
   std::string_view name;
   Kind kind;
+  morvane::ScriptFn script;
   At at;
   int width;
   int fieldIndex;
@@ -57,54 +59,54 @@ struct RowLabels {
 
 // clang-format off
 constexpr EntryCell kEntryCells[] = {
-  { "S14_7", Kind::Entry, {272, 244}, 267, 3, 1, &Formats::TextFormatter1, 1, 2, 20 },
-  { "S14_14", Kind::Entry, {272, 262}, 267, 10, 1, &Formats::TextFormatter1, 1, 2, 21 },
-  { "S14_5", Kind::Entry, {50, 280}, 213, 1, 1, &Formats::TextFormatter1, 1, 2, 22 },
-  { "S14_17", Kind::Entry, {353, 280}, 185, 13, 1, &Formats::TextFormatter1, 1, 2, 23 },
-  { "S14_8", Kind::Amount, {554, 280}, 81, 4, 1, &Formats::CurrencyFormatter1, 3, 3, 24 },
-  { "S14_9", Kind::Amount, {650, 280}, 81, 5, 1, &Formats::CurrencyFormatter1, 3, 3, 25 },
-  { "S14_10", Kind::Amount, {745, 280}, 81, 6, 1, &Formats::CurrencyFormatter1, 3, 3, 26 },
-  { "S14_11", Kind::Amount, {838, 280}, 81, 7, 1, &Formats::CurrencyFormatter1, 3, 3, 27 },
-  { "S14_12", Kind::Amount, {926, 280}, 81, 8, 1, &Formats::CurrencyFormatter1, 3, 3, 28 },
-  { "S14_21", Kind::Province, {353, 298}, 120, 17, 1, &Formats::DefaultFormatter1, 1, 2, 29 },
-  { "S14_25", Kind::Country, {353, 321}, 120, 21, 1, &Formats::DefaultFormatter1, 1, 2, 30 },
-  { "S14_22", Kind::Postal, {433, 346}, 80, 18, 1, &Formats::CanadianPostalCodeFormatter1, 1, 2, 31 },
-  { "S14_39", Kind::Entry, {272, 374}, 267, 3, 2, &Formats::TextFormatter1, 1, 2, 37 },
-  { "S14_46", Kind::Entry, {272, 392}, 267, 10, 2, &Formats::TextFormatter1, 1, 2, 38 },
-  { "S14_37", Kind::Entry, {50, 410}, 213, 1, 2, &Formats::TextFormatter1, 1, 2, 39 },
-  { "S14_49", Kind::Entry, {353, 410}, 185, 13, 2, &Formats::TextFormatter1, 1, 2, 40 },
-  { "S14_53", Kind::Province, {353, 428}, 120, 17, 2, &Formats::DefaultFormatter1, 1, 2, 41 },
-  { "S14_40", Kind::Amount, {554, 410}, 81, 4, 2, &Formats::CurrencyFormatter1, 3, 3, 42 },
-  { "S14_41", Kind::Amount, {649, 410}, 81, 5, 2, &Formats::CurrencyFormatter1, 3, 3, 43 },
-  { "S14_42", Kind::Amount, {745, 410}, 81, 6, 2, &Formats::CurrencyFormatter1, 3, 3, 44 },
-  { "S14_43", Kind::Amount, {837, 410}, 81, 7, 2, &Formats::CurrencyFormatter1, 3, 3, 45 },
-  { "S14_44", Kind::Amount, {926, 410}, 81, 8, 2, &Formats::CurrencyFormatter1, 3, 3, 46 },
-  { "S14_57", Kind::Country, {353, 451}, 120, 21, 2, &Formats::DefaultFormatter1, 1, 2, 47 },
-  { "S14_54", Kind::Entry, {433, 476}, 80, 18, 2, &Formats::CanadianPostalCodeFormatter1, 1, 2, 48 },
-  { "S14_71", Kind::Entry, {272, 503}, 267, 3, 3, &Formats::TextFormatter1, 1, 2, 54 },
-  { "S14_78", Kind::Entry, {272, 521}, 267, 10, 3, &Formats::TextFormatter1, 1, 2, 55 },
-  { "S14_69", Kind::Entry, {50, 539}, 213, 1, 3, &Formats::TextFormatter1, 1, 2, 56 },
-  { "S14_81", Kind::Entry, {353, 539}, 185, 13, 3, &Formats::TextFormatter1, 1, 2, 57 },
-  { "S14_72", Kind::Amount, {554, 539}, 81, 4, 3, &Formats::CurrencyFormatter1, 3, 3, 58 },
-  { "S14_73", Kind::Amount, {650, 539}, 81, 5, 3, &Formats::CurrencyFormatter1, 3, 3, 59 },
-  { "S14_74", Kind::Amount, {745, 539}, 81, 6, 3, &Formats::CurrencyFormatter1, 3, 3, 60 },
-  { "S14_75", Kind::Amount, {838, 539}, 81, 7, 3, &Formats::CurrencyFormatter1, 3, 3, 61 },
-  { "S14_76", Kind::Amount, {926, 539}, 81, 8, 3, &Formats::CurrencyFormatter1, 3, 3, 62 },
-  { "S14_85", Kind::Province, {353, 557}, 120, 17, 3, &Formats::DefaultFormatter1, 1, 2, 63 },
-  { "S14_89", Kind::Country, {353, 580}, 120, 21, 3, &Formats::DefaultFormatter1, 1, 2, 64 },
-  { "S14_86", Kind::Entry, {433, 605}, 80, 18, 3, &Formats::CanadianPostalCodeFormatter1, 1, 2, 65 },
-  { "S14_103", Kind::Entry, {272, 634}, 267, 3, 4, &Formats::TextFormatter1, 1, 2, 71 },
-  { "S14_110", Kind::Entry, {272, 652}, 267, 10, 4, &Formats::TextFormatter1, 1, 2, 72 },
-  { "S14_113", Kind::Entry, {353, 670}, 185, 13, 4, &Formats::TextFormatter1, 1, 2, 73 },
-  { "S14_101", Kind::Entry, {50, 670}, 213, 1, 4, &Formats::TextFormatter1, 1, 2, 74 },
-  { "S14_117", Kind::Province, {353, 688}, 120, 17, 4, &Formats::DefaultFormatter1, 1, 2, 75 },
-  { "S14_104", Kind::Amount, {554, 670}, 81, 4, 4, &Formats::CurrencyFormatter1, 3, 3, 76 },
-  { "S14_105", Kind::Amount, {649, 670}, 81, 5, 4, &Formats::CurrencyFormatter1, 3, 3, 77 },
-  { "S14_106", Kind::Amount, {745, 670}, 81, 6, 4, &Formats::CurrencyFormatter1, 3, 3, 78 },
-  { "S14_107", Kind::Amount, {837, 670}, 81, 7, 4, &Formats::CurrencyFormatter1, 3, 3, 79 },
-  { "S14_108", Kind::Amount, {926, 670}, 81, 8, 4, &Formats::CurrencyFormatter1, 3, 3, 80 },
-  { "S14_121", Kind::Country, {353, 711}, 120, 21, 4, &Formats::DefaultFormatter1, 1, 2, 81 },
-  { "S14_118", Kind::Entry, {433, 736}, 80, 18, 4, &Formats::CanadianPostalCodeFormatter1, 1, 2, 82 },
+  { "S14_7", Kind::Entry, nullptr, {272, 244}, 267, 3, 1, &Formats::TextFormatter1, 1, 2, 20 },
+  { "S14_14", Kind::Entry, nullptr, {272, 262}, 267, 10, 1, &Formats::TextFormatter1, 1, 2, 21 },
+  { "S14_5", Kind::Entry, nullptr, {50, 280}, 213, 1, 1, &Formats::TextFormatter1, 1, 2, 22 },
+  { "S14_17", Kind::Entry, nullptr, {353, 280}, 185, 13, 1, &Formats::TextFormatter1, 1, 2, 23 },
+  { "S14_8", Kind::Amount, nullptr, {554, 280}, 81, 4, 1, &Formats::CurrencyFormatter1, 3, 3, 24 },
+  { "S14_9", Kind::Amount, nullptr, {650, 280}, 81, 5, 1, &Formats::CurrencyFormatter1, 3, 3, 25 },
+  { "S14_10", Kind::Amount, nullptr, {745, 280}, 81, 6, 1, &Formats::CurrencyFormatter1, 3, 3, 26 },
+  { "S14_11", Kind::Amount, nullptr, {838, 280}, 81, 7, 1, &Formats::CurrencyFormatter1, 3, 3, 27 },
+  { "S14_12", Kind::Amount, nullptr, {926, 280}, 81, 8, 1, &Formats::CurrencyFormatter1, 3, 3, 28 },
+  { "S14_21", Kind::Province, nullptr, {353, 298}, 120, 17, 1, &Formats::DefaultFormatter1, 1, 2, 29 },
+  { "S14_25", Kind::Country, nullptr, {353, 321}, 120, 21, 1, &Formats::DefaultFormatter1, 1, 2, 30 },
+  { "S14_22", Kind::Postal, &S::S14_S14_22_Script, {433, 346}, 80, 18, 1, &Formats::CanadianPostalCodeFormatter1, 1, 2, 31 },
+  { "S14_39", Kind::Entry, nullptr, {272, 374}, 267, 3, 2, &Formats::TextFormatter1, 1, 2, 37 },
+  { "S14_46", Kind::Entry, nullptr, {272, 392}, 267, 10, 2, &Formats::TextFormatter1, 1, 2, 38 },
+  { "S14_37", Kind::Entry, nullptr, {50, 410}, 213, 1, 2, &Formats::TextFormatter1, 1, 2, 39 },
+  { "S14_49", Kind::Entry, nullptr, {353, 410}, 185, 13, 2, &Formats::TextFormatter1, 1, 2, 40 },
+  { "S14_53", Kind::Province, nullptr, {353, 428}, 120, 17, 2, &Formats::DefaultFormatter1, 1, 2, 41 },
+  { "S14_40", Kind::Amount, nullptr, {554, 410}, 81, 4, 2, &Formats::CurrencyFormatter1, 3, 3, 42 },
+  { "S14_41", Kind::Amount, nullptr, {649, 410}, 81, 5, 2, &Formats::CurrencyFormatter1, 3, 3, 43 },
+  { "S14_42", Kind::Amount, nullptr, {745, 410}, 81, 6, 2, &Formats::CurrencyFormatter1, 3, 3, 44 },
+  { "S14_43", Kind::Amount, nullptr, {837, 410}, 81, 7, 2, &Formats::CurrencyFormatter1, 3, 3, 45 },
+  { "S14_44", Kind::Amount, nullptr, {926, 410}, 81, 8, 2, &Formats::CurrencyFormatter1, 3, 3, 46 },
+  { "S14_57", Kind::Country, nullptr, {353, 451}, 120, 21, 2, &Formats::DefaultFormatter1, 1, 2, 47 },
+  { "S14_54", Kind::Entry, nullptr, {433, 476}, 80, 18, 2, &Formats::CanadianPostalCodeFormatter1, 1, 2, 48 },
+  { "S14_71", Kind::Entry, nullptr, {272, 503}, 267, 3, 3, &Formats::TextFormatter1, 1, 2, 54 },
+  { "S14_78", Kind::Entry, nullptr, {272, 521}, 267, 10, 3, &Formats::TextFormatter1, 1, 2, 55 },
+  { "S14_69", Kind::Entry, nullptr, {50, 539}, 213, 1, 3, &Formats::TextFormatter1, 1, 2, 56 },
+  { "S14_81", Kind::Entry, nullptr, {353, 539}, 185, 13, 3, &Formats::TextFormatter1, 1, 2, 57 },
+  { "S14_72", Kind::Amount, nullptr, {554, 539}, 81, 4, 3, &Formats::CurrencyFormatter1, 3, 3, 58 },
+  { "S14_73", Kind::Amount, nullptr, {650, 539}, 81, 5, 3, &Formats::CurrencyFormatter1, 3, 3, 59 },
+  { "S14_74", Kind::Amount, nullptr, {745, 539}, 81, 6, 3, &Formats::CurrencyFormatter1, 3, 3, 60 },
+  { "S14_75", Kind::Amount, nullptr, {838, 539}, 81, 7, 3, &Formats::CurrencyFormatter1, 3, 3, 61 },
+  { "S14_76", Kind::Amount, nullptr, {926, 539}, 81, 8, 3, &Formats::CurrencyFormatter1, 3, 3, 62 },
+  { "S14_85", Kind::Province, nullptr, {353, 557}, 120, 17, 3, &Formats::DefaultFormatter1, 1, 2, 63 },
+  { "S14_89", Kind::Country, nullptr, {353, 580}, 120, 21, 3, &Formats::DefaultFormatter1, 1, 2, 64 },
+  { "S14_86", Kind::Entry, nullptr, {433, 605}, 80, 18, 3, &Formats::CanadianPostalCodeFormatter1, 1, 2, 65 },
+  { "S14_103", Kind::Entry, nullptr, {272, 634}, 267, 3, 4, &Formats::TextFormatter1, 1, 2, 71 },
+  { "S14_110", Kind::Entry, nullptr, {272, 652}, 267, 10, 4, &Formats::TextFormatter1, 1, 2, 72 },
+  { "S14_113", Kind::Entry, nullptr, {353, 670}, 185, 13, 4, &Formats::TextFormatter1, 1, 2, 73 },
+  { "S14_101", Kind::Entry, nullptr, {50, 670}, 213, 1, 4, &Formats::TextFormatter1, 1, 2, 74 },
+  { "S14_117", Kind::Province, nullptr, {353, 688}, 120, 17, 4, &Formats::DefaultFormatter1, 1, 2, 75 },
+  { "S14_104", Kind::Amount, nullptr, {554, 670}, 81, 4, 4, &Formats::CurrencyFormatter1, 3, 3, 76 },
+  { "S14_105", Kind::Amount, nullptr, {649, 670}, 81, 5, 4, &Formats::CurrencyFormatter1, 3, 3, 77 },
+  { "S14_106", Kind::Amount, nullptr, {745, 670}, 81, 6, 4, &Formats::CurrencyFormatter1, 3, 3, 78 },
+  { "S14_107", Kind::Amount, nullptr, {837, 670}, 81, 7, 4, &Formats::CurrencyFormatter1, 3, 3, 79 },
+  { "S14_108", Kind::Amount, nullptr, {926, 670}, 81, 8, 4, &Formats::CurrencyFormatter1, 3, 3, 80 },
+  { "S14_121", Kind::Country, nullptr, {353, 711}, 120, 21, 4, &Formats::DefaultFormatter1, 1, 2, 81 },
+  { "S14_118", Kind::Entry, nullptr, {433, 736}, 80, 18, 4, &Formats::CanadianPostalCodeFormatter1, 1, 2, 82 },
 };
 
 constexpr HiddenCell kHiddenCells[] = {
@@ -292,7 +294,7 @@ void paymentRows(PageBuilder& g) {
                  .tabIndex = cell.tabIndex, .cell = tc, .format = cell.format()});
         break;
       case Kind::Postal:
-        g.field({.name = cell.name, .at = cell.at, .size = {cell.width, 16}, .font = Fonts::Font3(), .script = &S::S14_S14_22_Script,
+        g.field({.name = cell.name, .at = cell.at, .size = {cell.width, 16}, .font = Fonts::Font3(), .script = cell.script,
                  .tabIndex = cell.tabIndex, .dataEntry = true, .calculated = false, .zeroSuppress = false, .hAlign = cell.hAlign,
                  .vAlign = cell.vAlign, .cell = tc, .format = cell.format()});
         break;
