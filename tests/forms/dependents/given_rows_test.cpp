@@ -58,6 +58,7 @@
 #include "federal/S9T22025.h"
 #include "federal/S11T22025.h"
 #include "federal/S13T22025.h"
+#include "federal/S14T22025.h"
 #include "federal/S15T22025.h"
 #include "federal/S16T22025.h"
 #include "federal/S16_2T22025.h"
@@ -299,6 +300,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S9", sabrenix::S9T22025::designatedSourceField},
       {"S11", sabrenix::S11T22025::designatedSourceField},
       {"S13", sabrenix::S13T22025::designatedSourceField},
+      {"S14", sabrenix::S14T22025::designatedSourceField},
       {"S15", sabrenix::S15T22025::designatedSourceField},
       {"S16", sabrenix::S16T22025::designatedSourceField},
       {"S16_2", sabrenix::S16_2T22025::designatedSourceField},

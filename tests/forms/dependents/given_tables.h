@@ -39,6 +39,7 @@ std::vector<GivenTable> schedule12Tables();
 std::vector<GivenTable> schedule9Tables();
 std::vector<GivenTable> schedule11Tables();
 std::vector<GivenTable> schedule13Tables();
+std::vector<GivenTable> schedule14Tables();
 std::vector<GivenTable> schedule15Tables();
 std::vector<GivenTable> schedule16Tables();
 
@@ -62,6 +63,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule12Tables,
                       gifiBalanceSheetTables, schedule8Tables, gifiIncomeStatementTables,
                       schedule9Tables, schedule11Tables, schedule13Tables,
+                      schedule14Tables,
                       schedule15Tables, schedule16Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));

@@ -1,8 +1,9 @@
-// Schedules 9, 11, 13, 15 and 16 as the engine finds them: each page's
+// Schedules 9, 11, 13, 14, 15 and 16 as the engine finds them: each page's
 // description and print flag, every script bound under its selector text,
 // and the rows of the multi-copy tables.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ TEST(SchedulesNineToSixteenPages, DescriptionsAndScriptBindings) {
     {"S9",    "PrintS9",  1054, 814,  350},
     {"S11",   "S11_230",  814,  1054, 97},
     {"S13",   "S13_136",  814,  1054, 96},
+    {"S14",   "S14_135",  1054, 814,  87},
     {"S15",   "S15_153",  1054, 918,  112},
     {"S16",   "PrintS16", 814,  1054, 29},
     {"S16_2", "S16_2_24", 814,  1054, 25},
@@ -61,6 +63,30 @@ TEST(SchedulesNineToSixteenPages, ScheduleNineRowsAndJumps) {
   }
   EXPECT_EQ(jumps, 2);
   EXPECT_TRUE(rowFifteenNumber);
+}
+
+// Schedule 14's table holds 21 columns by 4 rows, the name cell the origin of
+// its row; the first row's postal code alone is scripted, and stays keyable.
+TEST(SchedulesNineToSixteenPages, ScheduleFourteenTable) {
+  BuiltPage built("S14");
+  ASSERT_NE(built.page, nullptr);
+  std::map<std::pair<int, int>, std::string> cells;
+  for (const morvane::Element& element : built.page->elements()) {
+    const morvane::TableCell* cell = element.tableCell();
+    if (cell == nullptr) continue;
+    EXPECT_EQ(cell->DataGroupName, "S14Payments");
+    EXPECT_EQ(cell->GroupOrigin, cell->FieldIndex == 1) << element.name();
+    EXPECT_TRUE(cells.emplace(std::make_pair(cell->RecordNumber, cell->FieldIndex), element.name()).second) << element.name();
+    if (element.name() == "S14_22") {
+      EXPECT_TRUE(element.hasScript());
+      EXPECT_TRUE(element.isDataEntry());
+      EXPECT_FALSE(element.isCalculated());
+    }
+  }
+  EXPECT_EQ(cells.size(), 84u);
+  EXPECT_EQ(cells[std::make_pair(0, 1)], "S14_5");
+  EXPECT_EQ(cells[std::make_pair(3, 21)], "S14_121");
+  EXPECT_EQ(cells[std::make_pair(1, 2)], "S14_38");
 }
 
 }  // namespace s9_to_s16_pages_tests
