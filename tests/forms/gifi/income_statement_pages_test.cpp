@@ -114,7 +114,9 @@ TEST(GifiIncomePages, EveryAmountFollowsThePattern) {
       if (args.Width != 116) continue;
       amounts[element.name()] = &element;
       EXPECT_EQ(args.TabStop, element.isDataEntry());
-      if (element.isDataEntry() && row.entryFormat != nullptr) EXPECT_EQ(element.formatter(), row.entryFormat());
+      if (element.isDataEntry() && row.entryFormat != nullptr) {
+        EXPECT_EQ(element.formatter(), row.entryFormat());
+      }
     }
     for (const auto& [name, element] : amounts) {
       if (name.starts_with("Prior_") || name == "sanCalc79" || name == "sanCalc78" || name == "G9659_9571Fuel") continue;
@@ -122,7 +124,9 @@ TEST(GifiIncomePages, EveryAmountFollowsThePattern) {
       const auto twin = amounts.find("Prior_" + name);
       ASSERT_NE(twin, amounts.end()) << "no prior-year twin";
       EXPECT_GT(fieldArgs(*twin->second).X, fieldArgs(*element).X);
-      if (!slipLines.contains(name)) EXPECT_EQ(twin->second->isDataEntry(), element->isDataEntry());
+      if (!slipLines.contains(name)) {
+        EXPECT_EQ(twin->second->isDataEntry(), element->isDataEntry());
+      }
     }
   }
 }
