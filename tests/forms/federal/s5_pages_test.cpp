@@ -68,6 +68,10 @@ TEST(ScheduleFivePages, PartOneElements) {
   EXPECT_EQ(built.count(ElementKind::CheckBox), 16);
   EXPECT_EQ(built.count(ElementKind::PageFunction), 13);
   EXPECT_EQ(built.count(ElementKind::Combobox), 1);
+  // The printed form's texts, rules and its one framed section.
+  EXPECT_EQ(built.count(ElementKind::Label), 112);
+  EXPECT_EQ(built.count(ElementKind::Line), 111);
+  EXPECT_EQ(built.count(ElementKind::FramedBox), 1);
   int entries = 0;
   for (const Element& element : built.page->elements()) {
     if (element.kind() == ElementKind::CheckBox) {
