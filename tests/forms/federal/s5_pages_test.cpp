@@ -58,6 +58,23 @@ TEST(ScheduleFivePages, DescribeThemselvesAndBindEveryScript) {
   }
 }
 
+// The printed form's texts, rules and framed sections, page by page.
+TEST(ScheduleFivePages, StaticElementsOfThePrintedForm) {
+  struct Row {
+    const char* id;
+    int labels;
+    int lines;
+    int boxes;
+  };
+  for (const Row& row : {Row{"S5", 112, 111, 1}, Row{"S5_4", 77, 36, 1}}) {
+    SCOPED_TRACE(row.id);
+    const sabrenix::testing::BuiltPage built(row.id);
+    ASSERT_NE(built.page, nullptr);
+    EXPECT_EQ(std::make_tuple(built.count(ElementKind::Label), built.count(ElementKind::Line), built.count(ElementKind::FramedBox)),
+              std::make_tuple(row.labels, row.lines, row.boxes));
+  }
+}
+
 // Part 1: a calculated tick per jurisdiction, salaries and revenue entered
 // without negatives, the regulation chosen from its list, twelve schedule
 // switches that run with the return's page functions and the allocation
@@ -68,10 +85,6 @@ TEST(ScheduleFivePages, PartOneElements) {
   EXPECT_EQ(built.count(ElementKind::CheckBox), 16);
   EXPECT_EQ(built.count(ElementKind::PageFunction), 13);
   EXPECT_EQ(built.count(ElementKind::Combobox), 1);
-  // The printed form's texts, rules and its one framed section.
-  EXPECT_EQ(built.count(ElementKind::Label), 112);
-  EXPECT_EQ(built.count(ElementKind::Line), 111);
-  EXPECT_EQ(built.count(ElementKind::FramedBox), 1);
   int entries = 0;
   for (const Element& element : built.page->elements()) {
     if (element.kind() == ElementKind::CheckBox) {
