@@ -103,6 +103,16 @@ const NetNote* netNoteOf(std::string_view line) {
   return nullptr;
 }
 
+// Certificate numbers are texts in their own boxes: no amount rule under them.
+constexpr std::string_view kCertificateLines[] = {"889", "887"};
+
+bool isCertificateLine(std::string_view line) {
+  for (std::string_view certificate : kCertificateLines) {
+    if (certificate == line) return true;
+  }
+  return false;
+}
+
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
   g.label({.at = at, .size = {28, 16}, .font = Fonts::Font2(), .inverted = true, .text = line, .frText = line, .hAlign = 2});
@@ -127,7 +137,7 @@ void addLabels(PageBuilder& g) {
     }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
-    g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
+    if (!isCertificateLine(row.line)) g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
   g.label({.at = {680, kFooterY}, .size = {90, 15}, .font = Fonts::Font7(), .text = "Page 6 of 8", .frText = "Page 3 de 5", .hAlign = 3});

@@ -66,7 +66,8 @@ TEST(ScheduleFivePages, StaticElementsOfThePrintedForm) {
     int lines;
     int boxes;
   };
-  for (const Row& row : {Row{"S5", 112, 111, 1}, Row{"S5_4", 77, 36, 1}}) {
+  for (const Row& row : {Row{"S5", 112, 111, 1}, Row{"S5_2", 71, 28, 2}, Row{"S5_3", 79, 31, 2}, Row{"S5_4", 77, 36, 1},
+                          Row{"S5_5", 84, 37, 2}, Row{"S5_6", 61, 26, 1}, Row{"S5_7", 60, 25, 4}}) {
     SCOPED_TRACE(row.id);
     const sabrenix::testing::BuiltPage built(row.id);
     ASSERT_NE(built.page, nullptr);
