@@ -35,34 +35,38 @@ constexpr int kFooterY = 1030;
 
 constexpr int rowY(int row) { return kFirstRowY + row * kRowStep; }
 
-// One jurisdiction row's captions and line numbers.
+// One jurisdiction row's captions (French width where it differs) and line numbers.
 struct RowLabels {
   std::string_view text;
   std::string_view frText;
+  int frWidth;
   std::string_view boxLine;
   std::string_view salariesLine;
   std::string_view revenueLine;
 };
 
+constexpr int kCaptionWidth = 66;
+
 // clang-format off
 constexpr RowLabels kRowLabels[] = {
-  { "NL", "TNL", "003", "103", "143" },
-  { "NL Offshore", "Extra-", "004", "104", "144" },
-  { "PEI", "I.-P.-E.", "005", "105", "145" },
-  { "NS", "N.-E.", "007", "107", "147" },
-  { "NS Offshore", "Extra-", "008", "108", "148" },
-  { "NB", "N.-B.", "009", "109", "149" },
-  { "Que", "Qué.", "011", "111", "151" },
-  { "Ont", "Ont.", "013", "113", "153" },
-  { "Man.", "Man.", "015", "115", "155" },
-  { "Sask.", "Sask.", "017", "117", "157" },
-  { "Alta.", "Alb.", "019", "119", "159" },
-  { "BC", "C.-B.", "021", "121", "161" },
-  { "Yukon", "Yukon", "023", "123", "163" },
-  { "NWT", "T.N.-O.", "025", "125", "165" },
-  { "Nvt.", "Nun.", "026", "126", "166" },
-  { "Outside", "Extérieur", "027", "127", "167" },
+  { "NL",          "TNL",       60, "003", "103", "143" },
+  { "NL Offshore", "Extra-",    60, "004", "104", "144" },
+  { "PEI",         "I.-P.-E.",  60, "005", "105", "145" },
+  { "NS",          "N.-E.",     60, "007", "107", "147" },
+  { "NS Offshore", "Extra-",    60, "008", "108", "148" },
+  { "NB",          "N.-B.",     60, "009", "109", "149" },
+  { "Que",         "Qué.",      60, "011", "111", "151" },
+  { "Ont",         "Ont.",      60, "013", "113", "153" },
+  { "Man.",        "Man.",      kCaptionWidth, "015", "115", "155" },
+  { "Sask.",       "Sask.",     kCaptionWidth, "017", "117", "157" },
+  { "Alta.",       "Alb.",      60, "019", "119", "159" },
+  { "BC",          "C.-B.",     60, "021", "121", "161" },
+  { "Yukon",       "Yukon",     kCaptionWidth, "023", "123", "163" },
+  { "NWT",         "T.N.-O.",   60, "025", "125", "165" },
+  { "Nvt.",        "Nun.",      60, "026", "126", "166" },
+  { "Outside",     "Extérieur", 60, "027", "127", "167" },
 };
+constexpr int kNovaScotiaOffshoreRow = 4;
 
 // Column letters and headings.
 struct ColumnHeading {
@@ -81,23 +85,37 @@ constexpr ColumnHeading kColumnHeadings[] = {
   { kRevenueShareX,   84, "E", "D multiplied by taxable income, divided by H",                                                  "(D x revenu imposable) ÷ J " },
   { kAllocationX,    170, "F", "Allocation of taxable income (C plus E, multiplied by 1/2) Note 2 (Where either G or H is nil, don't multiply by 1/2)", "Répartition du revenu impos. (C + E) ÷ 2 " },
 };
+
+// The left edges of the amount columns B to F, each ruled under its amount.
+constexpr int kAmountColumnsX[] = { kSalariesX, kSalariesShareX, kRevenueX, kRevenueShareX, kAllocationX };
+// The rules between the table's columns.
+constexpr int kColumnRulesX[] = { 177, 291, 379, 493, 588 };
 // clang-format on
+
+constexpr int kHeadingBottomY = 290;
+constexpr int kAmountWidth = 81;
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
   g.label({.at = at, .size = {26, 16}, .font = Fonts::Font2(), .inverted = true, .text = line, .frText = line, .hAlign = 2});
 }
 
+// The rule under an amount of the table.
+void amountRule(PageBuilder& g, int x, int y) { g.line({.from = {x, y + 17}, .to = {x + kAmountWidth, y + 17}}); }
+
 void addHeading(PageBuilder& g) {
-  g.label({.at = {50, 8}, .size = {250, 16}, .font = Fonts::Font7(), .text = "Canada Revenue Agency", .frText = "Agence du revenu du Canada"});
   g.label({.at = {620, 8}, .size = {150, 16}, .font = Fonts::Font18(), .text = "Schedule 5", .frText = "Annexe 5", .hAlign = 3});
   g.label({.at = {620, 26}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Code 2501", .frText = "Annexe 5", .hAlign = 3});
   g.label({.at = {600, 40}, .size = {170, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
-  g.label({.at = {150, 30}, .size = {440, 36}, .font = Fonts::Font4(), .text = "Tax Calculation Supplementary - Corporations\n(2024 and later tax years)",
+  g.label({.at = {150, 26}, .size = {440, 38}, .font = Fonts::Font4(), .text = "Tax Calculation Supplementary - Corporations\n(2024 and later tax years)",
            .frText = "Calcul supplémentaire de l'impôt - Sociétés (2009 et après)", .hAlign = 2});
+  g.line({.from = {50, 68}, .to = {777, 68}});
   g.label({.at = {50, 72}, .size = {425, 14}, .font = Fonts::Font7(), .text = "Corporation's name", .frText = ""});
   g.label({.at = {480, 72}, .size = {139, 14}, .font = Fonts::Font7(), .text = "Business Number", .frText = ""});
   g.label({.at = {624, 72}, .size = {153, 14}, .font = Fonts::Font7(), .text = "Tax year end", .frText = ""});
+  g.line({.from = {50, 105}, .to = {475, 105}});
+  g.line({.from = {480, 105}, .to = {619, 105}});
+  g.line({.from = {624, 106}, .to = {777, 106}});
   g.label({.at = {50, 116}, .size = {520, 16}, .text = "Enter the regulation that applies (402 to 413) from page 1.",
            .frText = "Inscrire l'article du Règlement qui s'applique (402 à 413)"});
   lineBox(g, {580, 116}, "100");
@@ -109,35 +127,53 @@ void addTableLabels(PageBuilder& g) {
     g.label({.at = {heading.x, 172}, .size = {heading.width, 14}, .font = Fonts::Font2(), .text = heading.letter, .frText = heading.letter, .hAlign = 2});
     g.label({.at = {heading.x, 188}, .size = {heading.width, 96}, .font = Fonts::Font7(), .text = heading.text, .frText = heading.frText, .hAlign = 2, .vAlign = 1});
   }
+  g.line({.from = {44, kHeadingBottomY}, .to = {774, kHeadingBottomY}});
+  for (int x : kColumnRulesX) g.line({.from = {x, 170}, .to = {x, kTotalY + 20}});
   int row = 0;
   for (const RowLabels& labels : kRowLabels) {
-    const int y = rowY(row++);
-    g.label({.at = {kCaptionX, y}, .size = {66, 16}, .frSize = Size{66, 16}, .text = labels.text, .frText = labels.frText});
+    const int y = rowY(row);
+    const bool twoLineFrench = row == kNovaScotiaOffshoreRow;
+    ++row;
+    // The French caption of the Nova Scotia offshore row takes two lines.
+    const int captionY = twoLineFrench ? y - 4 : y;
+    if (labels.frWidth == kCaptionWidth) {
+      g.label({.at = {kCaptionX, captionY}, .size = {kCaptionWidth, 16}, .text = labels.text, .frText = labels.frText});
+    } else {
+      g.label({.at = {kCaptionX, captionY}, .size = {kCaptionWidth, 16}, .frSize = Size{labels.frWidth, 16}, .text = labels.text, .frText = labels.frText});
+    }
+    if (twoLineFrench) {
+      g.label({.at = {kCaptionX, y + 10}, .size = {kCaptionWidth, 12}, .frSize = Size{60, 12}, .font = Fonts::Font7(), .text = "", .frText = "côtière N.-E."});
+    }
     lineBox(g, {kBoxLineX, y}, labels.boxLine);
     g.label({.at = {kBoxLineX + 28, y}, .size = {10, 16}, .font = Fonts::Font7(), .text = "1", .frText = "1"});
     lineBox(g, {kSalariesLineX, y}, labels.salariesLine);
     lineBox(g, {kRevenueLineX, y}, labels.revenueLine);
-    g.line({.from = {kCaptionX, y + 20}, .to = {kAllocationX + 81, y + 20}});
+    g.line({.from = {kCaptionX, y + 20}, .to = {kColumnRulesX[0] - 1, y + 20}});
+    for (int x : kAmountColumnsX) amountRule(g, x, y);
   }
   g.label({.at = {kCaptionX, kTotalY}, .size = {60, 16}, .font = Fonts::Font4(), .text = "Total", .frText = "Total"});
   lineBox(g, {kSalariesLineX, kTotalY}, "129");
   lineBox(g, {kRevenueLineX, kTotalY}, "169");
-  g.label({.at = {kSalariesX + 34, kTotalY + 18}, .size = {12, 14}, .font = Fonts::Font2(), .text = "G", .frText = "I"});
-  g.label({.at = {kRevenueX + 34, kTotalY + 18}, .size = {12, 14}, .font = Fonts::Font2(), .text = "H", .frText = "J"});
+  g.label({.at = {kSalariesX + 34, kTotalY + 18}, .size = {12, 14}, .frSize = Size{14, 14}, .font = Fonts::Font2(), .text = "G", .frText = "I"});
+  g.label({.at = {kRevenueX + 34, kTotalY + 18}, .size = {12, 14}, .frSize = Size{14, 14}, .font = Fonts::Font2(), .text = "H", .frText = "J"});
+  for (int x : kAmountColumnsX) amountRule(g, x, kTotalY);
 }
 
 void addNotesAndFooter(PageBuilder& g) {
-  g.label({.at = {50, 736}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Note 1: Permanent establishment is defined in subsection 400(2).",
-           .frText = "Note 1 : L'établissement stable est défini au paragraphe 400(2) du Règlement."});
-  g.label({.at = {50, 752}, .size = {720, 28}, .font = Fonts::Font36(), .text = "Note 2: For corporations other than those described under section 402, use the appropriate calculation described in the Regulations to allocate taxable income.",
-           .frText = "Note 2 : Pour les sociétés autres que celles visées à l'article 402, utilisez le calcul approprié décrit dans le Règlement pour répartir le revenu imposable."});
-  g.label({.at = {50, 784}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Notes:", .frText = "Remarques :"});
+  // The French form words its notes as one sentence on section 402, which
+  // each of the three note texts carries.
   constexpr std::string_view kFrenchNote = "Le revenu imposable est réparti selon l'article 402 du Règlement, sauf pour les sociétés visées aux articles 403 à 413.";
-  g.label({.at = {60, 800}, .size = {710, 28}, .font = Fonts::Font36(), .text = "1. Enter the regulation that applies on line 100; a corporation described in none of sections 403 to 413 allocates under section 402.", .frText = kFrenchNote});
-  g.label({.at = {60, 830}, .size = {710, 28}, .font = Fonts::Font36(), .text = "2. Under section 402, taxable income is allocated by the average of the salaries and the gross revenue of each jurisdiction; where either total is nil, by the other alone.", .frText = kFrenchNote});
-  g.label({.at = {60, 860}, .size = {710, 28}, .font = Fonts::Font36(), .text = "3. Income allocated to Quebec and Alberta is taxed on those provinces' own returns; income allocated outside Canada is excluded from taxable income earned in Canada.", .frText = kFrenchNote});
+  g.label({.at = {50, 736}, .size = {720, 14}, .font = Fonts::Font36(), .text = "Note 1: Permanent establishment is defined in subsection 400(2).", .frText = kFrenchNote});
+  g.label({.at = {50, 752}, .size = {720, 28}, .font = Fonts::Font36(), .text = "Note 2: For corporations other than those described under section 402, use the appropriate calculation described in the Regulations to allocate taxable income.",
+           .frText = kFrenchNote});
+  g.label({.at = {50, 786}, .size = {720, 100}, .font = Fonts::Font36(),
+           .text = "Notes:\n"
+                   "1. Enter the regulation that applies on line 100; a corporation described in none of sections 403 to 413 allocates under section 402.\n"
+                   "2. Under section 402, taxable income is allocated by the average of the salaries and the gross revenue of each jurisdiction; where either total is nil, by the other alone.\n"
+                   "3. Income allocated to Quebec and Alberta is taxed on those provinces' own returns; income allocated outside Canada is excluded from taxable income earned in Canada.",
+           .frText = kFrenchNote, .vAlign = 1});
   g.label({.at = {50, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "T2 SCH 5 E (25)"});
-  g.label({.at = {680, kFooterY}, .size = {90, 15}, .frSize = Size{90, 15}, .font = Fonts::Font7(), .text = "Page 2 of 8", .frText = "Page 1 de 7", .hAlign = 3});
+  g.label({.at = {680, kFooterY}, .size = {90, 15}, .frSize = Size{96, 15}, .font = Fonts::Font7(), .text = "Page 2 of 8", .frText = "Page 1 de 7", .hAlign = 3});
 }
 
 }  // namespace

@@ -64,14 +64,47 @@ constexpr AmountRow kRows[] = {
   { 549, 16, 0, "524", "", "", "NL All-spend Film and Video Production tax credit* ", "Crédit d'impôt de T.-N.-L. pour toutes les dépenses de production de films et de vidéos* " },
   { 567, 16, 2, "842", "", "", "Certificate number (Note 3) ", "Numéro de certificat (note 3) " },
   { 585, 16, 1, "", "1E", "E1", "Newfoundland and Labrador refundable tax credits (total of lines 523, 526, 520, 521, 522, and 524)", "Crédits d'impôt remboursables de Terre-Neuve-et-Labrador (total des lignes 523, 526, 520, 521, 522 et 524)" },
-  { 603, 29, 1, "209", "", "", "Net Newfoundland and Labrador tax payable or refundable credit (amount 1D minus amount 1E) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de Terre-Neuve-et-Labrador à payer ou crédit remboursable (montant D1 moins montant E1) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
-  { 670, 16, 1, "210", "", "", "Prince Edward Island tax before credits (from schedule 322)", "Impôt de l'Île-du-Prince-Édouard avant crédits (selon l'annexe 322)" },
-  { 688, 16, 0, "528", "", "", "Prince Edward Island foreign tax credit (S21)", "Crédit d'impôt étranger de l'Île-du-Prince-Édouard (annexe 21)" },
-  { 706, 16, 0, "530", "", "", "Prince Edward Island corporate investment tax credit (from Schedule 321)", "Crédit d'impôt de l'Île-du-Prince-Édouard à l'investissement des sociétés (annexe 321)" },
-  { 724, 16, 1, "", "2A", "A2", "Prince Edward Island non-refundable tax credits (line 528 plus line 530)", "Crédits d'impôt non remboursables de l'Île-du-Prince-Édouard (ligne 528 plus ligne 530)" },
-  { 742, 29, 1, "214", "", "", "Net Prince Edward Island tax payable  (line 210 minus amount 2A) (if negative, enter \"0\"). Include this amount on line 255 on page 8.", "Impôt net de l'Île-du-Prince-Édouard à payer (ligne 210 moins montant A2) (si le résultat est négatif, inscrivez « 0 »). Incluez ce montant à la ligne 255 de la page 8." },
+  { 603, 60, 1, "209", "", "", "Net Newfoundland and Labrador tax payable or refundable credit ", "Impôt net de Terre-Neuve-et-Labrador à payer ou crédit remboursable" },
+  { 702, 16, 1, "210", "", "", "Prince Edward Island tax before credits (from schedule 322)", "Impôt de l'Île-du-Prince-Édouard avant crédits (selon l'annexe 322)" },
+  { 720, 16, 0, "528", "", "", "Prince Edward Island foreign tax credit (S21)", "Crédit d'impôt étranger de l'Île-du-Prince-Édouard (annexe 21)" },
+  { 738, 16, 0, "530", "", "", "Prince Edward Island corporate investment tax credit (from Schedule 321)", "Crédit d'impôt de l'Île-du-Prince-Édouard à l'investissement des sociétés (annexe 321)" },
+  { 756, 16, 1, "", "2A", "A2", "Prince Edward Island non-refundable tax credits (line 528 plus line 530)", "Crédits d'impôt non remboursables de l'Île-du-Prince-Édouard (ligne 528 plus ligne 530)" },
+  { 774, 76, 1, "214", "", "", "Net Prince Edward Island tax payable", "Impôt net de l'Île-du-Prince-Édouard à payer" },
+};
+
+// The net lines close each province: their caption goes on over a second
+// label, and notes under it say where the amount goes and how to claim.
+struct ClosingTexts {
+  std::string_view line;
+  std::string_view texts[3];
+  std::string_view frTexts[3];
+};
+constexpr ClosingTexts kClosingTexts[] = {
+  { "209",
+    { "(amount 1D minus amount 1E)", "(if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "" },
+    { "(montant D1 moins montant E1)", "(s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8.", "" } },
+  { "214",
+    { "  (line 210 minus amount 2A) (if negative, enter \"0\")", "Note 3: To claim the credit, file the certificate with your T2 Corporation – Income Tax Return.", "Include this amount on line 255 on page 8." },
+    { "(ligne 210 moins montant A2) (si le résultat est négatif, inscrivez « 0 »)", "Note 3 : Pour demander le crédit, joignez le certificat à votre Déclaration de revenus des sociétés T2.", "Incluez ce montant à la ligne 255 de la page 8." } },
 };
 // clang-format on
+
+const ClosingTexts* closingTextsOf(std::string_view line) {
+  for (const ClosingTexts& closing : kClosingTexts) {
+    if (closing.line == line) return &closing;
+  }
+  return nullptr;
+}
+
+// Certificate numbers are texts in their own boxes: no amount rule under them.
+constexpr std::string_view kCertificateLines[] = {"821", "840", "842"};
+
+bool isCertificateLine(std::string_view line) {
+  for (std::string_view certificate : kCertificateLines) {
+    if (certificate == line) return true;
+  }
+  return false;
+}
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -79,20 +112,29 @@ void lineBox(PageBuilder& g, At at, std::string_view line) {
 }
 
 void addLabels(PageBuilder& g) {
-  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:   Provincial and territorial tax payable, tax credits, and rebates (continued)",
+  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:  Provincial and territorial tax payable, tax credits and rebates",
            .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
   g.label({.at = {620, 8}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
-  g.box({.at = {44, 64}, .size = {730, 574}, .caption = "Newfoundland and Labrador", .frCaption = "Terre-Neuve et Labrador"});
-  g.box({.at = {44, 646}, .size = {730, 131}, .caption = "Prince Edward Island", .frCaption = "Ile-du-Prince-Edouard"});
+  g.box({.at = {44, 64}, .size = {730, 606}, .caption = "Newfoundland and Labrador", .frCaption = "Terre-Neuve et Labrador"});
+  g.box({.at = {44, 678}, .size = {730, 178}, .caption = "Prince Edward Island", .frCaption = "Ile-du-Prince-Edouard"});
   for (const AmountRow& row : kRows) {
     const int fieldY = row.y + row.height - 16;
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
     const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
     const int captionRight = lineX - 6;
-    g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    if (const ClosingTexts* closing = closingTextsOf(row.line)) {
+      const Size lineSize{captionRight - kCaptionX, 14};
+      g.label({.at = {kCaptionX, row.y}, .size = lineSize, .text = row.text, .frText = row.frText, .underline = true});
+      int y = row.y + 14;
+      for (int i = 0; i < 3 && !closing->texts[i].empty(); ++i, y += 14) {
+        g.label({.at = {kCaptionX, y}, .size = lineSize, .text = closing->texts[i], .frText = closing->frTexts[i]});
+      }
+    } else {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
-    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
-    g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
+    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .text = row.letter, .frText = row.frLetter, .hAlign = 2});
+    if (!isCertificateLine(row.line)) g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
   g.label({.at = {680, kFooterY}, .size = {90, 15}, .font = Fonts::Font7(), .text = "Page 3 of 8", .frText = "Page 1 de 7", .hAlign = 3});
@@ -139,14 +181,14 @@ morvane::Page* S5_2T22025::S5_2_Func(morvane::Document& doc) {
   g.field({.name = "S5Line524", .at = {kInnerX, 549}, .size = {81, 16}, .tabIndex = 91, .mesh = true});
   g.field({.name = "S5Line842", .at = {kLeftX, 567}, .size = {107, 16}, .tabIndex = 95, .hAlign = 1, .vAlign = 2, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "S5_2_24", .at = {kOuterX, 585}, .size = {81, 16}, .script = &S5_2_S5_2_24_Script, .tabIndex = 97, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line209", .at = {kOuterX, 616}, .size = {81, 16}, .script = &S5_2_S5Line209_Script, .tabIndex = 103, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line210", .at = {kOuterX, 670}, .size = {81, 16}, .script = &S5_2_S5Line210_Script, .tabIndex = 109, .vAlign = 2, .jump = "S322_3.S322_L", .mesh = true});
-  g.field({.name = "S5Line528", .at = {kInnerX, 688}, .size = {81, 16}, .copyOf = "FTC_NB.PEIClaim", .tabIndex = 112, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line530", .at = {kInnerX, 706}, .size = {81, 16}, .tabIndex = 115, .mesh = true});
-  g.field({.name = "S5_2_35", .at = {kOuterX, 724}, .size = {81, 16}, .script = &S5_2_S5_2_35_Script, .tabIndex = 118, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line214", .at = {kOuterX, 755}, .size = {81, 16}, .script = &S5_2_S5Line214_Script, .tabIndex = 123, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line209", .at = {kOuterX, 647}, .size = {81, 16}, .script = &S5_2_S5Line209_Script, .tabIndex = 103, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line210", .at = {kOuterX, 702}, .size = {81, 16}, .script = &S5_2_S5Line210_Script, .tabIndex = 109, .vAlign = 2, .jump = "S322_3.S322_L", .mesh = true});
+  g.field({.name = "S5Line528", .at = {kInnerX, 720}, .size = {81, 16}, .copyOf = "FTC_NB.PEIClaim", .tabIndex = 112, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line530", .at = {kInnerX, 738}, .size = {81, 16}, .tabIndex = 115, .mesh = true});
+  g.field({.name = "S5_2_35", .at = {kOuterX, 756}, .size = {81, 16}, .script = &S5_2_S5_2_35_Script, .tabIndex = 118, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line214", .at = {kOuterX, 834}, .size = {81, 16}, .script = &S5_2_S5Line214_Script, .tabIndex = 123, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_2_41", .at = {kHiddenX, 208}, .script = &S5_2_S5_2_41_Script});
-  g.field({.name = "S5_2_40", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_2_S5_2_40_Script, .tabIndex = 127, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  g.field({.name = "S5_2_40", .at = {312, kFooterY}, .size = {193, 16}, .font = Fonts::Font7(), .script = &S5_2_S5_2_40_Script, .tabIndex = 127, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
 }
 

@@ -63,19 +63,61 @@ constexpr AmountRow kRows[] = {
   { 479, 16, 0, "569", "", "", "Nova Scotia digital animation tax credit", "Crédit d'impôt de la Nouvelle-Écosse pour l'animation numérique" },
   { 497, 16, 2, "839", "", "", "Certificate number Note 5", "Numéro de certificat note 5" },
   { 515, 16, 1, "", "3E", "E3", "Nova Scotia refundable tax credits (total of lines 565 to 569) ", "Crédits d'impôt remboursables de la Nouvelle-Écosse (total des lignes 565 à 569) " },
-  { 533, 29, 1, "224", "", "", "Net Nova Scotia tax payable or refundable tax credit (amount 3D minus amount 3E) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net de la Nouvelle-Écosse à payer ou crédit d'impôt remboursable (montant D3 moins montant E3) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
-  { 600, 16, 1, "225", "", "", "New Brunswick tax before credits (from Schedule 366)", "Impôt du Nouveau-Brunswick avant crédits (selon l'annexe 366)" },
-  { 618, 16, 1, "573", "", "", "Recapture of New Brunswick research and development  tax credit (Schedule 360) ", "Récupération du crédit d'impôt du Nouveau-Brunswick pour la recherche et le développement (annexe 360) " },
-  { 636, 16, 1, "", "4A", "A4", "Gross New Brunswick tax (line 225 plus line 573) ", "Impôt brut du Nouveau-Brunswick (ligne 225 plus ligne 573) " },
-  { 654, 16, 0, "576", "", "", "New Brunswick foreign tax credit (Schedule 21)", "Crédit d'impôt étranger du Nouveau-Brunswick (annexe 21)" },
-  { 672, 29, 0, "578", "", "", "New Brunswick small business investor tax credit (S367)", "Crédit d'impôt du Nouveau-Brunswick pour les investisseurs dans les petites entreprises (annexe 367)" },
-  { 703, 16, 1, "", "4B", "B4", "New Brunswick non-refundable tax credits (total of lines 575 to 578)", "Crédits d'impôt non remboursables du Nouveau-Brunswick (total des lignes 575 à 578)" },
-  { 721, 29, 1, "", "4C", "C4", "Total New Brunswick tax payable before refundable tax credits (amount 4A minus amount 4B) (if negative enter \"0\")", "Impôt total du Nouveau-Brunswick à payer avant les crédits d'impôt remboursables (montant A4 moins montant B4) (si le résultat est négatif, inscrivez « 0 »)" },
-  { 752, 16, 0, "597", "", "", "New Brunswick research and development  tax credit (Schedule 360) ", "Crédit d'impôt du Nouveau-Brunswick pour la recherche et le développement (annexe 360) " },
-  { 770, 16, 1, "", "4D", "D4", "New Brunswick refundable tax credits (line 595 plus line 597)", "Crédits d'impôt remboursables du Nouveau-Brunswick (ligne 595 plus ligne 597)" },
-  { 788, 29, 1, "229", "", "", "Net New Brunswick tax payable or refundable tax credit (amount 4C minus amount 4D) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net du Nouveau-Brunswick à payer ou crédit d'impôt remboursable (montant C4 moins montant D4) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
+  { 533, 86, 1, "224", "", "", "Net Nova Scotia tax payable or refundable tax credit (amount 3D minus amount 3E)", "Impôt net de la Nouvelle-Écosse à payer ou crédit d'impôt remboursable (montant D3 moins montant E3)" },
+  { 657, 16, 1, "225", "", "", "New Brunswick tax before credits (from Schedule 366)", "Impôt du Nouveau-Brunswick avant crédits (selon l'annexe 366)" },
+  { 675, 16, 1, "573", "", "", "Recapture of New Brunswick research and development  tax credit (Schedule 360) ", "Récupération du crédit d'impôt du Nouveau-Brunswick pour la recherche et le développement (annexe 360) " },
+  { 693, 16, 1, "", "4A", "A4", "Gross New Brunswick tax (line 225 plus line 573) ", "Impôt brut du Nouveau-Brunswick (ligne 225 plus ligne 573) " },
+  { 711, 16, 0, "576", "", "", "New Brunswick foreign tax credit (Schedule 21)", "Crédit d'impôt étranger du Nouveau-Brunswick (annexe 21)" },
+  { 729, 29, 0, "578", "", "", "New Brunswick small business investor tax credit (S367)", "Crédit d'impôt du Nouveau-Brunswick pour les investisseurs dans les petites entreprises (annexe 367)" },
+  { 760, 16, 1, "", "4B", "B4", "New Brunswick non-refundable tax credits (total of lines 575 to 578)", "Crédits d'impôt non remboursables du Nouveau-Brunswick (total des lignes 575 à 578)" },
+  { 778, 29, 1, "", "4C", "C4", "Total New Brunswick tax payable before refundable tax credits (amount 4A minus amount 4B) (if negative enter \"0\")", "Impôt total du Nouveau-Brunswick à payer avant les crédits d'impôt remboursables (montant A4 moins montant B4) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 809, 16, 0, "597", "", "", "New Brunswick research and development  tax credit (Schedule 360) ", "Crédit d'impôt du Nouveau-Brunswick pour la recherche et le développement (annexe 360) " },
+  { 827, 16, 1, "", "4D", "D4", "New Brunswick refundable tax credits (line 595 plus line 597)", "Crédits d'impôt remboursables du Nouveau-Brunswick (ligne 595 plus ligne 597)" },
+  { 845, 60, 1, "229", "", "", "Net New Brunswick tax payable or refundable tax credit", "Impôt net du Nouveau-Brunswick à payer ou crédit d'impôt remboursable" },
+};
+
+// The net lines close each province: notes under the caption say where the
+// amount goes and, for Nova Scotia, how the credits are limited and claimed.
+struct ClosingText {
+  std::string_view text;
+  std::string_view frText;
+  int height;
+};
+struct ClosingTexts {
+  std::string_view line;
+  ClosingText texts[3];
+};
+constexpr std::string_view kCreditNote = "(if a credit, enter amount in brackets). Include this amount on line 255 on page 8.";
+constexpr std::string_view kFrCreditNote = "(s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8.";
+constexpr ClosingTexts kClosingTexts[] = {
+  { "224", {
+    { kCreditNote, kFrCreditNote, 14 },
+    { "Note 4: The amount of Nova Scotia corporate tax reduction for new small businesses cannot be more than the gross Nova Scotia tax minus all other Nova Scotia tax credits (including the refundable credits).",
+      "Note 4 : La réduction d'impôt de la Nouvelle-Écosse pour les nouvelles petites entreprises ne peut pas dépasser l'impôt brut de la Nouvelle-Écosse moins tous les autres crédits d'impôt de la Nouvelle-Écosse (y compris les crédits remboursables).", 28 },
+    { "Note 5: To claim the credit, file the certificate with your T2 return.", "Note 5 : Pour demander le crédit, joignez le certificat à votre déclaration T2.", 14 } } },
+  { "229", {
+    { "(amount 4C minus amount 4D)", "(montant C4 moins montant D4)", 14 },
+    { kCreditNote, kFrCreditNote, 14 },
+    { "", "", 0 } } },
 };
 // clang-format on
+
+const ClosingTexts* closingTextsOf(std::string_view line) {
+  for (const ClosingTexts& closing : kClosingTexts) {
+    if (closing.line == line) return &closing;
+  }
+  return nullptr;
+}
+
+// Certificate numbers are texts in their own boxes: no amount rule under them.
+constexpr std::string_view kCertificateLines[] = {"834", "838", "841", "839"};
+
+bool isCertificateLine(std::string_view line) {
+  for (std::string_view certificate : kCertificateLines) {
+    if (certificate == line) return true;
+  }
+  return false;
+}
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -83,20 +125,31 @@ void lineBox(PageBuilder& g, At at, std::string_view line) {
 }
 
 void addLabels(PageBuilder& g) {
-  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:   Provincial and territorial tax payable, tax credits, and rebates (continued)",
+  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:  Provincial and territorial tax payable, tax  credits and rebates (continued)",
            .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
   g.label({.at = {620, 8}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
-  g.box({.at = {44, 64}, .size = {730, 504}, .caption = "Nova Scotia", .frCaption = "Nouvelle-Ecosse"});
-  g.box({.at = {44, 576}, .size = {730, 247}, .caption = "New Brunswick", .frCaption = "Nouveau-Brunswick"});
+  g.box({.at = {44, 64}, .size = {730, 561}, .caption = "Nova Scotia", .frCaption = "Nouvelle-Ecosse"});
+  g.box({.at = {44, 633}, .size = {730, 278}, .caption = "New Brunswick", .frCaption = "Nouveau-Brunswick"});
   for (const AmountRow& row : kRows) {
     const int fieldY = row.y + row.height - 16;
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
     const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
     const int captionRight = lineX - 6;
-    g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    if (const ClosingTexts* closing = closingTextsOf(row.line)) {
+      const int width = captionRight - kCaptionX;
+      g.label({.at = {kCaptionX, row.y}, .size = {width, 14}, .text = row.text, .frText = row.frText, .underline = true});
+      int y = row.y + 14;
+      for (const ClosingText& text : closing->texts) {
+        if (text.text.empty()) continue;
+        g.label({.at = {kCaptionX, y}, .size = {width, text.height}, .text = text.text, .frText = text.frText, .vAlign = 1});
+        y += text.height;
+      }
+    } else {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
-    g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
+    if (!isCertificateLine(row.line)) g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
   g.label({.at = {680, kFooterY}, .size = {90, 15}, .font = Fonts::Font7(), .text = "Page 4 of 8", .frText = "Page 1 de 7", .hAlign = 3});
@@ -139,19 +192,19 @@ morvane::Page* S5_3T22025::S5_3_Func(morvane::Document& doc) {
   g.field({.name = "S5Line569", .at = {kInnerX, 479}, .size = {81, 16}, .tabIndex = 85, .mesh = true});
   g.field({.name = "S5Line839", .at = {kLeftX, 497}, .size = {107, 16}, .tabIndex = 88, .hAlign = 1, .vAlign = 2, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "S5_3_23", .at = {kOuterX, 515}, .size = {81, 16}, .script = &S5_3_S5_3_23_Script, .tabIndex = 91, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line224", .at = {kOuterX, 546}, .size = {81, 16}, .script = &S5_3_S5Line224_Script, .tabIndex = 95, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line225", .at = {kOuterX, 600}, .size = {81, 16}, .script = &S5_3_S5Line225_Script, .tabIndex = 102, .vAlign = 2, .jump = "S366.NBTax366", .mesh = true});
-  g.field({.name = "S5Line573", .at = {kOuterX, 618}, .size = {81, 16}, .tabIndex = 107, .mesh = true});
-  g.field({.name = "S5_3_27", .at = {kOuterX, 636}, .size = {81, 16}, .script = &S5_3_S5_3_27_Script, .tabIndex = 109, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line576", .at = {kInnerX, 654}, .size = {81, 16}, .copyOf = "FTC_NB.NBClaim", .tabIndex = 113, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line578", .at = {kInnerX, 685}, .size = {81, 16}, .copyOf = "S367_1.S367Line150", .tabIndex = 117, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5_3_36", .at = {kOuterX, 703}, .size = {81, 16}, .script = &S5_3_S5_3_36_Script, .tabIndex = 121, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineC4", .at = {kOuterX, 734}, .size = {81, 16}, .script = &S5_3_S5LineC4_Script, .tabIndex = 124, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line597", .at = {kInnerX, 752}, .size = {81, 16}, .tabIndex = 128, .mesh = true});
-  g.field({.name = "S5_3_41", .at = {kOuterX, 770}, .size = {81, 16}, .copyOf = "S5_3.S5Line597", .tabIndex = 131, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line229", .at = {kOuterX, 801}, .size = {81, 16}, .script = &S5_3_S5Line229_Script, .tabIndex = 136, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line224", .at = {kOuterX, 603}, .size = {81, 16}, .script = &S5_3_S5Line224_Script, .tabIndex = 95, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line225", .at = {kOuterX, 657}, .size = {81, 16}, .script = &S5_3_S5Line225_Script, .tabIndex = 102, .vAlign = 2, .jump = "S366.NBTax366", .mesh = true});
+  g.field({.name = "S5Line573", .at = {kOuterX, 675}, .size = {81, 16}, .tabIndex = 107, .mesh = true});
+  g.field({.name = "S5_3_27", .at = {kOuterX, 693}, .size = {81, 16}, .script = &S5_3_S5_3_27_Script, .tabIndex = 109, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line576", .at = {kInnerX, 711}, .size = {81, 16}, .copyOf = "FTC_NB.NBClaim", .tabIndex = 113, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line578", .at = {kInnerX, 742}, .size = {81, 16}, .copyOf = "S367_1.S367Line150", .tabIndex = 117, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5_3_36", .at = {kOuterX, 760}, .size = {81, 16}, .script = &S5_3_S5_3_36_Script, .tabIndex = 121, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineC4", .at = {kOuterX, 791}, .size = {81, 16}, .script = &S5_3_S5LineC4_Script, .tabIndex = 124, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line597", .at = {kInnerX, 809}, .size = {81, 16}, .tabIndex = 128, .mesh = true});
+  g.field({.name = "S5_3_41", .at = {kOuterX, 827}, .size = {81, 16}, .copyOf = "S5_3.S5Line597", .tabIndex = 131, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line229", .at = {kOuterX, 889}, .size = {81, 16}, .script = &S5_3_S5Line229_Script, .tabIndex = 136, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_3_47", .at = {kHiddenX, 154}, .script = &S5_3_S5_3_47_Script});
-  g.field({.name = "S5_3_46", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_3_S5_3_46_Script, .tabIndex = 140, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  g.field({.name = "S5_3_46", .at = {283, kFooterY}, .size = {250, 16}, .font = Fonts::Font7(), .script = &S5_3_S5_3_46_Script, .tabIndex = 140, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
 }
 

@@ -74,11 +74,18 @@ constexpr AmountRow kRows[] = {
   { 679, 29, 0, "472", "", "", "Ontario regional opportunities investment tax credit (from Schedule 570)", "Crédit d'impôt de l'Ontario pour l'investissement dans les possibilités régionales ­ annexe 570" },
   { 710, 16, 0, "474", "", "", "Ontario Made Manufacturing Investment Tax Credit (from Schedule 572)", "Crédit d'impôt de l'Ontario pour l'investissement dans la fabrication ­ annexe 572" },
   { 728, 16, 1, "", "5J", "J6", "Ontario refundable tax credits (total of lines 450 to 474) ", "Crédits d'impôt remboursables de l'Ontario (total des lignes 450 à 474) " },
-  { 746, 29, 1, "290", "", "", "Net Ontario tax payable or refundable credit (amount 5I minus amount 5J) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net de l'Ontario à payer ou crédit remboursable (montant I6 moins montant J6 - s'il s'agit d'un crédit, inscrivez-le entre parenthèses) Incluez ce montant à la ligne 255 de la page 8. " },
+  { 746, 44, 1, "290", "", "", "Net Ontario tax payable or refundable credit (amount 5I minus amount 5J)", "Impôt net de l'Ontario à payer ou crédit remboursable" },
 };
 // clang-format on
 
-constexpr int kBoxBottom = 787;
+// Line 290 closes the page: its caption stands out, and a note under it says
+// where the net amount goes.
+constexpr std::string_view kNetLine = "290";
+constexpr std::string_view kNetNote = "(if a credit, enter amount in brackets). Include this amount on line 255 on page 8.";
+constexpr std::string_view kNetFrNote =
+    "(montant I6 moins montant J6 - s'il s'agit d'un crédit, inscrivez-le entre parenthèses) Incluez ce montant à la ligne 255 de la page 8. ";
+
+constexpr int kBoxBottom = 800;
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -95,7 +102,12 @@ void addLabels(PageBuilder& g) {
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
     const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
     const int captionRight = lineX - 6;
-    g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    if (row.line == kNetLine) {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, 14}, .font = Fonts::Font2(), .text = row.text, .frText = row.frText, .underline = true});
+      g.label({.at = {kCaptionX, row.y + 14}, .size = {captionRight - kCaptionX, row.height - 14}, .text = kNetNote, .frText = kNetFrNote, .vAlign = 1});
+    } else {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
     g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
@@ -153,7 +165,7 @@ morvane::Page* S5_4T22025::S5_4_Func(morvane::Document& doc) {
   g.field({.name = "S5Line472", .at = {kInnerX, 692}, .size = {81, 16}, .copyOf = "S570_2.ROITC_Line340", .tabIndex = 108, .vAlign = 2, .jump = "S570_2.SYROITC_Cost1", .mesh = true});
   g.field({.name = "S5Line474", .at = {kInnerX, 710}, .size = {81, 16}, .copyOf = "S572_2.S572Line106", .tabIndex = 111, .vAlign = 2, .jump = "S572_2.S572Line106", .useExtraSpace = true, .mesh = true});
   g.field({.name = "S5LineJ6", .at = {kOuterX, 728}, .size = {81, 16}, .script = &S5_4_S5LineJ6_Script, .tabIndex = 114, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line290", .at = {kOuterX, 759}, .size = {81, 16}, .script = &S5_4_S5Line290_Script, .tabIndex = 117, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line290", .at = {kOuterX, 774}, .size = {81, 16}, .script = &S5_4_S5Line290_Script, .tabIndex = 117, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_4_48", .at = {kHiddenX, 176}, .script = &S5_4_S5_4_48_Script});
   g.field({.name = "S5_4_47", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_4_S5_4_47_Script, .tabIndex = 120, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();

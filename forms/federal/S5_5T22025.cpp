@@ -65,22 +65,53 @@ constexpr AmountRow kRows[] = {
   { 523, 16, 0, "329", "", "", "Manitoba rental housing construction incentive tax credit", "Crédit d'impôt incitatif du Manitoba pour la construction de logements locatifs" },
   { 541, 16, 0, "887", "", "", "Certificate number", "Numéro de certificat" },
   { 559, 16, 1, "", "6C", "D7", "Manitoba refundable tax credits (total of lines 611 to 622 plus lines 324 to 329)", "Crédits d'impôt remboursables du Manitoba (total des lignes 611 à 622 plus lignes 324 à 329)" },
-  { 577, 29, 1, "234", "", "", "Net Manitoba tax payable or refundable credit (amount 6B minus amount 6C) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net du Manitoba à payer ou crédit remboursable (montant C7 moins montant D7) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
-  { 644, 16, 1, "235", "", "", "Saskatchewan tax before credits (from Schedule 411)", "Impôt de la Saskatchewan avant crédits (selon l'annexe 411)" },
-  { 662, 16, 0, "624", "", "", "Saskatchewan political contribution tax credit", "Crédit d'impôt de la Saskatchewan pour contributions politiques" },
-  { 680, 16, 0, "890", "", "", "Contribution", "Contribution" },
-  { 698, 16, 0, "625", "", "", "Saskatchewan foreign tax credit (Schedule 21)", "Crédit d'impôt étranger de la Saskatchewan (annexe 21)" },
-  { 716, 16, 0, "626", "", "", "Saskatchewan M&P profits tax reduction (Schedule 404)", "Réduction d'impôt de la Saskatchewan sur les bénéfices de F&T (annexe 404)" },
-  { 734, 29, 0, "631", "", "", "Saskatchewan non-refundable research and development tax credit (S403)", "Crédit d'impôt non remboursable de la Saskatchewan pour la recherche et le développement (annexe 403)" },
-  { 765, 16, 1, "", "7A", "B8", "Saskatchewan non-refundable tax credits (total of lines 624 to 631) ", "Crédits d'impôt non remboursables de la Saskatchewan (total des lignes 624 à 631) " },
-  { 783, 29, 1, "", "7B", "C8", "Total Saskatchewan tax payable before refundable tax credits (line 235 minus amount 7A) (if negative enter \"0\") ", "Impôt total de la Saskatchewan à payer avant les crédits d'impôt remboursables (ligne 235 moins montant B8) (si le résultat est négatif, inscrivez « 0 ») " },
-  { 814, 16, 0, "641", "", "", "Saskatchewan qualifying environmental trust tax credit", "Crédit d'impôt de la Saskatchewan pour fiducies pour l'environnement admissibles" },
-  { 832, 16, 0, "644", "", "", "Saskatchewan refundable M&P investment tax credit (Schedule 402)", "Crédit d'impôt remboursable de la Saskatchewan pour l'investissement dans la F&T (annexe 402)" },
-  { 850, 16, 0, "645", "", "", "Saskatchewan refundable R&D tax credit (Schedule 403)", "Crédit d'impôt remboursable de la Saskatchewan pour la R&D (annexe 403)" },
-  { 868, 16, 1, "", "7C", "D8", "Saskatchewan refundable tax credits (total of lines 641 to 645) ", "Crédits d'impôt remboursables de la Saskatchewan (total des lignes 641 à 645) " },
-  { 886, 29, 1, "239", "", "", "Net Saskatchewan tax payable or refundable credit (amount 7B minus amount 7C) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de la Saskatchewan à payer ou crédit remboursable (montant C8 moins montant D8) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
+  { 577, 44, 1, "234", "", "", "Net Manitoba tax payable or refundable credit (amount 6B minus amount 6C)  ", "Impôt net du Manitoba à payer ou crédit remboursable (montant C7 moins montant D7)" },
+  { 660, 16, 1, "235", "", "", "Saskatchewan tax before credits (from Schedule 411)", "Impôt de la Saskatchewan avant crédits (selon l'annexe 411)" },
+  { 678, 16, 0, "624", "", "", "Saskatchewan political contribution tax credit", "Crédit d'impôt de la Saskatchewan pour contributions politiques" },
+  { 696, 16, 0, "890", "", "", "Contribution", "Contribution" },
+  { 714, 16, 0, "625", "", "", "Saskatchewan foreign tax credit (Schedule 21)", "Crédit d'impôt étranger de la Saskatchewan (annexe 21)" },
+  { 732, 16, 0, "626", "", "", "Saskatchewan M&P profits tax reduction (Schedule 404)", "Réduction d'impôt de la Saskatchewan sur les bénéfices de F&T (annexe 404)" },
+  { 750, 29, 0, "631", "", "", "Saskatchewan non-refundable research and development tax credit (S403)", "Crédit d'impôt non remboursable de la Saskatchewan pour la recherche et le développement (annexe 403)" },
+  { 781, 16, 1, "", "7A", "B8", "Saskatchewan non-refundable tax credits (total of lines 624 to 631) ", "Crédits d'impôt non remboursables de la Saskatchewan (total des lignes 624 à 631) " },
+  { 799, 29, 1, "", "7B", "C8", "Total Saskatchewan tax payable before refundable tax credits (line 235 minus amount 7A) (if negative enter \"0\") ", "Impôt total de la Saskatchewan à payer avant les crédits d'impôt remboursables (ligne 235 moins montant B8) (si le résultat est négatif, inscrivez « 0 ») " },
+  { 830, 16, 0, "641", "", "", "Saskatchewan qualifying environmental trust tax credit", "Crédit d'impôt de la Saskatchewan pour fiducies pour l'environnement admissibles" },
+  { 848, 16, 0, "644", "", "", "Saskatchewan refundable M&P investment tax credit (Schedule 402)", "Crédit d'impôt remboursable de la Saskatchewan pour l'investissement dans la F&T (annexe 402)" },
+  { 866, 16, 0, "645", "", "", "Saskatchewan refundable R&D tax credit (Schedule 403)", "Crédit d'impôt remboursable de la Saskatchewan pour la R&D (annexe 403)" },
+  { 884, 16, 1, "", "7C", "D8", "Saskatchewan refundable tax credits (total of lines 641 to 645) ", "Crédits d'impôt remboursables de la Saskatchewan (total des lignes 641 à 645) " },
+  { 902, 44, 1, "239", "", "", "Net Saskatchewan tax payable or refundable credit (amount 7B minus amount 7C) ", "Impôt net de la Saskatchewan à payer ou crédit remboursable (montant C8 moins montant D8)" },
 };
 // clang-format on
+
+// The net lines close each province: their captions stand out, and a note
+// under each says where the net amount goes.
+struct NetNote {
+  std::string_view line;
+  std::string_view text;
+  std::string_view frText;
+};
+constexpr NetNote kNetNotes[] = {
+  {"234", "(if a credit, enter amount in brackets). Include this amount on line 255 on page 8.",
+   "(s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8."},
+  {"239", "(if a credit, enter amount in brackets) Include this amount on line 255 on page 8.",
+   "(s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8."},
+};
+
+const NetNote* netNoteOf(std::string_view line) {
+  for (const NetNote& note : kNetNotes) {
+    if (note.line == line) return &note;
+  }
+  return nullptr;
+}
+
+// Certificate numbers are texts in their own boxes: no amount rule under them.
+constexpr std::string_view kCertificateLines[] = {"889", "887"};
+
+bool isCertificateLine(std::string_view line) {
+  for (std::string_view certificate : kCertificateLines) {
+    if (certificate == line) return true;
+  }
+  return false;
+}
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -88,20 +119,25 @@ void lineBox(PageBuilder& g, At at, std::string_view line) {
 }
 
 void addLabels(PageBuilder& g) {
-  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:   Provincial and territorial tax payable, tax credits, and rebates (continued)",
-           .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
+  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2 – Provincial and territorial tax payable, tax credits, and rebates (continued)",
+           .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux - suite"});
   g.label({.at = {620, 8}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
-  g.box({.at = {44, 64}, .size = {730, 548}, .caption = "Manitoba", .frCaption = "Manitoba"});
-  g.box({.at = {44, 620}, .size = {730, 301}, .caption = "Saskatchewan", .frCaption = "Saskatchewan"});
+  g.box({.at = {44, 64}, .size = {730, 564}, .caption = "Manitoba", .frCaption = "Manitoba"});
+  g.box({.at = {44, 636}, .size = {730, 316}, .caption = "Saskatchewan", .frCaption = "Saskatchewan"});
   for (const AmountRow& row : kRows) {
     const int fieldY = row.y + row.height - 16;
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
     const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
     const int captionRight = lineX - 6;
-    g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    if (const NetNote* note = netNoteOf(row.line)) {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, 14}, .font = Fonts::Font2(), .text = row.text, .frText = row.frText, .underline = true});
+      g.label({.at = {kCaptionX, row.y + 14}, .size = {captionRight - kCaptionX, row.height - 14}, .text = note->text, .frText = note->frText, .vAlign = 1});
+    } else {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
-    g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
+    if (!isCertificateLine(row.line)) g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
   g.label({.at = {680, kFooterY}, .size = {90, 15}, .font = Fonts::Font7(), .text = "Page 6 of 8", .frText = "Page 3 de 5", .hAlign = 3});
@@ -146,22 +182,22 @@ morvane::Page* S5_5T22025::S5_5_Func(morvane::Document& doc) {
   g.hidden({.name = "MB_RentalHousingCertificate", .at = {kHiddenX, 154}, .script = &S5_5_MB_RentalHousingCertificate_Script});
   g.field({.name = "S5Line887", .at = {kInnerX, 541}, .size = {107, 16}, .tabIndex = 81, .hAlign = 1, .mesh = true, .format = Formats::TextFormatter1()});
   g.field({.name = "S5LineD7", .at = {kOuterX, 559}, .size = {81, 16}, .script = &S5_5_S5LineD7_Script, .tabIndex = 84, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line234", .at = {kOuterX, 590}, .size = {81, 16}, .script = &S5_5_S5Line234_Script, .tabIndex = 87, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line235", .at = {kOuterX, 644}, .size = {81, 16}, .script = &S5_5_S5Line235_Script, .tabIndex = 90, .vAlign = 2, .jump = "S411_3.SKTax411", .mesh = true});
-  g.field({.name = "S5Line624", .at = {kInnerX, 662}, .size = {81, 16}, .script = &S5_5_S5Line624_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line234", .at = {kOuterX, 605}, .size = {81, 16}, .script = &S5_5_S5Line234_Script, .tabIndex = 87, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line235", .at = {kOuterX, 660}, .size = {81, 16}, .script = &S5_5_S5Line235_Script, .tabIndex = 90, .vAlign = 2, .jump = "S411_3.SKTax411", .mesh = true});
+  g.field({.name = "S5Line624", .at = {kInnerX, 678}, .size = {81, 16}, .script = &S5_5_S5Line624_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
   g.hidden({.name = "SkTaxOtherwise", .at = {kHiddenX, 172}, .script = &S5_5_SkTaxOtherwise_Script});
-  g.field({.name = "S5Line890", .at = {kInnerX, 680}, .size = {107, 16}, .tabIndex = 96, .mesh = true});
-  g.field({.name = "S5Line625", .at = {kInnerX, 698}, .size = {81, 16}, .copyOf = "FTC_NB.SaskClaim", .tabIndex = 99, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line626", .at = {kInnerX, 716}, .size = {81, 16}, .copyOf = "S404.S404_LineN", .tabIndex = 102, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line631", .at = {kInnerX, 747}, .size = {81, 16}, .copyOf = "S403_4.S403LineKK", .tabIndex = 105, .vAlign = 2, .jump = "S403_4.S403LineKK", .mesh = true});
-  g.field({.name = "S5_5_36", .at = {kOuterX, 765}, .size = {81, 16}, .script = &S5_5_S5_5_36_Script, .tabIndex = 108, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5LineC8", .at = {kOuterX, 796}, .size = {81, 16}, .script = &S5_5_S5LineC8_Script, .tabIndex = 111, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line641", .at = {kInnerX, 814}, .size = {81, 16}, .tabIndex = 114, .mesh = true});
-  g.field({.name = "S5Line644", .at = {kInnerX, 832}, .size = {81, 16}, .tabIndex = 117, .mesh = true});
-  g.field({.name = "S5Line645", .at = {kInnerX, 850}, .size = {81, 16}, .copyOf = "S403_3.S403Line221", .tabIndex = 120, .vAlign = 2, .jump = "S403_3.S403Line221", .mesh = true});
-  g.field({.name = "S5_5_44", .at = {kOuterX, 868}, .size = {81, 16}, .script = &S5_5_S5_5_44_Script, .tabIndex = 123, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line239", .at = {kOuterX, 899}, .size = {81, 16}, .script = &S5_5_S5Line239_Script, .tabIndex = 126, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5_5_46", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_5_S5_5_46_Script, .tabIndex = 129, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  g.field({.name = "S5Line890", .at = {kInnerX, 696}, .size = {107, 16}, .tabIndex = 96, .mesh = true});
+  g.field({.name = "S5Line625", .at = {kInnerX, 714}, .size = {81, 16}, .copyOf = "FTC_NB.SaskClaim", .tabIndex = 99, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line626", .at = {kInnerX, 732}, .size = {81, 16}, .copyOf = "S404.S404_LineN", .tabIndex = 102, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line631", .at = {kInnerX, 763}, .size = {81, 16}, .copyOf = "S403_4.S403LineKK", .tabIndex = 105, .vAlign = 2, .jump = "S403_4.S403LineKK", .mesh = true});
+  g.field({.name = "S5_5_36", .at = {kOuterX, 781}, .size = {81, 16}, .script = &S5_5_S5_5_36_Script, .tabIndex = 108, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5LineC8", .at = {kOuterX, 812}, .size = {81, 16}, .script = &S5_5_S5LineC8_Script, .tabIndex = 111, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line641", .at = {kInnerX, 830}, .size = {81, 16}, .tabIndex = 114, .mesh = true});
+  g.field({.name = "S5Line644", .at = {kInnerX, 848}, .size = {81, 16}, .tabIndex = 117, .mesh = true});
+  g.field({.name = "S5Line645", .at = {kInnerX, 866}, .size = {81, 16}, .copyOf = "S403_3.S403Line221", .tabIndex = 120, .vAlign = 2, .jump = "S403_3.S403Line221", .mesh = true});
+  g.field({.name = "S5_5_44", .at = {kOuterX, 884}, .size = {81, 16}, .script = &S5_5_S5_5_44_Script, .tabIndex = 123, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line239", .at = {kOuterX, 930}, .size = {81, 16}, .script = &S5_5_S5Line239_Script, .tabIndex = 126, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5_5_46", .at = {316, kFooterY}, .size = {184, 16}, .font = Fonts::Font7(), .script = &S5_5_S5_5_46_Script, .tabIndex = 129, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   g.hidden({.name = "S5_5_50", .at = {kHiddenX, 190}, .script = &S5_5_S5_5_50_Script});
   g.registerDiagnostics(TaxDiagnosticsT22025::Diags_S5_5());
   return g.page();

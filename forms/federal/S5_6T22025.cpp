@@ -66,11 +66,27 @@ constexpr AmountRow kRows[] = {
   { 587, 16, 0, "685", "", "", "British Columbia clean buildings tax credit", "Crédit d'impôt de la C.-B. pour les bâtiments propres" },
   { 605, 16, 2, "884", "", "", "Certificate number", "Numéro de certificat" },
   { 623, 16, 1, "", "8D", "D10", "British Columbia refundable tax credits (total of lines 670 to 674, 679 to 681, 665 and 685)", "Crédits d'impôt remboursables de la C.-B. (total des lignes 670 à 674, 679 à 681, 665 et 685)" },
-  { 641, 29, 1, "244", "", "", "Net British Columbia tax payable or refundable credit (amount 8C minus amount 8D) (if a credit, enter amount in brackets) Include this amount on line 255 on page 8.", "Impôt net de la C.-B. à payer ou crédit remboursable (montant C10 moins montant D10) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
+  { 641, 44, 1, "244", "", "", "Net British Columbia tax payable or refundable credit (amount 8C minus amount 8D) ", "Impôt net de la C.-B. à payer ou crédit remboursable (montant C10 moins montant D10)" },
 };
 // clang-format on
 
-constexpr int kBoxBottom = 682;
+// Line 244 closes the page: its caption stands out, and a note under it says
+// where the net amount goes.
+constexpr std::string_view kNetLine = "244";
+constexpr std::string_view kNetNote = "(if a credit, enter amount in brackets) Include this amount on line 255 on page 8.";
+constexpr std::string_view kNetFrNote = "(s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8.";
+
+constexpr int kBoxBottom = 696;
+
+// Certificate numbers are texts in their own boxes: no amount rule under them.
+constexpr std::string_view kCertificateLines[] = {"882", "884"};
+
+bool isCertificateLine(std::string_view line) {
+  for (std::string_view certificate : kCertificateLines) {
+    if (certificate == line) return true;
+  }
+  return false;
+}
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -78,8 +94,8 @@ void lineBox(PageBuilder& g, At at, std::string_view line) {
 }
 
 void addLabels(PageBuilder& g) {
-  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:   Provincial and territorial tax payable, tax credits, and rebates (continued)",
-           .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
+  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2 – Provincial and territorial tax payable, tax credits, and rebates (continued)",
+           .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux - suite"});
   g.label({.at = {620, 8}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
   g.box({.at = {44, 40}, .size = {730, kBoxBottom - 40}, .caption = "British Columbia", .frCaption = "British Columbia"});
   for (const AmountRow& row : kRows) {
@@ -87,10 +103,15 @@ void addLabels(PageBuilder& g) {
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
     const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
     const int captionRight = lineX - 6;
-    g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    if (row.line == kNetLine) {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, 14}, .font = Fonts::Font2(), .text = row.text, .frText = row.frText, .underline = true});
+      g.label({.at = {kCaptionX, row.y + 14}, .size = {captionRight - kCaptionX, row.height - 14}, .text = kNetNote, .frText = kNetFrNote, .vAlign = 1});
+    } else {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
-    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
-    g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
+    if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .text = row.letter, .frText = row.frLetter, .hAlign = 2});
+    if (!isCertificateLine(row.line)) g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }
   g.label({.at = {52, kFooterY}, .size = {120, 15}, .font = Fonts::Font7(), .text = "T2 SCH 5 E (25)", .frText = "Page 1 de 7"});
   g.label({.at = {680, kFooterY}, .size = {90, 15}, .font = Fonts::Font7(), .text = "Page 7 of 8", .frText = "Page 6 de 7", .hAlign = 3});
@@ -135,9 +156,9 @@ morvane::Page* S5_6T22025::S5_6_Func(morvane::Document& doc) {
   g.field({.name = "S5Line685", .at = {kInnerX, 587}, .size = {81, 16}, .tabIndex = 84, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter16()});
   g.field({.name = "S5Line884", .at = {kLeftX, 605}, .size = {84, 16}, .tabIndex = 87, .hAlign = 3, .mesh = true, .format = Formats::TextFormatter5()});
   g.field({.name = "S5_6_29", .at = {kOuterX, 623}, .size = {81, 16}, .script = &S5_6_S5_6_29_Script, .tabIndex = 90, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line244", .at = {kOuterX, 654}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line244", .at = {kOuterX, 669}, .size = {81, 16}, .script = &S5_6_S5Line244_Script, .tabIndex = 93, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_6_34", .at = {kHiddenX, 136}, .script = &S5_6_S5_6_34_Script});
-  g.field({.name = "S5_6_35", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_6_S5_6_35_Script, .tabIndex = 96, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  g.field({.name = "S5_6_35", .at = {256, kFooterY}, .size = {303, 16}, .font = Fonts::Font7(), .script = &S5_6_S5_6_35_Script, .tabIndex = 96, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
 }
 

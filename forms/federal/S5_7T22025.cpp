@@ -50,22 +50,57 @@ constexpr AmountRow kRows[] = {
   { 245, 16, 0, "699", "", "", "Yukon business carbon price rebate (from Schedule 444) ", "Remboursement de la redevance sur le carbone du Yukon pour les entreprises (annexe 444) " },
   { 263, 29, 0, "696", "", "", "Yukon mining business carbon price rebate (from Schedule 444) ", "Remboursement de la redevance sur le carbone du Yukon pour les entreprises minières (annexe 444) " },
   { 294, 16, 1, "", "9C", "C11", "Yukon refundable tax credits (total of lines 698, 699, and 696) ", "Crédits d'impôt remboursables du Yukon (total des lignes 698, 699 et 696) " },
-  { 312, 29, 1, "249", "", "", "Net Yukon tax payable or refundable credit (amount 9B minus amount 9C) (if a credit, enter amount in brackets). Include this amount on line 255 on page 8.", "Impôt net du Yukon à payer ou crédit remboursable (montant B11 moins montant C11) (s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." },
-  { 379, 16, 1, "250", "", "", "Northwest Territories tax before credits (from Schedule 461)", "Impôt des Territoires du Nord-Ouest avant crédits (annexe 461)" },
-  { 397, 16, 0, "700", "", "", "Northwest Territories political contribution tax credit", "Crédit d'impôt des T.N.-O. pour contributions politiques" },
-  { 415, 16, 2, "898", "", "", "Contribution", "Contribution" },
-  { 433, 16, 0, "701", "", "", "Northwest Territories foreign tax credit (Schedule 21)", "Crédit d'impôt étranger des T.N.-O. (annexe 21)" },
-  { 451, 16, 1, "", "10A", "A12", "Northwest Territories non-refundable tax credits (line 700 plus line 701) ", "Crédits d'impôt non remboursables des T.N.-O. (ligne 700 plus ligne 701) " },
-  { 469, 29, 1, "254", "", "", "Net Northwest Territories tax payable (line 250 minus amount 10A) (if negative, enter \"0\"). Include this amount on line 255 below.", "Impôt net des T.N.-O. à payer (ligne 250 moins montant A12) (si le résultat est négatif, inscrivez « 0 »). Incluez ce montant à la ligne 255 ci-dessous." },
-  { 536, 16, 1, "260", "", "", "Nunavut tax before credits (from Schedule 481)", "Impôt du Nunavut avant crédits (annexe 481)" },
-  { 554, 16, 0, "725", "", "", "Nunavut political contribution tax credit", "Crédit d'impôt du Nunavut pour contributions politiques" },
-  { 572, 16, 2, "899", "", "", "Contribution", "Contribution" },
-  { 590, 16, 0, "730", "", "", "Nunavut foreign tax credit (Schedule 21)", "Crédit d'impôt étranger du Nunavut (annexe 21)" },
-  { 608, 16, 1, "", "11A", "A13", "Nunavut non-refundable tax credits (line 725 plus line 730) ", "Crédits d'impôt non remboursables du Nunavut (ligne 725 plus ligne 730) " },
-  { 626, 29, 1, "264", "", "", "Net Nunavut tax payable (line 260 minus amount 11A) (if negative, enter \"0\"). Include this amount on line 255 below.", "Impôt net du Nunavut à payer (ligne 260 moins montant A13) (si le résultat est négatif, inscrivez « 0 »). Incluez ce montant à la ligne 255 ci-dessous." },
-  { 693, 29, 1, "255", "", "", "Net provincial and territorial tax payable or refundable credits. If positive, enter it on line 760 of the T2 return; if negative, on line 812.", "Impôt net des provinces et territoires à payer ou crédits remboursables. S'il est positif, inscrivez-le à la ligne 760 de la déclaration T2; s'il est négatif, à la ligne 812." },
+  { 312, 44, 1, "249", "", "", "Net Yukon tax payable or refundable credit (amount 9B minus amount 9C)", "Impôt net du Yukon à payer ou crédit remboursable (montant B11 moins montant C11)" },
+  { 394, 16, 1, "250", "", "", "Northwest Territories tax before credits (from Schedule 461)", "Impôt des Territoires du Nord-Ouest avant crédits (annexe 461)" },
+  { 412, 16, 0, "700", "", "", "Northwest Territories political contribution tax credit", "Crédit d'impôt des T.N.-O. pour contributions politiques" },
+  { 430, 16, 2, "898", "", "", "Contribution", "Contribution" },
+  { 448, 16, 0, "701", "", "", "Northwest Territories foreign tax credit (Schedule 21)", "Crédit d'impôt étranger des T.N.-O. (annexe 21)" },
+  { 466, 16, 1, "", "10A", "A12", "Northwest Territories non-refundable tax credits (line 700 plus line 701) ", "Crédits d'impôt non remboursables des T.N.-O. (ligne 700 plus ligne 701) " },
+  { 484, 44, 1, "254", "", "", "Net Northwest Territories tax payable (line 250 minus amount 10A) (if negative, enter \"0\")", "Impôt net des T.N.-O. à payer (ligne 250 moins montant A12) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 566, 16, 1, "260", "", "", "Nunavut tax before credits (from Schedule 481)", "Impôt du Nunavut avant crédits (annexe 481)" },
+  { 584, 16, 0, "725", "", "", "Nunavut political contribution tax credit", "Crédit d'impôt du Nunavut pour contributions politiques" },
+  { 602, 16, 2, "899", "", "", "Contribution", "Contribution" },
+  { 620, 16, 0, "730", "", "", "Nunavut foreign tax credit (Schedule 21)", "Crédit d'impôt étranger du Nunavut (annexe 21)" },
+  { 638, 16, 1, "", "11A", "A13", "Nunavut non-refundable tax credits (line 725 plus line 730) ", "Crédits d'impôt non remboursables du Nunavut (ligne 725 plus ligne 730) " },
+  { 656, 44, 1, "264", "", "", "Net Nunavut tax payable (line 260 minus amount 11A) (if negative, enter \"0\") ", "Impôt net du Nunavut à payer (ligne 260 moins montant A13) (si le résultat est négatif, inscrivez « 0 »)" },
+  { 738, 72, 1, "255", "", "", "Net provincial and territorial tax payable or refundable credits", "Impôt net des provinces et territoires à payer ou crédits remboursables" },
+};
+
+// The lines that stand out: each territory's tax before credits, its net
+// line and the total on line 255, with the notes around them saying where
+// the amounts go.
+struct LeadLine {
+  std::string_view line;
+  std::string_view before;
+  std::string_view frBefore;
+  std::string_view notes[2];
+  std::string_view frNotes[2];
+};
+constexpr std::string_view kIncludeBelow = "Include this amount on line 255 below";
+constexpr std::string_view kFrIncludeBelow = "Incluez ce montant à la ligne 255 ci-dessous.";
+constexpr LeadLine kLeadLines[] = {
+  { "245", "", "", {}, {} },
+  { "249", "", "", { " (if a credit, enter amount in brackets). Include this amount on line 255 on page 8." },
+    { "(s'il s'agit d'un crédit, inscrivez-le entre parenthèses). Incluez ce montant à la ligne 255 de la page 8." } },
+  { "250", "", "", {}, {} },
+  { "254", "", "", { "Include this amount on line 255 below. " }, { kFrIncludeBelow } },
+  { "260", "", "", {}, {} },
+  { "264", "", "", { kIncludeBelow }, { kFrIncludeBelow } },
+  { "255", "Enter the total net tax payable or refundable credits for all provinces and territories on line 255.",
+    "Inscrivez à la ligne 255 le total de l'impôt net à payer ou des crédits remboursables de toutes les provinces et de tous les territoires.",
+    { "If the amount on line 255 is positive, enter the net provincial and territorial tax payable on line 760 of the T2 return.",
+      "If the amount on line 255 is negative, enter the net provincial and territorial refundable tax credits on line 812 of the T2 return." },
+    { "Si le montant à la ligne 255 est positif, l'inscrire à la ligne 760, page 8 de la déclaration T2.",
+      "Si le montant à la ligne 255 est négatif, l'inscrire à la ligne 812, page 8 de la déclaration T2." } },
 };
 // clang-format on
+
+const LeadLine* leadLineOf(std::string_view line) {
+  for (const LeadLine& lead : kLeadLines) {
+    if (lead.line == line) return &lead;
+  }
+  return nullptr;
+}
 
 // The inverted box of a line number.
 void lineBox(PageBuilder& g, At at, std::string_view line) {
@@ -73,19 +108,33 @@ void lineBox(PageBuilder& g, At at, std::string_view line) {
 }
 
 void addLabels(PageBuilder& g) {
-  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:   Provincial and territorial tax payable, tax credits, and rebates (continued)",
-           .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
+  g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2 – Provincial and territorial tax payable, tax credits, and rebates (continued)",
+           .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux - suite"});
   g.label({.at = {620, 8}, .size = {150, 14}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 5", .hAlign = 3});
-  g.box({.at = {44, 64}, .size = {730, 283}, .caption = "Yukon", .frCaption = "Yukon"});
-  g.box({.at = {44, 355}, .size = {730, 149}, .caption = "Northwest Territories", .frCaption = "Nord-Ouest"});
-  g.box({.at = {44, 512}, .size = {730, 149}, .caption = "Nunavut", .frCaption = "Nunavut"});
-  g.box({.at = {44, 669}, .size = {730, 59}, .caption = "Summary", .frCaption = "Sommaire"});
+  g.box({.at = {44, 64}, .size = {730, 298}, .caption = "Yukon", .frCaption = "Yukon"});
+  g.box({.at = {44, 370}, .size = {730, 164}, .caption = "Northwest Territories", .frCaption = "Nord-Ouest"});
+  g.box({.at = {44, 542}, .size = {730, 164}, .caption = "Nunavut", .frCaption = "Nunavut"});
+  g.box({.at = {44, 714}, .size = {730, 102}, .caption = "Summary", .frCaption = "Sommaire"});
   for (const AmountRow& row : kRows) {
     const int fieldY = row.y + row.height - 16;
     const int lineX = row.column == 1 ? kOuterLineX : row.column == 2 ? kLeftLineX : kInnerLineX;
     const int x = row.column == 1 ? kOuterX : row.column == 2 ? kLeftX : kInnerX;
     const int captionRight = lineX - 6;
-    g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    if (const LeadLine* lead = leadLineOf(row.line)) {
+      const Size lineSize{captionRight - kCaptionX, 14};
+      int y = row.y;
+      if (!lead->before.empty()) {
+        g.label({.at = {kCaptionX, y}, .size = lineSize, .text = lead->before, .frText = lead->frBefore});
+        y += 14;
+      }
+      g.label({.at = {kCaptionX, y}, .size = {lineSize.width, lead->notes[0].empty() ? row.height : 14}, .font = Fonts::Font2(), .text = row.text, .frText = row.frText, .underline = true});
+      for (int i = 0; i < 2 && !lead->notes[i].empty(); ++i) {
+        y += 14;
+        g.label({.at = {kCaptionX, y}, .size = lineSize, .text = lead->notes[i], .frText = lead->frNotes[i]});
+      }
+    } else {
+      g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
+    }
     if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .font = Fonts::Font2(), .text = row.letter, .frText = row.frLetter, .hAlign = 2});
     g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
@@ -124,24 +173,24 @@ morvane::Page* S5_7T22025::S5_7_Func(morvane::Document& doc) {
   g.field({.name = "S5Line699", .at = {kInnerX, 245}, .size = {81, 16}, .copyOf = "S444.S444Rebate", .tabIndex = 36, .immutable = true, .vAlign = 2, .mesh = true});
   g.field({.name = "S5Line696", .at = {kInnerX, 276}, .size = {81, 16}, .copyOf = "S444_0.S444MiningRebate", .tabIndex = 39, .immutable = true, .vAlign = 2, .mesh = true});
   g.field({.name = "seeCalc301", .at = {kOuterX, 294}, .size = {81, 16}, .script = &S5_7_seeCalc301_Script, .tabIndex = 42, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line249", .at = {kOuterX, 325}, .size = {81, 16}, .script = &S5_7_S5Line249_Script, .tabIndex = 45, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
+  g.field({.name = "S5Line249", .at = {kOuterX, 340}, .size = {81, 16}, .script = &S5_7_S5Line249_Script, .tabIndex = 45, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
   g.hidden({.name = "ProvTaxf", .at = {kHiddenX, 266}, .script = &S5_7_ProvTaxf_Script});
-  g.field({.name = "S5Line250", .at = {kOuterX, 379}, .size = {81, 16}, .script = &S5_7_S5Line250_Script, .tabIndex = 48, .vAlign = 2, .jump = "S461.S461_J", .mesh = true});
-  g.field({.name = "S5Line700", .at = {kInnerX, 397}, .size = {81, 16}, .script = &S5_7_S5Line700_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line898", .at = {kLeftX, 415}, .size = {107, 16}, .tabIndex = 54, .mesh = true});
-  g.field({.name = "S5Line701", .at = {kInnerX, 433}, .size = {81, 16}, .copyOf = "FTC_NB.NWTClaim", .tabIndex = 57, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5_7_23", .at = {kOuterX, 451}, .size = {81, 16}, .script = &S5_7_S5_7_23_Script, .tabIndex = 60, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line254", .at = {kOuterX, 482}, .size = {81, 16}, .script = &S5_7_S5Line254_Script, .tabIndex = 63, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line260", .at = {kOuterX, 536}, .size = {81, 16}, .script = &S5_7_S5Line260_Script, .tabIndex = 66, .vAlign = 2, .jump = "S481.S481_J", .mesh = true});
+  g.field({.name = "S5Line250", .at = {kOuterX, 394}, .size = {81, 16}, .script = &S5_7_S5Line250_Script, .tabIndex = 48, .vAlign = 2, .jump = "S461.S461_J", .mesh = true});
+  g.field({.name = "S5Line700", .at = {kInnerX, 412}, .size = {81, 16}, .script = &S5_7_S5Line700_Script, .tabIndex = 51, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line898", .at = {kLeftX, 430}, .size = {107, 16}, .tabIndex = 54, .mesh = true});
+  g.field({.name = "S5Line701", .at = {kInnerX, 448}, .size = {81, 16}, .copyOf = "FTC_NB.NWTClaim", .tabIndex = 57, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5_7_23", .at = {kOuterX, 466}, .size = {81, 16}, .script = &S5_7_S5_7_23_Script, .tabIndex = 60, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line254", .at = {kOuterX, 512}, .size = {81, 16}, .script = &S5_7_S5Line254_Script, .tabIndex = 63, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line260", .at = {kOuterX, 566}, .size = {81, 16}, .script = &S5_7_S5Line260_Script, .tabIndex = 66, .vAlign = 2, .jump = "S481.S481_J", .mesh = true});
   g.hidden({.name = "IncludeS5YTNT", .at = {kHiddenX, 284}, .script = &S5_7_IncludeS5YTNT_Script});
-  g.field({.name = "S5Line725", .at = {kInnerX, 554}, .size = {81, 16}, .script = &S5_7_S5Line725_Script, .tabIndex = 69, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line899", .at = {kLeftX, 572}, .size = {107, 16}, .tabIndex = 72, .mesh = true});
-  g.field({.name = "S5Line730", .at = {kInnerX, 590}, .size = {81, 16}, .copyOf = "FTC_NB.NvtClaim", .tabIndex = 75, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5_7_34", .at = {kOuterX, 608}, .size = {81, 16}, .script = &S5_7_S5_7_34_Script, .tabIndex = 78, .vAlign = 2, .mesh = true});
-  g.field({.name = "S5Line264", .at = {kOuterX, 639}, .size = {81, 16}, .script = &S5_7_S5Line264_Script, .tabIndex = 81, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
-  g.field({.name = "S5_7_38", .at = {kOuterX, 706}, .size = {81, 16}, .script = &S5_7_S5_7_38_Script, .tabIndex = 84, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line725", .at = {kInnerX, 584}, .size = {81, 16}, .script = &S5_7_S5Line725_Script, .tabIndex = 69, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line899", .at = {kLeftX, 602}, .size = {107, 16}, .tabIndex = 72, .mesh = true});
+  g.field({.name = "S5Line730", .at = {kInnerX, 620}, .size = {81, 16}, .copyOf = "FTC_NB.NvtClaim", .tabIndex = 75, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5_7_34", .at = {kOuterX, 638}, .size = {81, 16}, .script = &S5_7_S5_7_34_Script, .tabIndex = 78, .vAlign = 2, .mesh = true});
+  g.field({.name = "S5Line264", .at = {kOuterX, 684}, .size = {81, 16}, .script = &S5_7_S5Line264_Script, .tabIndex = 81, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter14()});
+  g.field({.name = "S5_7_38", .at = {kOuterX, 794}, .size = {81, 16}, .script = &S5_7_S5_7_38_Script, .tabIndex = 84, .vAlign = 2, .mesh = true});
   g.hidden({.name = "S5_7_42", .at = {kHiddenX, 302}, .script = &S5_7_S5_7_42_Script});
-  g.field({.name = "S5_7_43", .at = {268, kFooterY}, .size = {280, 16}, .font = Fonts::Font7(), .script = &S5_7_S5_7_43_Script, .tabIndex = 87, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
+  g.field({.name = "S5_7_43", .at = {326, kFooterY}, .size = {163, 16}, .font = Fonts::Font7(), .script = &S5_7_S5_7_43_Script, .tabIndex = 87, .zeroSuppress = false, .hAlign = 2, .format = Formats::TextFormatter2()});
   return g.page();
 }
 

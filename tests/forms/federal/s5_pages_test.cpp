@@ -58,6 +58,24 @@ TEST(ScheduleFivePages, DescribeThemselvesAndBindEveryScript) {
   }
 }
 
+// The printed form's texts, rules and framed sections, page by page.
+TEST(ScheduleFivePages, StaticElementsOfThePrintedForm) {
+  struct Row {
+    const char* id;
+    int labels;
+    int lines;
+    int boxes;
+  };
+  for (const Row& row : {Row{"S5", 112, 111, 1}, Row{"S5_2", 71, 28, 2}, Row{"S5_3", 79, 31, 2}, Row{"S5_4", 77, 36, 1},
+                          Row{"S5_5", 84, 37, 2}, Row{"S5_6", 61, 26, 1}, Row{"S5_7", 60, 25, 4}}) {
+    SCOPED_TRACE(row.id);
+    const sabrenix::testing::BuiltPage built(row.id);
+    ASSERT_NE(built.page, nullptr);
+    EXPECT_EQ(std::make_tuple(built.count(ElementKind::Label), built.count(ElementKind::Line), built.count(ElementKind::FramedBox)),
+              std::make_tuple(row.labels, row.lines, row.boxes));
+  }
+}
+
 // Part 1: a calculated tick per jurisdiction, salaries and revenue entered
 // without negatives, the regulation chosen from its list, twelve schedule
 // switches that run with the return's page functions and the allocation
