@@ -3,6 +3,7 @@
 #include "federal/S15T22025.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame/page_builder.h"
@@ -222,6 +223,31 @@ void heading(PageBuilder& g) {
   g.line({.from = {36, 180}, .to = {1018, 180}});
 }
 
+// The caption under an address sub-cell, chosen by the letter that ends the
+// sub-cell's name; empty for the other cells.
+struct AddressCaption {
+  char suffix;
+  std::string_view text;
+  std::string_view frText;
+};
+
+constexpr AddressCaption kAddressCaptions[] = {
+    {'b', "City", "Ville"}, {'c', "Province", "Province"}, {'e', "Country", "Pays"}, {'d', "Postal Code", "Code postal"}};
+
+// Labels the city, province, country and postal-code cells of every row,
+// named from S15_188 on in the order the cells stand.
+void addressCaptions(PageBuilder& g) {
+  int number = 188;
+  for (const EntryCell& cell : kEntryCells) {
+    for (const AddressCaption& caption : kAddressCaptions) {
+      if (cell.name.back() != caption.suffix) continue;
+      const std::string name = "S15_" + std::to_string(number++);
+      const int fieldY = cell.kind == Kind::Province || cell.kind == Kind::Country ? cell.at.y + 3 : cell.at.y;
+      g.label({.name = name, .at = {cell.at.x, fieldY + 21}, .size = {cell.width, 15}, .text = caption.text, .frText = caption.frText});
+    }
+  }
+}
+
 void planRows(PageBuilder& g) {
   for (const EntryCell& cell : kEntryCells) {
     const auto tc = tableCell(cell.fieldIndex, cell.row);
@@ -241,7 +267,8 @@ void planRows(PageBuilder& g) {
         break;
     }
   }
-  for (int row = 1; row <= 4; ++row) g.line({.from = {36, 196 + 88 * row - 16}, .to = {1018, 196 + 88 * row - 16}});
+  addressCaptions(g);
+  for (int row = 1; row <= 4; ++row) g.line({.from = {36, 195 + 88 * row}, .to = {1018, 195 + 88 * row}});
   for (const HiddenCell& cell : kHiddenCells) {
     const int index = static_cast<int>(&cell - kHiddenCells);
     g.hidden({.name = cell.name, .at = {index < 48 ? 1 : 1006, 5 + 17 * (index % 48)}, .script = cell.script,

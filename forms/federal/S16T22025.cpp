@@ -78,6 +78,20 @@ constexpr LineNumber kLineNumbers[] = {
   { "S16_98", "112", {kOuterX - 34, 598} },  { "S16_110", "200", {600, 700} },
   { "S16_119", "209", {kOuterX - 31, 834} },
 };
+
+// An amount letter beside its field, the same in both languages.
+struct AmountLetter {
+  std::string_view name;
+  std::string_view letter;
+  At at;
+};
+
+constexpr AmountLetter kLetters[] = {
+  { "S16_90", "C", {kOuterX + 85, 482} },  { "S16_93", "D", {kOuterX + 85, 598} },
+  { "S16_102", "E", {kOuterX + 88, 834} }, { "S16_120", "F", {kOuterX + 88, 858} },
+  { "S16_123", "G", {kOuterX + 88, 882} }, { "S16_125", "H", {kOuterX + 88, 914} },
+  { "S16_129", "I", {kOuterX + 88, 952} },
+};
 // clang-format on
 
 void underline(PageBuilder& g, int x, int y, int width = 81) { g.line({.from = {x, y + 15}, .to = {x + width, y + 15}}); }
@@ -180,6 +194,14 @@ void texts(PageBuilder& g) {
   for (const LineNumber& n : kLineNumbers) {
     g.label({.name = n.name, .at = n.at, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = n.number, .frText = n.number, .hAlign = 3});
   }
+  for (const AmountLetter& l : kLetters) g.label({.name = l.name, .at = l.at, .size = {15, 15}, .text = l.letter, .frText = l.letter});
+  g.label({.name = "S16_75", .at = {kMemberX - 20, 418}, .size = {15, 15}, .font = Fonts::Font2(), .text = "A", .frText = "A", .hAlign = 3});
+  g.label({.name = "S16_76", .at = {kOuterX - 20, 418}, .size = {15, 15}, .font = Fonts::Font2(), .text = "B", .frText = "B", .hAlign = 3});
+  // The percentage block's letters; the stored French page shows "D" for all four.
+  g.label({.name = "seeLabel890", .at = {590, 526}, .size = {15, 15}, .font = Fonts::Font7(), .text = "a", .frText = "D"});
+  g.label({.name = "seeLabel891", .at = {590, 550}, .size = {15, 15}, .font = Fonts::Font7(), .text = "b", .frText = "D"});
+  g.label({.name = "seeLabel893", .at = {487, 622}, .size = {14, 15}, .font = Fonts::Font7(), .text = "=", .frText = "D"});
+  g.label({.name = "seeLabel892", .at = {588, 622}, .size = {15, 15}, .font = Fonts::Font7(), .text = "c", .frText = "D"});
 }
 
 void hiddenFields(PageBuilder& g) {

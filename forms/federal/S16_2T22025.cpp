@@ -77,7 +77,7 @@ constexpr AmountLine kLines[] = {
                 458, 15, "S16_2_11", &S::S16_2_S16_2_11_Script, kInnerX, 53, "", "" },
   { "seeLabel901", "Total (amount h minus amount i )", "Total (montant h moins montant i)",
                 482, 15, "S16_2_12", &S::S16_2_S16_2_12_Script, kInnerX, 56, "", "" },
-  { "S16_2_64", "Amount O", "Montant O",
+  { "S16_2_63", "Amount O", "Montant O",
                 506, 15, "S16_2_13", &S::S16_2_S16_2_13_Script, kOuterX, 58, "", "" },
   { "S16_2_66", "Portion of amount carried forward that is deductible in the current year (amount N or amount O, whichever is less)",
                 "Fraction du report déductible dans l'année courante (le moins élevé du montant N et du montant O)",
@@ -98,6 +98,25 @@ constexpr AmountLine kLines[] = {
   { "S16_2_83", "Balance of patronage dividends available for carry-forward",
                 "Solde des ristournes disponible pour report aux années suivantes",
                 802, 15, "CFPatronage", &S::S16_2_CFPatronage_Script, kOuterX, 88, "S16_2_84", "117" },
+};
+
+// The letter right of an amount line's field; the French page letters its
+// amounts differently.
+struct AmountLetter {
+  std::string_view field;
+  std::string_view label;
+  std::string_view letter;
+  std::string_view frLetter;
+};
+
+constexpr AmountLetter kLetters[] = {
+  { "PatronageK", "S16_2_37", "J", "K" },   { "S16_2_2", "S16_2_41", "d", "L" },      { "S16_2_3", "S16_2_45", "e", "M" },
+  { "S16_2_4", "S16_2_47", "f", "N" },      { "PatronageO", "S16_2_49", "g", "O" },   { "S16Line113", "seeLabel896", "K", "K" },
+  { "S16Line114", "seeLabel897", "L", "K" }, { "S16_2_8", "seeLabel898", "M", "K" },   { "S16_2_9", "S16_2_59", "N", "P" },
+  { "S16_2_10", "seeLabel899", "h", "O" },  { "S16_2_11", "seeLabel900", "i", "O" },  { "S16_2_13", "S16_2_64", "O", "Q" },
+  { "S16Line115", "seeLabel902", "P", "Q" }, { "S16Line116", "S16_2_76", "Q", "R" },  { "S16_2_18", "S16_2_79", "R", "S" },
+  { "S16_2_19", "S16_2_81", "S", "T" },     { "S16_2_20", "seeLabel903", "T", "T" },  { "S16_2_21", "seeLabel904", "U", "T" },
+  { "CFPatronage", "seeLabel906", "V", "T" },
 };
 
 constexpr SectionHead kHeads[] = {
@@ -126,6 +145,10 @@ void amountLines(PageBuilder& g) {
                .text = line.number, .frText = line.number, .hAlign = 3});
     }
     g.line({.from = {line.x, fieldY + 15}, .to = {line.x + 81, fieldY + 15}});
+    for (const AmountLetter& l : kLetters) {
+      if (l.field != line.field) continue;
+      g.label({.name = l.label, .at = {line.x == kInnerX ? 615 : 754, fieldY}, .size = {15, 15}, .text = l.letter, .frText = l.frLetter});
+    }
   }
   for (const SectionHead& head : kHeads) {
     g.label({.name = head.label, .at = {kTextX, head.y}, .size = {700, 15}, .font = Fonts::Font2(), .text = head.text, .frText = head.frText});

@@ -89,4 +89,89 @@ TEST(SchedulesNineToSixteenPages, ScheduleFourteenTable) {
   EXPECT_EQ(cells[std::make_pair(1, 2)], "S14_38");
 }
 
+// Where a field or drop-down stands: left edge, right edge and top.
+struct Place {
+  int left;
+  int right;
+  int top;
+};
+
+Place placeOf(const morvane::Page& page, const std::string& name) {
+  const morvane::Element* element = page.find(name);
+  if (element == nullptr) return {-1, -1, -1};
+  if (const auto* field = element->argsAs<morvane::UserEntryFieldArgs>()) return {field->X, field->X + field->Width, field->Y};
+  if (const auto* combo = element->argsAs<morvane::ComboboxArgs>()) return {combo->X, combo->X + combo->Width, combo->Y};
+  return {-1, -1, -1};
+}
+
+// An amount's letter stands on its field's row just right of it, and the
+// French page may letter the amount differently.
+TEST(SchedulesNineToSixteenPages, ScheduleSixteenAmountLetters) {
+  struct LetterCase {
+    const char* page;
+    const char* label;
+    const char* field;
+    const char* english;
+    const char* french;
+  };
+  // clang-format off
+  const LetterCase cases[] = {
+    {"S16",   "S16_90",      "S16Line109",  "C", "C"},
+    {"S16",   "S16_102",     "S16Line209",  "E", "E"},
+    {"S16",   "S16_129",     "PatronageJ",  "I", "I"},
+    {"S16",   "seeLabel890", "PatronageC",  "a", "D"},
+    {"S16",   "seeLabel892", "PatronageE",  "c", "D"},
+    {"S16_2", "S16_2_37",    "PatronageK",  "J", "K"},
+    {"S16_2", "S16_2_41",    "S16_2_2",     "d", "L"},
+    {"S16_2", "S16_2_64",    "S16_2_13",    "O", "Q"},
+    {"S16_2", "seeLabel906", "CFPatronage", "V", "T"},
+  };
+  // clang-format on
+  for (const LetterCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    BuiltPage built(c.page);
+    ASSERT_NE(built.page, nullptr);
+    const morvane::Element* element = built.page->find(c.label);
+    ASSERT_NE(element, nullptr);
+    const auto* label = element->argsAs<morvane::LabelArgs>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text, c.english);
+    EXPECT_EQ(label->FrText, c.french);
+    const Place field = placeOf(*built.page, c.field);
+    EXPECT_GE(label->X, field.right);
+    EXPECT_LE(label->X, field.right + 8);
+    EXPECT_EQ(label->Y, field.top);
+  }
+}
+
+// Each row's city, province, country and postal-code cells carry their
+// caption right under them, in both languages.
+TEST(SchedulesNineToSixteenPages, ScheduleFifteenAddressCaptions) {
+  BuiltPage built("S15");
+  ASSERT_NE(built.page, nullptr);
+  struct Caption {
+    char suffix;
+    const char* english;
+    const char* french;
+  };
+  const Caption captions[] = {{'b', "City", "Ville"}, {'c', "Province", "Province"}, {'e', "Country", "Pays"}, {'d', "Postal Code", "Code postal"}};
+  for (int row = 1; row <= 4; ++row) {
+    int found = 0;
+    for (const Caption& caption : captions) {
+      const std::string cell = "S15Line500" + std::to_string(row) + caption.suffix;
+      SCOPED_TRACE(cell);
+      const Place place = placeOf(*built.page, cell);
+      ASSERT_GE(place.left, 0);
+      for (const morvane::Element& element : built.page->elements()) {
+        const auto* label = element.argsAs<morvane::LabelArgs>();
+        if (label == nullptr || label->X != place.left || label->Y <= place.top || label->Y > place.top + 28) continue;
+        EXPECT_EQ(label->Text, caption.english);
+        EXPECT_EQ(label->FrText, caption.french);
+        ++found;
+      }
+    }
+    EXPECT_EQ(found, 4) << "row " << row;
+  }
+}
+
 }  // namespace s9_to_s16_pages_tests
