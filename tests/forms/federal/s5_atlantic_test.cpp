@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "s5_part2_fixture.h"
+#include "s5_provincial_tax_fixture.h"
 
 namespace s5_atlantic_tests {
 
-using s5_part2_fixture::ProvincialReturn;
+using s5_provincial_tax_fixture::ProvincialReturn;
 using sabrenix::testing::Entry;
 using sabrenix::testing::Expected;
 

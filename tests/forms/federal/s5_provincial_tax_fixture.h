@@ -1,4 +1,4 @@
-// A small return for the provincial blocks of Schedule 5 Part 2: the built
+// A small return for the provincial and territorial tax blocks of Schedule 5: the built
 // Schedule 5 pages and T2 page 8, with keyed-in stand-ins for the
 // identification and T2 flags and for the provincial schedules whose
 // amounts the blocks gather.
@@ -10,7 +10,7 @@
 #include "sabrenix.h"
 #include "stand_in_pages.h"
 
-namespace s5_part2_fixture {
+namespace s5_provincial_tax_fixture {
 
 using StandInPage = morvane::testing::StandInPage<11>;
 
@@ -80,7 +80,7 @@ struct ProvincialReturn : sabrenix::testing::KeyedReturn {
   explicit ProvincialReturn(int province) {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kReadPages>(*this);
-    // Required, so that Part 1 never takes a stand-in out of the return
+    // Required, so that the allocation page never takes a stand-in out of the return
     // while the jurisdiction's entries are being keyed.
     for (const StandInPage& page : kReadPages) {
       package.addForm(page.id, {page.id}, false, true);
@@ -97,4 +97,4 @@ struct ProvincialReturn : sabrenix::testing::KeyedReturn {
   }
 };
 
-}  // namespace s5_part2_fixture
+}  // namespace s5_provincial_tax_fixture

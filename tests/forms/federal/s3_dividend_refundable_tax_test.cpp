@@ -8,7 +8,7 @@
 
 #include "s3_fixture.h"
 
-namespace s3_part4_tests {
+namespace s3_dividend_refundable_tax_tests {
 
 using s3_fixture::DividendsReturn;
 
@@ -187,9 +187,9 @@ TEST(PartIVTax, OddConnectedPayerFiguresGiveFiniteAmounts) {
             {"S3_2", "DivCreditAfter2", "300"}, {"S3_2", "S3A_Line280_2", "0"}});
 }
 
-}  // namespace s3_part4_tests
+}  // namespace s3_dividend_refundable_tax_tests
 
-namespace s3_part4_tests {
+namespace s3_dividend_refundable_tax_tests {
 
 // Eight portfolio rows push the two connected rows onto both copies; the
 // ERDTOH amount T2 page 7 takes from the last copy covers both.
@@ -211,9 +211,9 @@ TEST(PartIVTax, TheErdtohAmountCoversConnectedRowsOfEveryCopy) {
   r.expect({{"T2_6_2", "RDTOHLineL", "11500"}});
 }
 
-}  // namespace s3_part4_tests
+}  // namespace s3_dividend_refundable_tax_tests
 
-namespace s3_part4_tests {
+namespace s3_dividend_refundable_tax_tests {
 
 // A connected payer cannot refund more than the taxable dividends it paid:
 // column I above column H on any row flags that row's copy.
@@ -261,4 +261,4 @@ TEST(PartIVTax, TheRefundCheckFlagsOnlyTheCopyWhoseRowIsAbove) {
   EXPECT_EQ(r.amount("S3_2", "S3_2RefundHigher", 1), morvane::Decimal(1));
 }
 
-}  // namespace s3_part4_tests
+}  // namespace s3_dividend_refundable_tax_tests
