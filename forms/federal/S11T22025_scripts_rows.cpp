@@ -2,6 +2,7 @@
 // code, its section 85 No box and code, and whether it is incomplete.
 #include "federal/S11T22025.h"
 #include "morvane/script/context.h"
+#include "frame/bound_element_scripts.h"
 
 namespace sabrenix {
 
@@ -10,12 +11,8 @@ using morvane::ExecutionContext;
 
 namespace {
 
-void assignFlag(ExecutionContext& ctx, bool value) {
-  ctx.AssignBool("S11", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignAmount(ExecutionContext& ctx, const Decimal& value) {
-  ctx.Assign("S11", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
+using bound_element::assignFlag;
+using bound_element::assignAmount;
 
 // Line 550 as filed: 1 section 85 applies, 2 it does not, 0 not answered or no
 // relationship code on the row.

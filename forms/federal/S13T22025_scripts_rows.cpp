@@ -5,6 +5,7 @@
 
 #include "federal/S13T22025.h"
 #include "morvane/script/context.h"
+#include "frame/bound_element_scripts.h"
 
 namespace sabrenix {
 
@@ -13,15 +14,9 @@ using morvane::ExecutionContext;
 
 namespace {
 
-void assignFlag(ExecutionContext& ctx, bool value) {
-  ctx.AssignBool("S13", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignAmount(ExecutionContext& ctx, const Decimal& value) {
-  ctx.Assign("S13", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignText(ExecutionContext& ctx, const std::string& value) {
-  ctx.AssignStr("S13", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
+using bound_element::assignFlag;
+using bound_element::assignAmount;
+using bound_element::assignText;
 
 // The e-file takes a description in pieces: this is characters 61 to 120,
 // then "*" and characters 121 to 175 when the text runs on; empty up to 60.

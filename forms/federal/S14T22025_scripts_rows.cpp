@@ -4,6 +4,7 @@
 
 #include "federal/S14T22025.h"
 #include "morvane/script/context.h"
+#include "frame/bound_element_scripts.h"
 
 namespace sabrenix {
 
@@ -12,15 +13,9 @@ using morvane::ExecutionContext;
 
 namespace {
 
-void assignFlag(ExecutionContext& ctx, bool value) {
-  ctx.AssignBool("S14", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignAmount(ExecutionContext& ctx, const Decimal& value) {
-  ctx.Assign("S14", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignText(ExecutionContext& ctx, const std::string& value) {
-  ctx.AssignStr("S14", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
+using bound_element::assignFlag;
+using bound_element::assignAmount;
+using bound_element::assignText;
 
 // A text padded with spaces, or cut, to exactly `width` characters.
 std::string filled(ExecutionContext& ctx, const std::string& text, double width) {

@@ -4,6 +4,7 @@
 #include "federal/S16_2T22025.h"
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
+#include "frame/bound_element_scripts.h"
 
 namespace sabrenix {
 
@@ -14,9 +15,7 @@ namespace {
 
 Decimal notBelowZero(ExecutionContext& ctx, const Decimal& amount) { return ctx.Maximum(0.0, {amount}); }
 
-void assignAmount(ExecutionContext& ctx, const Decimal& value) {
-  ctx.Assign("S16_2", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
+using bound_element::assignAmount;
 
 }  // namespace
 

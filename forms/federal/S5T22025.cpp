@@ -95,11 +95,6 @@ constexpr int kColumnRulesX[] = { 177, 291, 379, 493, 588 };
 constexpr int kHeadingBottomY = 290;
 constexpr int kAmountWidth = 81;
 
-// The inverted box of a line number.
-void lineBox(PageBuilder& g, At at, std::string_view line) {
-  g.label({.at = at, .size = {26, 16}, .font = Fonts::Font2(), .inverted = true, .text = line, .frText = line, .hAlign = 2});
-}
-
 // The rule under an amount of the table.
 void amountRule(PageBuilder& g, int x, int y) { g.line({.from = {x, y + 17}, .to = {x + kAmountWidth, y + 17}}); }
 
@@ -118,7 +113,7 @@ void addHeading(PageBuilder& g) {
   g.line({.from = {624, 106}, .to = {777, 106}});
   g.label({.at = {50, 116}, .size = {520, 16}, .text = "Enter the regulation that applies (402 to 413) from page 1.",
            .frText = "Inscrire l'article du Règlement qui s'applique (402 à 413)"});
-  lineBox(g, {580, 116}, "100");
+  lineNumberBox(g, {580, 116}, "100", {26, 16});
 }
 
 void addTableLabels(PageBuilder& g) {
@@ -144,16 +139,16 @@ void addTableLabels(PageBuilder& g) {
     if (twoLineFrench) {
       g.label({.at = {kCaptionX, y + 10}, .size = {kCaptionWidth, 12}, .frSize = Size{60, 12}, .font = Fonts::Font7(), .text = "", .frText = "côtière N.-E."});
     }
-    lineBox(g, {kBoxLineX, y}, labels.boxLine);
+    lineNumberBox(g, {kBoxLineX, y}, labels.boxLine, {26, 16});
     g.label({.at = {kBoxLineX + 28, y}, .size = {10, 16}, .font = Fonts::Font7(), .text = "1", .frText = "1"});
-    lineBox(g, {kSalariesLineX, y}, labels.salariesLine);
-    lineBox(g, {kRevenueLineX, y}, labels.revenueLine);
+    lineNumberBox(g, {kSalariesLineX, y}, labels.salariesLine, {26, 16});
+    lineNumberBox(g, {kRevenueLineX, y}, labels.revenueLine, {26, 16});
     g.line({.from = {kCaptionX, y + 20}, .to = {kColumnRulesX[0] - 1, y + 20}});
     for (int x : kAmountColumnsX) amountRule(g, x, y);
   }
   g.label({.at = {kCaptionX, kTotalY}, .size = {60, 16}, .font = Fonts::Font4(), .text = "Total", .frText = "Total"});
-  lineBox(g, {kSalariesLineX, kTotalY}, "129");
-  lineBox(g, {kRevenueLineX, kTotalY}, "169");
+  lineNumberBox(g, {kSalariesLineX, kTotalY}, "129", {26, 16});
+  lineNumberBox(g, {kRevenueLineX, kTotalY}, "169", {26, 16});
   g.label({.at = {kSalariesX + 34, kTotalY + 18}, .size = {12, 14}, .frSize = Size{14, 14}, .font = Fonts::Font2(), .text = "G", .frText = "I"});
   g.label({.at = {kRevenueX + 34, kTotalY + 18}, .size = {12, 14}, .frSize = Size{14, 14}, .font = Fonts::Font2(), .text = "H", .frText = "J"});
   for (int x : kAmountColumnsX) amountRule(g, x, kTotalY);

@@ -106,11 +106,6 @@ bool isCertificateLine(std::string_view line) {
   return false;
 }
 
-// The inverted box of a line number.
-void lineBox(PageBuilder& g, At at, std::string_view line) {
-  g.label({.at = at, .size = {28, 16}, .font = Fonts::Font2(), .inverted = true, .text = line, .frText = line, .hAlign = 2});
-}
-
 void addLabels(PageBuilder& g) {
   g.label({.at = {52, 8}, .size = {560, 18}, .font = Fonts::Font4(), .text = "Part 2:  Provincial and territorial tax payable, tax credits and rebates",
            .frText = "Section 2 : Crédits et dégrèvements d'impôts provinciaux et territoriaux"});
@@ -132,7 +127,7 @@ void addLabels(PageBuilder& g) {
     } else {
       g.label({.at = {kCaptionX, row.y}, .size = {captionRight - kCaptionX, row.height}, .text = row.text, .frText = row.frText, .underline = !row.line.empty()});
     }
-    if (!row.line.empty()) lineBox(g, {lineX, fieldY}, row.line);
+    if (!row.line.empty()) lineNumberBox(g, {lineX, fieldY}, row.line);
     if (!row.letter.empty()) g.label({.at = {kLetterX, fieldY}, .size = {22, 16}, .text = row.letter, .frText = row.frLetter, .hAlign = 2});
     if (!isCertificateLine(row.line)) g.line({.from = {x, fieldY + 16}, .to = {x + 81, fieldY + 16}});
   }

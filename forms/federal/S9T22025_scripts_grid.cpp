@@ -5,6 +5,7 @@
 
 #include "federal/S9T22025.h"
 #include "morvane/script/context.h"
+#include "frame/bound_element_scripts.h"
 
 namespace sabrenix {
 
@@ -30,12 +31,8 @@ double listedCopy(ExecutionContext& ctx) {
 
 bool isEmptyRow(double copy) { return copy == -1; }
 
-void assignText(ExecutionContext& ctx, const std::string& value) {
-  ctx.AssignStr("S9", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignAmount(ExecutionContext& ctx, const Decimal& value) {
-  ctx.Assign("S9", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
+using bound_element::assignText;
+using bound_element::assignAmount;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "federal/S9T22025.h"
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
+#include "frame/bound_element_scripts.h"
 
 namespace sabrenix {
 
@@ -13,15 +14,9 @@ using morvane::ExecutionContext;
 
 namespace {
 
-void assignFlag(ExecutionContext& ctx, bool value) {
-  ctx.AssignBool("S9", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignAmount(ExecutionContext& ctx, const Decimal& value) {
-  ctx.Assign("S9", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
-void assignText(ExecutionContext& ctx, const std::string& value) {
-  ctx.AssignStr("S9", ctx.boundElementName(), ctx.CurrentMultiple(), value);
-}
+using bound_element::assignFlag;
+using bound_element::assignAmount;
+using bound_element::assignText;
 
 bool isFirstCopy(ExecutionContext& ctx, const Decimal& copyNumber) { return ctx.equals(copyNumber, 1.0); }
 

@@ -24,4 +24,9 @@ const morvane::builder::PageStyle& taxPageStyle() {
   return style;
 }
 
+void lineNumberBox(PageBuilder& g, At at, std::string_view number, Size size) {
+  g.label({.at = at, .size = size, .font = TaxFontsT22025::Font2(), .inverted = true, .text = number, .frText = number,
+           .hAlign = 2});
+}
+
 }  // namespace sabrenix

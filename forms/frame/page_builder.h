@@ -2,6 +2,7 @@
 // library's usual fonts, formatters and colours.
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "morvane/script/page_builder.h"
@@ -25,5 +26,9 @@ class PageBuilder : public morvane::builder::PageBuilder {
   PageBuilder(morvane::Document& doc, morvane::PageDocumentArgs description)
       : morvane::builder::PageBuilder(doc, taxPageStyle(), std::move(description)) {}
 };
+
+/// The inverted box beside an amount that shows its line number, in Font2,
+/// reading the same in both languages.
+void lineNumberBox(PageBuilder& g, At at, std::string_view number, Size size = {28, 16});
 
 }  // namespace sabrenix
