@@ -13,21 +13,8 @@ using s12_fixture::Schedule12Return;
 using sabrenix::testing::Entry;
 using sabrenix::testing::Expected;
 
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  std::vector<Expected> expected;
-};
-
-void runCases(const std::vector<Case>& cases) {
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    Schedule12Return r;
-    r.key(row.entries);
-    r.calculate();
-    r.expect(row.expected);
-  }
-}
+using Case = sabrenix::testing::KeyedCase;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<Schedule12Return>;
 
 TEST(Schedule12Pools, ExplorationExpense) {
   runCases({

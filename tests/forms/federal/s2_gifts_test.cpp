@@ -14,21 +14,8 @@ using s2_fixture::DonationsReturn;
 using sabrenix::testing::Entry;
 using sabrenix::testing::Expected;
 
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  std::vector<Expected> expected;
-};
-
-void runCases(const std::vector<Case>& cases) {
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    DonationsReturn r;
-    r.key(row.entries);
-    r.calculate();
-    r.expect(row.expected);
-  }
-}
+using Case = sabrenix::testing::KeyedCase;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<DonationsReturn>;
 
 TEST(CulturalAndEcologicalGifts, AppliedAfterTheCharitableDonations) {
   runCases({

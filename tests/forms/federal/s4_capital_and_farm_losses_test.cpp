@@ -17,21 +17,8 @@ using s4_fixture::LossReturn;
 using sabrenix::testing::Entry;
 using sabrenix::testing::Expected;
 
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  std::vector<Expected> expected;
-};
-
-void runCases(const std::vector<Case>& cases) {
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    LossReturn r;
-    r.key(row.entries);
-    r.calculate();
-    r.expect(row.expected);
-  }
-}
+using Case = sabrenix::testing::KeyedCase;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<LossReturn>;
 
 TEST(CapitalLosses, AppliedAgainstTheYearsGainAtTheInclusionRate) {
   runCases({

@@ -13,21 +13,8 @@ using s6_fixture::CapitalGainsReturn;
 using sabrenix::testing::Entry;
 using sabrenix::testing::Expected;
 
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  std::vector<Expected> expected;
-};
-
-void runCases(const std::vector<Case>& cases) {
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    CapitalGainsReturn r;
-    r.key(row.entries);
-    r.calculate();
-    r.expect(row.expected);
-  }
-}
+using Case = sabrenix::testing::KeyedCase;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<CapitalGainsReturn>;
 
 TEST(Schedule6Bonds, RowsRowSixAndAmountC) {
   // Row 1: 10,200 - 9,800 - 150 = 250; the worksheet's other rows:

@@ -14,21 +14,8 @@ using s6_fixture::CapitalGainsReturn;
 using sabrenix::testing::Entry;
 using sabrenix::testing::Expected;
 
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  std::vector<Expected> expected;
-};
-
-void runCases(const std::vector<Case>& cases) {
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    CapitalGainsReturn r;
-    r.key(row.entries);
-    r.calculate();
-    r.expect(row.expected);
-  }
-}
+using Case = sabrenix::testing::KeyedCase;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<CapitalGainsReturn>;
 
 TEST(Schedule6Shares, RowsGainsAndAmountA) {
   runCases({

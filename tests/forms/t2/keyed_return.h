@@ -52,4 +52,24 @@ struct KeyedReturn : morvane::testing::TestReturn {
   }
 };
 
+/// A named case of a calculation table: entries keyed into a fresh return and
+/// the amounts expected after a full calculation.
+struct KeyedCase {
+  const char* name;
+  std::vector<Entry> entries;
+  std::vector<Expected> expected;
+};
+
+/// Runs each case on a fresh `Return` (a KeyedReturn built without arguments).
+template <class Return>
+void runKeyedCases(const std::vector<KeyedCase>& cases) {
+  for (const KeyedCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    Return r;
+    r.key(row.entries);
+    r.calculate();
+    r.expect(row.expected);
+  }
+}
+
 }  // namespace sabrenix::testing

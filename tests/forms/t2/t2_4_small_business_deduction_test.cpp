@@ -74,21 +74,8 @@ struct DeductionReturn : testing::KeyedReturn {
 
 };
 
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  std::vector<Expected> expected;
-};
-
-void runCases(const std::vector<Case>& cases) {
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    DeductionReturn r;
-    r.key(row.entries);
-    r.calculate();
-    r.expect(row.expected);
-  }
-}
+using Case = sabrenix::testing::KeyedCase;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<DeductionReturn>;
 
 // Income from an active business on Schedule 7 and taxable income, the
 // figures most cases start from, then the case's own entries.
