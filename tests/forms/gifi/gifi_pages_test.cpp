@@ -17,6 +17,7 @@
 #include "morvane/script/package_data.h"
 #include "frame/styles/TaxFormatsT22025.h"
 #include "morvane/document/page.h"
+#include "gifi_elements.h"
 #include "page_checks.h"
 
 namespace sabrenix {
@@ -56,14 +57,8 @@ const PageRow kPages[] = {
 };
 // clang-format on
 
-const morvane::UserEntryFieldArgs& fieldArgs(const Element& element) {
-  return *element.argsAs<morvane::UserEntryFieldArgs>();
-}
-
-bool isTextField(const Element& element) {
-  const morvane::Formatter* format = element.formatter();
-  return format == Formats::TextFormatter1() || format == Formats::TextFormatter2();
-}
+using gifi_elements::fieldArgs;
+using gifi_elements::isTextField;
 
 TEST(GifiPages, DescriptionsAndElementCounts) {
   for (const PageRow& row : kPages) {

@@ -17,6 +17,7 @@
 #include "morvane/document/page.h"
 #include "morvane/recalc/calculator.h"
 #include "morvane/script/package_data.h"
+#include "gifi_elements.h"
 #include "page_checks.h"
 
 namespace sabrenix {
@@ -55,14 +56,8 @@ const IncomePageRow kIncomePages[] = {
 };
 // clang-format on
 
-const morvane::UserEntryFieldArgs& fieldArgs(const Element& element) {
-  return *element.argsAs<morvane::UserEntryFieldArgs>();
-}
-
-bool isText(const Element& element) {
-  const morvane::Formatter* format = element.formatter();
-  return format == Formats::TextFormatter1() || format == Formats::TextFormatter2();
-}
+using gifi_elements::fieldArgs;
+using gifi_elements::isTextField;
 
 TEST(GifiIncomePages, DescriptionsAndRules) {
   for (const IncomePageRow& row : kIncomePages) {
@@ -109,7 +104,7 @@ TEST(GifiIncomePages, EveryAmountFollowsThePattern) {
       const morvane::UserEntryFieldArgs& args = fieldArgs(element);
       EXPECT_GT(args.TabIndex, lastTab);
       lastTab = args.TabIndex;
-      if (isText(element)) continue;
+      if (isTextField(element)) continue;
       EXPECT_TRUE(rules.contains({args.X, args.Y + 15, args.X + args.Width})) << "no rule under the field";
       if (args.Width != 116) continue;
       amounts[element.name()] = &element;
