@@ -128,7 +128,7 @@ void addHead(PageBuilder& g) {
   g.label({.at = {47, 122}, .size = {580, 15}, .font = Fonts::Font7(), .text = "Net income (loss) after taxes and extraordinary items per financial statements",
            .frText = "Revenu net (perte nette) après impôt et éléments extraordinaires selon les états financiers", .underline = true});
   amountLetter(g, 754, 121, "A");
-  g.label({.at = {48, 139}, .size = {32, 15}, .frSize = Size{70, 15}, .font = Fonts::Font7(), .text = "Add", .frText = "Additionnez :"});
+  g.label({.at = {48, 139}, .size = {32, 15}, .frSize = Size{50, 15}, .font = Fonts::Font7(), .text = "Add", .frText = "Ajoutez :"});
 }
 
 void addTotalsLabels(PageBuilder& g) {
@@ -139,7 +139,7 @@ void addTotalsLabels(PageBuilder& g) {
   lineBox(g, 500, {500, kLine500Y});
   g.label({.at = {48, kAmountBY}, .size = {580, 15}, .font = Fonts::Font7(), .text = "Amount A plus line 500", .frText = "Montant A plus ligne 500", .hAlign = 3});
   amountLetter(g, 754, kAmountBY, "B");
-  g.label({.at = {47, 705}, .size = {50, 15}, .frSize = Size{70, 15}, .font = Fonts::Font7(), .text = "Deduct", .frText = "Déduisez :"});
+  g.label({.at = {47, 705}, .size = {50, 15}, .font = Fonts::Font7(), .text = "Deduct", .frText = "Déduisez :"});
 }
 
 void addNetIncomeLabels(PageBuilder& g) {
