@@ -29,6 +29,8 @@
 #include "federal/S7T22025.h"
 #include "federal/S7_1aT22025.h"
 #include "federal/S7_1bT22025.h"
+#include "federal/S7_2T22025.h"
+#include "federal/S7_3T22025.h"
 #include "federal/S7_4T22025.h"
 #include "federal/S7_WorkChartT22025.h"
 #include "federal/S3AT22025.h"
@@ -261,6 +263,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S7", sabrenix::S7T22025::designatedSourceField},
       {"S7_1a", sabrenix::S7_1aT22025::designatedSourceField},
       {"S7_1b", sabrenix::S7_1bT22025::designatedSourceField},
+      {"S7_2", sabrenix::S7_2T22025::designatedSourceField},
+      {"S7_3", sabrenix::S7_3T22025::designatedSourceField},
       {"S7_4", sabrenix::S7_4T22025::designatedSourceField},
       {"S7_WorkChart", sabrenix::S7_WorkChartT22025::designatedSourceField},
       {"S6", sabrenix::S6T22025::designatedSourceField},

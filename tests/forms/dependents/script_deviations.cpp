@@ -10,6 +10,15 @@ namespace dependents_testing {
 constexpr std::string_view kRefundCheck =
     "the check of a connected payer's dividend refund above the taxable dividends it paid compares column I with column H";
 
+// Schedule 7 page 2's checks of a share above the partnership's income and of
+// more limit assigned than a row has, and page 3's of a negative assignment.
+constexpr std::string_view kShareCheck =
+    "the check of a corporation's share above the partnership's whole income compares lines 300 and 310 of every row";
+constexpr std::string_view kAssignedLimitCheck =
+    "the check of more business limit assigned than a partnership row has reads the limit of every row";
+constexpr std::string_view kNegativeLimitCheck =
+    "the check of a negative business limit assigned reads lines 420 and 440 of every row";
+
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
     {"S3_2", "S3A_187", "S3_2 S3_2RefundHigher", "", kRefundCheck},
@@ -231,6 +240,31 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S7", "S7Line032SInv", "S16 S16_37", "",
      "Schedule 16's page function brings Schedule 7 into the return while patronage dividends are paid, so it "
      "answers to Schedule 7's designated source field like the other pages that include it"},
+    {"S7_2", "S7_2_9", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_10", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_15", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_16", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_21", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_22", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_27", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_28", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_33", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "S7_2_34", "S7_2 ShareAboveTotal", "", kShareCheck},
+    {"S7_2", "seeCalc45", "S7_2 AssignedAboveLimit", "", kAssignedLimitCheck},
+    {"S7_2", "seeCalc46", "S7_2 AssignedAboveLimit", "", kAssignedLimitCheck},
+    {"S7_2", "seeCalc48", "S7_2 AssignedAboveLimit", "", kAssignedLimitCheck},
+    {"S7_2", "seeCalc49", "S7_2 AssignedAboveLimit", "", kAssignedLimitCheck},
+    {"S7_2", "seeCalc50", "S7_2 AssignedAboveLimit", "", kAssignedLimitCheck},
+    {"S7_3", "S7Line420_1", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line440_1", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line420_2", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line440_2", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line420_3", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line440_3", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line420_4", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line440_4", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line420_5", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
+    {"S7_3", "S7Line440_5", "S7_3 NegativeAssignedLimit", "", kNegativeLimitCheck},
   };
 }
 // clang-format on

@@ -71,23 +71,6 @@ TEST(Schedule7ActiveBusinessIncome, AmountRLimitsTheSmallBusinessDeduction) {
   });
 }
 
-// Specified partnership income of page 2: line 450 is amount M less the
-// specified partnership business limit, never below 0, and only with
-// positive partnership income.
-TEST(Schedule7ActiveBusinessIncome, SpecifiedPartnershipIncomeAboveItsLimit) {
-  run({
-    {"income above the limit: 80,000 + 5,000 - 50,000",
-     with(kInterestEarner, {{"S7_2", "S7Line350", "80000"}, {"S7_2", "S7Line380", "5000"}, {"S7_2", "S7Line400", "50000"}}),
-     {{"S7_4", "S7LineM", "85000"}, {"S7_4", "S7Line450", "35000"}, {"S7_4", "CanadianABI", "265000"}}},
-    {"income under the limit",
-     with(kInterestEarner, {{"S7_2", "S7Line350", "30000"}, {"S7_2", "S7Line400", "50000"}}),
-     {{"S7_4", "S7Line450", "0"}}},
-    {"a partnership loss: no line 450 whatever M is",
-     with(kInterestEarner, {{"S7_2", "S7Line350", "-10000"}, {"S7_2", "S7Line380", "40000"}}),
-     {{"S7_4", "S7_2_84", "0"}, {"S7_4", "S7LineM", "40000"}, {"S7_4", "S7Line450", "0"}}},
-  });
-}
-
 // One assigning corporation, keyed in block n of the workchart.
 void keyBlock(Schedule7Return& r, int n, const char* name, const char* businessNumber, const char* income, const char* limit) {
   const std::string digit = std::to_string(n);

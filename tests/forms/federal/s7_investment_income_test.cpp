@@ -110,9 +110,10 @@ TEST(Schedule7InvestmentIncome, TheScheduleCountsAndPrintsOnlyWhenItIsUsed) {
     {"a property loss alone counts (any amount other than 0)",
      {{"T2_3", "Line300", "100000"}, {"S7_WorkChart", "S7Line082DE", "-5"}},
      {{"S7", "IncludeT2S7", "1"}}},
+    // A negative line 370 makes line 390, and so line 400 of page 2, -10.
     {"a negative partnership business limit alone does not count",
-     {{"T2_3", "Line300", "100000"}, {"S7_2", "S7Line400", "-10"}},
-     {{"S7", "IncludeT2S7", "0"}, {"S7", "seeFunctionField1", "1"}}},
+     {{"T2_3", "Line300", "100000"}, {"S7_WorkChart", "S7Line370DE", "-10"}},
+     {{"S7_2", "S7Line400", "-10"}, {"S7", "IncludeT2S7", "0"}, {"S7", "seeFunctionField1", "1"}}},
     {"another private corporation with property income",
      {{"System", "CompanyType", "2"}, {"T2_3", "Line300", "100000"}, {"S7_WorkChart", "S7Line032DE", "5000"}},
      {{"S7", "IncludeT2S7", "0"}, {"S7", "seeFunctionField1", "0"}}},

@@ -131,6 +131,104 @@ TEST_F(Schedule7PrintPage, DescribesThePageOverTheFormImage) {
   EXPECT_GT(morvane::testing::expectScriptsFoundBySelector(registry, *page), 15u);
 }
 
+// Every visible field of a page is calculated, never a tab stop, and takes as
+// tab index its place in the drawing order, hidden elements counted.
+void expectTabIndexIsDrawingPlace(const morvane::Page& page) {
+  int place = 0;
+  for (const Element& element : page.elements()) {
+    ++place;
+    const auto* field = element.argsAs<morvane::UserEntryFieldArgs>();
+    if (field == nullptr) continue;
+    SCOPED_TRACE(element.name());
+    EXPECT_EQ(field->TabIndex, place);
+    EXPECT_FALSE(field->DataEntry);
+    EXPECT_FALSE(field->TabStop);
+  }
+}
+
+// Table keys as passed: group, column, origin, record.
+void expectCell(const morvane::Page& page, std::string_view name, const morvane::TableCell& expected) {
+  SCOPED_TRACE(name);
+  const Element* element = find(page, name);
+  ASSERT_NE(element, nullptr);
+  const morvane::TableCell* cell = element->tableCell();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(std::make_tuple(cell->DataGroupName, cell->FieldIndex, cell->GroupOrigin, cell->RecordNumber),
+            std::make_tuple(expected.DataGroupName, expected.FieldIndex, expected.GroupOrigin, expected.RecordNumber));
+}
+
+class Schedule7Page2 : public sabrenix::testing::BuiltPageTest {
+ protected:
+  Schedule7Page2() : BuiltPageTest("S7_2") {}
+};
+
+TEST_F(Schedule7Page2, DescribesThePartnershipRowsInDrawingOrder) {
+  const morvane::PageDocumentArgs& d = page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.Width, d.Height, d.PrnDepth, d.PrintSelector, d.PdfFile, d.PdfIndex, d.Title, d.HelpID),
+            std::make_tuple("S7_2", 816, 1054, 1056, "S7_2_96", "T2S7E.pdf", 3, "S7 page 2", "87000006"));
+  EXPECT_FALSE(page->hasDiagnostics());
+  // The form's 158 elements and the two conditions the diagnostics show.
+  EXPECT_EQ(static_cast<int>(page->elements().size()), 158 + 2);
+  EXPECT_EQ(count(ElementKind::PageFunction), 3);
+  expectTabIndexIsDrawingPlace(*page);
+  expectElements(*page, {
+    {"seePageFunctionField13", 'F', 0,   "",                                                  Formats::DefaultFormatter1()},
+    {"Partnership1",           'C', 16,  "SpecifiedPartnerIncome_workchart.Partnership_Name", Formats::TextFormatter1()},
+    {"Partnership2",           'C', 23,  "",                                                  Formats::TextFormatter1()},
+    {"S7_2_10",                'C', 19,  "",                                                  Formats::CurrencyFormatter14()},
+    {"S7_Line311_1",           'H', 0,   "",                                                  Formats::DefaultFormatter1()},
+    {"S7_2_40",                'C', 53,  "",                                                  Formats::NumericFormatter1()},
+    {"S7Line350",              'C', 73,  "",                                                  Formats::CurrencyFormatter10()},
+    {"seeCalc50",              'C', 107, "",                                                  Formats::CurrencyFormatter2()},
+    {"S7Line370",              'C', 116, "S7_WorkChart.S7Line370DE",                          Formats::CurrencyFormatter2()},
+    {"S7Line400",              'C', 126, "",                                                  Formats::CurrencyFormatter2()},
+    {"PFYStart5",              'H', 0,   "",                                                  Formats::DateFormatter2()},
+    {"S7_2_97",                'C', 156, "",                                                  Formats::TextFormatter2()},
+  });
+  // The names' records count down from 5, line 315's count up from 1.
+  expectCell(*page, "Partnership1", {"S7Part2A", 1, true, 5});
+  expectCell(*page, "Partnership5", {"S7Part2A", 1, true, 1});
+  expectCell(*page, "S7_2_38", {"S7Part2B", 1, true, 1});
+  expectCell(*page, "S7_2_62", {"S7Part2B", 1, true, 5});
+  expectCell(*page, "PFYEnd3", {"S7Part2A", 3, false, 0});
+  EXPECT_GT(morvane::testing::expectScriptsFoundBySelector(registry, *page), 150u);
+}
+
+class Schedule7Page3 : public sabrenix::testing::BuiltPageTest {
+ protected:
+  Schedule7Page3() : BuiltPageTest("S7_3") {}
+};
+
+TEST_F(Schedule7Page3, DescribesTheTwoTablesOfMembersInDrawingOrder) {
+  const morvane::PageDocumentArgs& d = page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.Width, d.Height, d.PrnDepth, d.PrintSelector, d.PdfFile, d.PdfIndex, d.Title, d.HelpID),
+            std::make_tuple("S7_3", 1054, 814, 816, "s7_3Print", "T2S7E.pdf", 4, "S7 page 3", "87000006"));
+  EXPECT_FALSE(page->hasDiagnostics());
+  // The form's 108 elements and the condition the diagnostics show.
+  EXPECT_EQ(static_cast<int>(page->elements().size()), 108 + 1);
+  EXPECT_EQ(count(ElementKind::PageFunction), 6);
+  expectTabIndexIsDrawingPlace(*page);
+  expectElements(*page, {
+    {"seePageFunctionField19", 'F', 0,   "",                                Formats::DefaultFormatter1()},
+    {"S7_Line405_1",           'C', 15,  "SPIAssignee.AssigneePartnerName", Formats::TextFormatter1()},
+    {"S7_Line405_2",           'C', 23,  "",                                Formats::TextFormatter1()},
+    {"S7_Line410_1",           'C', 17,  "",                                Formats::FederalBusinessNumberFormatter1()},
+    {"S7_Line416_5",           'C', 53,  "",                                Formats::DateFormatter3()},
+    {"S7Line420_5",            'C', 54,  "",                                Formats::CurrencyFormatter2()},
+    {"S7_Line410rep_1",        'H', 0,   "",                                Formats::TextFormatter1()},
+    {"S7_Line425_1",           'C', 72,  "SPIAssigner.AssignerPartnerName", Formats::TextFormatter1()},
+    {"S7Line440_5",            'C', 101, "",                                Formats::CurrencyFormatter2()},
+    {"s7_3Print",              'H', 0,   "",                                Formats::NumericFormatter2()},
+    {"seeCalc178",             'C', 108, "",                                Formats::TextFormatter2()},
+  });
+  // Member names, numbers and insurance numbers count their records down.
+  expectCell(*page, "S7_Line406_1", {"S7Part2A", 1, true, 24});
+  expectCell(*page, "S7_Line426_5", {"S7Part2A", 1, true, 15});
+  expectCell(*page, "S7_Line411_5", {"S7Part2A", 1, true, 0});
+  expectCell(*page, "S7Line440_1", {"S7Part2A", 5, false, 24});
+  EXPECT_GT(morvane::testing::expectScriptsFoundBySelector(registry, *page), 100u);
+}
+
 TEST(Schedule7FormPages, TheLastPagesCarryOnlyTheirStampAndPrintFlag) {
   for (const char* id : {"S7_1b", "S7_5", "S7_6"}) {
     SCOPED_TRACE(id);
