@@ -69,6 +69,11 @@ TEST(Schedule7InReturn, ACcpcWithInvestmentIncomeKeepsTheScheduleAndItsRefundabl
   r.calculate();
   ASSERT_TRUE(r.holds("S7"));
   EXPECT_TRUE(r.holds("S7_4"));
+  // The partnership pages come with the schedule, one copy without partnerships.
+  ASSERT_TRUE(r.holds("S7_2"));
+  ASSERT_TRUE(r.holds("S7_3"));
+  EXPECT_EQ(r.doc.findForm("S7_2")->copyCount(), 1);
+  EXPECT_EQ(r.amount("S7_2", "S7Line400"), "0");
   EXPECT_EQ(r.amount("T2_3", "Line300"), "600000");
   EXPECT_EQ(r.amount("S7", "AggInvestmentIncome"), "100000");
   EXPECT_EQ(r.amount("S7", "IncludeT2S7"), "1");
