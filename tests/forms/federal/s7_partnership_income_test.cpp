@@ -149,6 +149,24 @@ TEST(Schedule7PartnershipIncome, RowsEdges) {
   }
 }
 
+// The Alberta limits of rows 2 to 5 count the days of the row's fiscal period
+// (from the member's tax year on page 3) within each limit's dates. A period
+// from 1 July 2006 to 30 June 2007: 274 days at 400,000, 91 at 430,000,
+// none at 460,000. A 25 % share: 100,000 x 274 / 365 = 75,068.49 and
+// 107,500 x 91 / 365 = 26,801.37.
+TEST(Schedule7PartnershipIncome, AlbertaLimitsCountTheDaysWithinEachLimitsDates) {
+  Schedule7Return r;
+  r.keyPartnerships({{.name = "First LP", .totalIncome = "1000", .share = "100", .assignedToCorporation = "1"},
+                     {.name = "Second LP", .totalIncome = "1000000", .share = "250000", .assignedToCorporation = "1"}});
+  r.key({{"SPIAssignee", "AssignMemberSDate2", "2006.182"}, {"SPIAssignee", "AssignMemberEDate2", "2007.181"}});
+  r.keyText("SPIAssignee", "AssigneeMembersInstances", "001002");
+  r.calculate();
+  r.expect({{"S7_2", "PFYStart2", "2006.182"}, {"S7_2", "PFYEnd2", "2007.181"},
+            {"S7_2", "S7_2_108", "274"}, {"S7_2", "S7_2_109", "75068"}, {"S7_2", "S7_2_110", "91"},
+            {"S7_2", "S7_2_111", "26801"}, {"S7_2", "S7_2_112", "0"}, {"S7_2", "S7_2_113", "0"},
+            {"S7_2", "S7_2_114", "101869"}, {"S7_2", "S7_2_116", "101869"}});
+}
+
 TEST(Schedule7PartnershipIncome, NamesAreCutForThePageAndKeptWholeForTheFiling) {
   const std::string name(100, 'N');
   Schedule7Return r;
