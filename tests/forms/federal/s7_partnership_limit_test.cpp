@@ -79,6 +79,20 @@ TEST(Schedule7PartnershipLimit, EntriesNameCopiesOfTwoDigits) {
   r.expect({{"S7_3", "S7Line420_1", "7000"}, {"S7_3", "S7Line440_1", "12000"}, {"S7_3", "NegativeAssignedLimit", "0"}});
 }
 
+// A list entry naming a copy the page does not have, or cut short, shows
+// nothing and stops nothing.
+TEST(Schedule7PartnershipLimit, EntriesThatNameNoMemberLeaveTheRowBlank) {
+  Schedule7Return r;
+  r.keyText("SPIAssignee", "AssigneeMembersInstances", "571ab");
+  r.keyText("SPIAssigner", "AssignerMembersInstances", "0");
+  r.calculate();
+  EXPECT_EQ(r.doc.findForm("S7_3")->copyCount(), 1);
+  EXPECT_EQ(r.text("S7_3", "S7_Line405_1"), "");
+  EXPECT_EQ(r.text("S7_3", "S7_Line406_2"), "");
+  EXPECT_EQ(r.text("S7_3", "S7_Line425_1"), "");
+  r.expect({{"S7_3", "S7Line420_1", "0"}, {"S7_3", "S7Line420_2", "0"}, {"S7_3", "S7Line440_1", "0"}});
+}
+
 // The two lists share the page's copies: the longer one decides, whichever of
 // the two requests the engine takes last.
 TEST(Schedule7PartnershipLimit, TheLongerListDecidesTheCopies) {
