@@ -59,7 +59,14 @@ void S7_2T22025::S7_2_nS7Partners_Script(ExecutionContext& ctx) {
 
 // The page reports partnership income: lines 350 to 400 add up above 0.
 void S7_2T22025::S7_2_S7_2_71_Script(ExecutionContext& ctx) {
-  const Decimal total = ctx.Sum("S7_2", {ctx.GetValue("S7_2", "S7Line350"), ctx.GetValue("S7_2", "S7Line370"), ctx.GetValue("S7_2", "S7Line380"), ctx.GetValue("S7_2", "S7Line385"), ctx.GetValue("S7_2", "S7Line390"), ctx.GetValue("S7_2", "S7Line400"), ctx.GetValue("S7_2", "S7Line360")});
+  const Decimal total = ctx.Sum("S7_2", {
+      ctx.GetValue("S7_2", "S7Line350"),
+      ctx.GetValue("S7_2", "S7Line370"),
+      ctx.GetValue("S7_2", "S7Line380"),
+      ctx.GetValue("S7_2", "S7Line385"),
+      ctx.GetValue("S7_2", "S7Line390"),
+      ctx.GetValue("S7_2", "S7Line400"),
+      ctx.GetValue("S7_2", "S7Line360")});
   assignFlag(ctx, ctx.gt(total, 0.0));
 }
 
@@ -92,29 +99,53 @@ void S7_2T22025::S7_2_S7_2_89_Script(ExecutionContext& ctx) {
 
 // This copy's partnership losses: the negative amounts of line 320.
 void S7_2T22025::S7_2_S7_2_91_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.Sum("S7_2", {ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_39")}), ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_45")}), ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_51")}), ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_57")}), ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_63")})}));
+  assignAmount(ctx, ctx.Sum("S7_2", {
+      ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_39")}),
+      ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_45")}),
+      ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_51")}),
+      ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_57")}),
+      ctx.Minimum(0.0, {ctx.GetValue("S7_2", "S7_2_63")})}));
 }
 
 // --- Totals of lines 350 to 400, and the Alberta totals.
 
 // Losses of this copy and the copies before it.
 void S7_2T22025::S7_2_PartnerLosses_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "PartnerLosses"), ctx.GetValue("S7_2", "S7_2_91")));
+  const Decimal thisCopy = ctx.GetValue("S7_2", "S7_2_91");
+  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "PartnerLosses"), thisCopy));
 }
 
 // Line 350: line 320 of every partnership so far.
 void S7_2T22025::S7_2_S7Line350_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "S7Line350"), ctx.Sum("S7_2", {ctx.GetValue("S7_2", "S7_2_39"), ctx.GetValue("S7_2", "S7_2_45"), ctx.GetValue("S7_2", "S7_2_51"), ctx.GetValue("S7_2", "S7_2_57"), ctx.GetValue("S7_2", "S7_2_63")})));
+  const Decimal thisCopy = ctx.Sum("S7_2", {
+      ctx.GetValue("S7_2", "S7_2_39"),
+      ctx.GetValue("S7_2", "S7_2_45"),
+      ctx.GetValue("S7_2", "S7_2_51"),
+      ctx.GetValue("S7_2", "S7_2_57"),
+      ctx.GetValue("S7_2", "S7_2_63")});
+  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "S7Line350"), thisCopy));
 }
 
 // Line 385: the excess amounts of every partnership so far.
 void S7_2T22025::S7_2_S7Line385_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "S7Line385"), ctx.Sum("S7_2", {ctx.GetValue("S7_2", "S7_2_42"), ctx.GetValue("S7_2", "S7_2_48"), ctx.GetValue("S7_2", "S7_2_54"), ctx.GetValue("S7_2", "S7_2_60"), ctx.GetValue("S7_2", "S7_2_66")})));
+  const Decimal thisCopy = ctx.Sum("S7_2", {
+      ctx.GetValue("S7_2", "S7_2_42"),
+      ctx.GetValue("S7_2", "S7_2_48"),
+      ctx.GetValue("S7_2", "S7_2_54"),
+      ctx.GetValue("S7_2", "S7_2_60"),
+      ctx.GetValue("S7_2", "S7_2_66")});
+  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "S7Line385"), thisCopy));
 }
 
 // Line 360: line 340 of every partnership so far.
 void S7_2T22025::S7_2_S7Line360_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "S7Line360"), ctx.Sum("S7_2", {ctx.GetValue("S7_2", "S7_2_43"), ctx.GetValue("S7_2", "S7_2_49"), ctx.GetValue("S7_2", "S7_2_55"), ctx.GetValue("S7_2", "S7_2_61"), ctx.GetValue("S7_2", "S7_2_67")})));
+  const Decimal thisCopy = ctx.Sum("S7_2", {
+      ctx.GetValue("S7_2", "S7_2_43"),
+      ctx.GetValue("S7_2", "S7_2_49"),
+      ctx.GetValue("S7_2", "S7_2_55"),
+      ctx.GetValue("S7_2", "S7_2_61"),
+      ctx.GetValue("S7_2", "S7_2_67")});
+  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "S7Line360"), thisCopy));
 }
 
 // Line 380: the partnership losses as a positive amount.
@@ -139,16 +170,24 @@ void S7_2T22025::S7_2_S7Line400_Script(ExecutionContext& ctx) {
 
 // Line 320 above the Alberta limit, of every partnership so far.
 void S7_2T22025::S7_2_ABLine385_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "ABLine385"), ctx.Sum("S7_2", {ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_39"), ctx.GetValue("S7_2", "S7_2_105"))}),
-                                                                 ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_45"), ctx.GetValue("S7_2", "S7_2_114"))}),
-                                                                 ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_51"), ctx.GetValue("S7_2", "S7_2_123"))}),
-                                                                 ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_57"), ctx.GetValue("S7_2", "S7_2_132"))}),
-                                                                 ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_63"), ctx.GetValue("S7_2", "S7_2_141"))})})));
+  const Decimal thisCopy = ctx.Sum("S7_2", {
+      ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_39"), ctx.GetValue("S7_2", "S7_2_105"))}),
+      ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_45"), ctx.GetValue("S7_2", "S7_2_114"))}),
+      ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_51"), ctx.GetValue("S7_2", "S7_2_123"))}),
+      ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_57"), ctx.GetValue("S7_2", "S7_2_132"))}),
+      ctx.Maximum(0.0, {ctx.subtract(ctx.GetValue("S7_2", "S7_2_63"), ctx.GetValue("S7_2", "S7_2_141"))})});
+  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "ABLine385"), thisCopy));
 }
 
 // The Alberta lesser amounts of every partnership so far.
 void S7_2T22025::S7_2_ABLine360_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "ABLine360"), ctx.Sum("S7_2", {ctx.GetValue("S7_2", "S7_2_107"), ctx.GetValue("S7_2", "S7_2_116"), ctx.GetValue("S7_2", "S7_2_125"), ctx.GetValue("S7_2", "S7_2_134"), ctx.GetValue("S7_2", "S7_2_143")})));
+  const Decimal thisCopy = ctx.Sum("S7_2", {
+      ctx.GetValue("S7_2", "S7_2_107"),
+      ctx.GetValue("S7_2", "S7_2_116"),
+      ctx.GetValue("S7_2", "S7_2_125"),
+      ctx.GetValue("S7_2", "S7_2_134"),
+      ctx.GetValue("S7_2", "S7_2_143")});
+  assignAmount(ctx, ctx.add(ctx.GetPrevious("S7_2", "ABLine360"), thisCopy));
 }
 
 // The Alberta line 400 takes the federal line 390.
