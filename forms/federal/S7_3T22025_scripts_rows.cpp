@@ -17,19 +17,37 @@ using s7_3_members::entryAt;
 using s7_3_members::copyOfEntry;
 using s7_3_members::memberPosition;
 
+namespace {
+
+// The partnership of the member a row of the assignee table shows: the name
+// on the specified partnership income copy its entry names; empty past the
+// end of the list.
+std::string assigneePartnership(ExecutionContext& ctx, double row) {
+  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, row));
+  if (ctx.Length(entry) == 0) return std::string();
+  return ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName");
+}
+
+// The same for a row of the assigner table.
+std::string assignerPartnership(ExecutionContext& ctx, double row) {
+  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, row));
+  if (ctx.Length(entry) == 0) return std::string();
+  return ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName");
+}
+
+}  // namespace
+
 // --- Assignee table (lines 405 to 420), row 1.
 
 // Line 405: the partnership of the row's member, its first 40 characters.
 void S7_3T22025::S7_3_S7_Line405_1_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 1));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 1);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 // The partnership's name, whole, for the filing.
 void S7_3T22025::S7_3_RepS7_Line405_1_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 1));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 1);
   assignText(ctx, name);
 }
 
@@ -80,14 +98,12 @@ void S7_3T22025::S7_3_S7Line420_1_Script(ExecutionContext& ctx) {
 // --- Assignee table (lines 405 to 420), row 2.
 
 void S7_3T22025::S7_3_S7_Line405_2_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 2));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 2);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line405_2_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 2));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 2);
   assignText(ctx, name);
 }
 
@@ -130,14 +146,12 @@ void S7_3T22025::S7_3_S7Line420_2_Script(ExecutionContext& ctx) {
 // --- Assignee table (lines 405 to 420), row 3.
 
 void S7_3T22025::S7_3_S7_Line405_3_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 3));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 3);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line405_3_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 3));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 3);
   assignText(ctx, name);
 }
 
@@ -180,14 +194,12 @@ void S7_3T22025::S7_3_S7Line420_3_Script(ExecutionContext& ctx) {
 // --- Assignee table (lines 405 to 420), row 4.
 
 void S7_3T22025::S7_3_S7_Line405_4_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 4));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 4);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line405_4_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 4));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 4);
   assignText(ctx, name);
 }
 
@@ -230,14 +242,12 @@ void S7_3T22025::S7_3_S7Line420_4_Script(ExecutionContext& ctx) {
 // --- Assignee table (lines 405 to 420), row 5.
 
 void S7_3T22025::S7_3_S7_Line405_5_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 5));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 5);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line405_5_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), memberPosition(ctx, 5));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssignee", copyOfEntry(ctx, entry), "AssigneePartnerName") : std::string();
+  const std::string name = assigneePartnership(ctx, 5);
   assignText(ctx, name);
 }
 
@@ -281,15 +291,13 @@ void S7_3T22025::S7_3_S7Line420_5_Script(ExecutionContext& ctx) {
 
 // Line 425: the partnership of the row's member, its first 40 characters.
 void S7_3T22025::S7_3_S7_Line425_1_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 1));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 1);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 // The partnership's name, whole, for the filing.
 void S7_3T22025::S7_3_RepS7_Line425_1_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 1));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 1);
   assignText(ctx, name);
 }
 
@@ -330,14 +338,12 @@ void S7_3T22025::S7_3_S7Line440_1_Script(ExecutionContext& ctx) {
 // --- Assigner table (lines 425 to 440), row 2.
 
 void S7_3T22025::S7_3_S7_Line425_2_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 2));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 2);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line425_2_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 2));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 2);
   assignText(ctx, name);
 }
 
@@ -372,14 +378,12 @@ void S7_3T22025::S7_3_S7Line440_2_Script(ExecutionContext& ctx) {
 // --- Assigner table (lines 425 to 440), row 3.
 
 void S7_3T22025::S7_3_S7_Line425_3_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 3));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 3);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line425_3_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 3));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 3);
   assignText(ctx, name);
 }
 
@@ -414,14 +418,12 @@ void S7_3T22025::S7_3_S7Line440_3_Script(ExecutionContext& ctx) {
 // --- Assigner table (lines 425 to 440), row 4.
 
 void S7_3T22025::S7_3_S7_Line425_4_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 4));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 4);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line425_4_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 4));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 4);
   assignText(ctx, name);
 }
 
@@ -456,14 +458,12 @@ void S7_3T22025::S7_3_S7Line440_4_Script(ExecutionContext& ctx) {
 // --- Assigner table (lines 425 to 440), row 5.
 
 void S7_3T22025::S7_3_S7_Line425_5_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 5));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 5);
   assignText(ctx, ctx.LeftString(name, 40));
 }
 
 void S7_3T22025::S7_3_RepS7_Line425_5_Script(ExecutionContext& ctx) {
-  const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), memberPosition(ctx, 5));
-  const std::string name = ctx.Length(entry) > 0 ? ctx.GetValueStr("SPIAssigner", copyOfEntry(ctx, entry), "AssignerPartnerName") : std::string();
+  const std::string name = assignerPartnership(ctx, 5);
   assignText(ctx, name);
 }
 
