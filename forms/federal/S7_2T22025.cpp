@@ -69,7 +69,7 @@ morvane::Page* S7_2T22025::S7_2_Func(morvane::Document& doc) {
   g.hidden({.name = "WebS7RealPropertyLossesF", .at = {1, 167}, .size = {39, 16}, .script = &S7_2_WebS7RealPropertyLossesF_Script, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "WebS7OtherPropertyLossesF", .at = {1, 189}, .size = {39, 16}, .script = &S7_2_WebS7OtherPropertyLossesF_Script, .format = Formats::DefaultFormatter1()});
 
-  // --- Part 2A: the partnerships, their income and the corporation's share (lines 200 to 311).
+  // --- The partnerships, their income and the corporation's share (lines 200 to 311).
   cell(g, {.name = "Partnership1", .at = {43, 184}, .frAt = At{49, 144}, .width = 354, .frWidth = 463, .script = &S7_2_Partnership1_Script, .tabIndex = 16, .cell = morvane::TableCell{"S7Part2A", 1, true, 5}, .jump = "SpecifiedPartnerIncome_workchart.Partnership_Name", .hAlign = 1, .vAlign = 2, .zeroSuppress = false, .format = Formats::TextFormatter1()});
   cell(g, {.name = "S7_2_9", .at = {406, 184}, .frAt = At{528, 144}, .width = 97, .script = &S7_2_S7_2_9_Script, .tabIndex = 17, .cell = morvane::TableCell{"S7Part2A", 4, false, 0}, .format = Formats::CurrencyFormatter14()});
   g.label({.name = "S7_2_262", .at = {469, 190}, .frAt = At{585, 150}, .size = {23, 15}, .font = Fonts::Font3(), .text = "BB", .frText = "BB"});
@@ -108,7 +108,7 @@ morvane::Page* S7_2T22025::S7_2_Func(morvane::Document& doc) {
   g.hidden({.name = "S7_2_104", .at = {1, 357}, .script = &S7_2_S7_2_104_Script, .format = Formats::DefaultFormatter2()});
   g.hidden({.name = "S7_2_105", .at = {1, 378}, .script = &S7_2_S7_2_105_Script, .format = Formats::NumericFormatter2()});
 
-  // --- Part 2B: lines 315 to 330 of each partnership, and line 350.
+  // --- Lines 315 to 330 of each partnership, and line 350.
   cell(g, {.name = "S7_2_38", .at = {127, 381}, .width = 97, .script = &S7_2_S7_2_38_Script, .tabIndex = 51, .cell = morvane::TableCell{"S7Part2B", 1, true, 1}, .format = Formats::CurrencyFormatter14()});
   cell(g, {.name = "S7_2_39", .at = {356, 381}, .width = 97, .script = &S7_2_S7_2_39_Script, .tabIndex = 52, .cell = morvane::TableCell{"S7Part2B", 2, false, 0}, .format = Formats::CurrencyFormatter14()});
   cell(g, {.name = "S7_2_40", .at = {513, 381}, .width = 56, .script = &S7_2_S7_2_40_Script, .tabIndex = 53, .cell = morvane::TableCell{"S7Part2B", 3, false, 0}, .hAlign = 2, .vAlign = 3, .format = Formats::NumericFormatter1()});
@@ -140,7 +140,7 @@ morvane::Page* S7_2T22025::S7_2_Func(morvane::Document& doc) {
   g.hidden({.name = "S7_2_114", .at = {1, 566}, .script = &S7_2_S7_2_114_Script, .format = Formats::NumericFormatter2()});
   g.hidden({.name = "S7_2_116", .at = {1, 583}, .script = &S7_2_S7_2_116_Script, .format = Formats::DefaultFormatter2()});
 
-  // --- Part 2B: limits assigned, each row's limit, its excess and line 340.
+  // --- Lines 335 and 336, each row's limit, its excess and line 340.
   cell(g, {.name = "S7_Line335_1", .at = {82, 581}, .frAt = At{530, 582}, .width = 82, .script = &S7_2_S7_Line335_1_Script, .tabIndex = 81, .cell = morvane::TableCell{"S7Part2B", 5, false, 0}, .format = Formats::CurrencyFormatter2()});
   cell(g, {.name = "S7_Line336_1", .at = {256, 581}, .frAt = At{82, 581}, .width = 82, .script = &S7_2_S7_Line336_1_Script, .tabIndex = 82, .cell = morvane::TableCell{"S7Part2B", 6, false, 0}, .format = Formats::CurrencyFormatter2()});
   cell(g, {.name = "seeCalc45", .at = {409, 581}, .frAt = At{256, 581}, .width = 82, .script = &S7_2_seeCalc45_Script, .tabIndex = 83, .cell = morvane::TableCell{"S7Part2B", 7, false, 0}, .format = Formats::CurrencyFormatter2()});
