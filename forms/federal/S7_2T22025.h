@@ -20,6 +20,10 @@ namespace sabrenix {
 /// lesser of its income and that limit (line 340). The totals of lines 350,
 /// 360 and 385 and the losses of line 380 run on from copy to copy, so the
 /// last copy holds them for every partnership; line 400 goes to pages 1 and 4.
+/// The flags `ShareAboveTotal` (a share above 100 % of a partnership's
+/// income) and `AssignedAboveLimit` (more limit assigned away than a row
+/// has) hold conditions for the diagnostics; the amounts are worked as the
+/// form says all the same.
 struct S7_2T22025 {
   static morvane::Page* S7_2_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.

@@ -18,6 +18,8 @@ namespace sabrenix {
 /// assigner list (lines 425 to 440) that the specified partnership income
 /// pages build; each entry names that page's copy and the member's slot.
 /// Page 2 takes the rows' tax years as its partnerships' fiscal periods.
+/// The flag `NegativeAssignedLimit` holds a condition for the diagnostics: a
+/// member's assigned business limit below 0.
 struct S7_3T22025 {
   static morvane::Page* S7_3_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
