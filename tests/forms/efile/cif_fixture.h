@@ -3,7 +3,9 @@
 // income), keyed as a small Ontario CCPC files it, and its CIF filing text.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,7 @@ struct CifReturn {
     system("CompanyType", "1");  // Canadian-controlled private corporation
     system("Language", "0");
     systemText("BN", "123456782");
+    systemText("RCAccountNumber", "0001");
     systemText("CompanyName", "Maple Leaf Widgets Inc.");
     systemText("FederalApprovalNo", "T999");
     systemText("FormsVersion", "2025.1");
@@ -56,7 +59,8 @@ struct CifReturn {
 
   /// The small business of the expected filing text: head office address
   /// changed, a signing officer who is also the contact, one main product,
-  /// and net income of $150,000 all from active business in Canada.
+  /// and net income of $150,000 (earnings of $145,000 and $5,000 of
+  /// amortization added back), all from active business in Canada.
   void keySmallBusiness() {
     flag("ID", "AddressChanged", true);
     text("ID", "IDLine011", "100 King Street West");
@@ -73,11 +77,31 @@ struct CifReturn {
     amount("ID", "Line955", "2026.060");
     text("ID", "Line956", "(416) 555-0199");
     flag("ID", "Line957", true);
-    amount("S1", "NetEarnings", "150000");
+    amount("S1", "NetEarnings", "145000");
+    amount("S1", "S1Line104", "5000");  // amortization added back
     calc->fullCalculation();
   }
 
   zorlith::CifFiling filing() { return zorlith::T2CIFData(calc->services(), registry).dotCorString(); }
+
+  /// The records of the filing text as "LINE" or "LINE#SEQUENCE" -> value;
+  /// empty when the text is not produced.
+  std::map<std::string, std::string> records() {
+    std::map<std::string, std::string> out;
+    const zorlith::CifFiling built = filing();
+    if (!built.text) return out;
+    std::istringstream text(*built.text);
+    for (std::string line; std::getline(text, line);) {
+      const std::size_t first = line.find('|');
+      const std::size_t second = line.find('|', first + 1);
+      const std::size_t third = line.find('|', second + 1);
+      std::string key = line.substr(first + 1, second - first - 1);
+      const std::string sequence = line.substr(second + 1, third - second - 1);
+      if (!sequence.empty()) key += "#" + sequence;
+      out[key] = line.substr(third + 1);
+    }
+    return out;
+  }
 };
 
 }  // namespace sabrenix::cif_testing
