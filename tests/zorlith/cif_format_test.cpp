@@ -1,8 +1,8 @@
 // Writing script results on CIF lines: each line type from each kind of
 // answer, and the values a line's type and length cannot hold.
-#include <gtest/gtest.h>
-
 #include "zorlith/cif_format.h"
+
+#include <gtest/gtest.h>
 
 namespace cif_format_tests {
 
@@ -18,7 +18,7 @@ struct Case {
   Value value;
   LineFormat format;
   std::vector<std::string> pieces;  // expected when `problem` is empty
-  const char* problem = "";          // a part of the expected reason
+  const char* problem = "";         // a part of the expected reason
 };
 
 void run(const std::vector<Case>& cases) {
@@ -81,7 +81,9 @@ TEST(CifFormat, Texts) {
       {"no declared length takes any text", Value(std::string(300, 'x')), {"Text", 0, false}, {std::string(300, 'x')}},
       {"line breaks become blanks", Value("a\nb"), {"Text", 5, false}, {"a b"}},
       {"an amount answer as its text", amount("5"), {"Text", 3, false}, {"5"}},
-      {"notes: a record per line, cut at the width", Value("abcdef\ngh"), {"GIFINotes", 4, false},
+      {"notes: a record per line, cut at the width",
+       Value("abcdef\ngh"),
+       {"GIFINotes", 4, false},
        {"abcd", "ef", "gh"}},
       {"notes: cut between characters, never inside one", Value("ééé"), {"GIFINotes", 2, false}, {"éé", "é"}},
       {"empty notes give no record", Value(""), {"GIFINotes", 78, false}, {}},

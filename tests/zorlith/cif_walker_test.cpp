@@ -1,11 +1,12 @@
 // The CIF walk on small descriptions of its own: conditions, repeated
 // groups over copies, numbered lines, literal and scripted line numbers,
 // scripts the class lacks, and the records it collects.
+#include "zorlith/cif_walker.h"
+
 #include <gtest/gtest.h>
 
 #include "morvane/script/context.h"
 #include "test_return.h"
-#include "zorlith/cif_walker.h"
 #include "zorlith/t2_cif_data.h"
 
 namespace cif_walker_tests {
@@ -68,7 +69,8 @@ TEST(CifWalker, FormNumbersLiteralsAndGroupsWithoutProperties) {
   w.script("Text:", [](ExecutionContext& ctx) { answer(ctx, Value("Tremblay")); });
 
   const zorlith::CifWalk walk = w.run();
-  const std::vector<CifRecord> expected = {{"200", "200", 0, "1"}, {"200", "STC*55*1", 0, "1"}, {"200", "950", 0, "Tremblay"}};
+  const std::vector<CifRecord> expected = {
+      {"200", "200", 0, "1"}, {"200", "STC*55*1", 0, "1"}, {"200", "950", 0, "Tremblay"}};
   EXPECT_EQ(walk.records, expected);
   EXPECT_TRUE(walk.problems.empty());
 }
@@ -119,12 +121,16 @@ TEST(CifWalker, RepeatedGroupsOverCopies) {
   w.script("More:", [](ExecutionContext& ctx) {
     answer(ctx, Value(ctx.lt(ctx.ToDecimal(ctx.CurrentMultiple()), ctx.ToDecimal(ctx.GetFormInstanceCount("W")))));
   });
-  w.script("Filled:", [](ExecutionContext& ctx) { answer(ctx, Value(ctx.gt(ctx.GetRelatedValue("W", "Amount"), 0.0))); });
+  w.script("Filled:",
+           [](ExecutionContext& ctx) { answer(ctx, Value(ctx.gt(ctx.GetRelatedValue("W", "Amount"), 0.0))); });
   w.script("Amount:", [](ExecutionContext& ctx) { answer(ctx, Value(ctx.GetRelatedValue("W", "Amount"))); });
   w.script("Copy:", [](ExecutionContext& ctx) { answer(ctx, Value(Decimal(ctx.CurrentMultiple()))); });
 
-  const std::vector<CifRecord> expected = {{"008", "008", 0, "1"},   {"008", "201", 1, "100"}, {"008", "202", 0, "0"},
-                                           {"008", "201", 2, "300"}, {"008", "202", 0, "2"}};
+  const std::vector<CifRecord> expected = {{"008", "008", 0, "1"},
+                                           {"008", "201", 1, "100"},
+                                           {"008", "202", 0, "0"},
+                                           {"008", "201", 2, "300"},
+                                           {"008", "202", 0, "2"}};
   EXPECT_EQ(w.run().records, expected);
 }
 
@@ -141,10 +147,13 @@ TEST(CifWalker, RepeatedGroupOverAnAbsentPageIsNotWritten) {
 TEST(CifWalker, LineNumbersFromScriptsAndScriptsTheClassLacks) {
   Walk w;
   MappingGroup& form = w.root.addGroup("F", std::nullopt);
-  form.addElement("Numbered", Properties{{"LineNumberScript", "Number:"}, {"LineType", "Integral"}, {"LiteralValue", "5"}});
-  form.addElement("Unnumbered", Properties{{"LineNumberScript", "Blank:"}, {"LineType", "Integral"}, {"LiteralValue", "6"}});
+  form.addElement("Numbered",
+                  Properties{{"LineNumberScript", "Number:"}, {"LineType", "Integral"}, {"LiteralValue", "5"}});
+  form.addElement("Unnumbered",
+                  Properties{{"LineNumberScript", "Blank:"}, {"LineType", "Integral"}, {"LiteralValue", "6"}});
   form.addElement("Missing", line("300", "Integral", {{"ProcessScript", "Later:"}}));
-  form.addGroup("Pending", Properties{{"PreScript", "Later:"}}).addElement("X", line("301", "Integral", {{"LiteralValue", "1"}}));
+  form.addGroup("Pending", Properties{{"PreScript", "Later:"}})
+      .addElement("X", line("301", "Integral", {{"LiteralValue", "1"}}));
   w.script("Number:", [](ExecutionContext& ctx) { answer(ctx, Value("706*55")); });
   w.script("Blank:", [](ExecutionContext& ctx) { answer(ctx, Value("")); });
 
@@ -158,8 +167,9 @@ TEST(CifWalker, BadValuesAreNamedAndStopTheText) {
   Walk w;
   MappingGroup& form = w.root.addGroup("F", std::nullopt);
   form.addElement("Form", line("001", "Integral", {{"SegmentType", "FormSegment"}}));
-  form.addGroup("G", std::nullopt).addElement("Name", Properties{{"LineNumber", "2L"}, {"LineType", "Text"},
-                                                                   {"Length", "3"}, {"LiteralValue", "long"}});
+  form.addGroup("G", std::nullopt)
+      .addElement("Name",
+                  Properties{{"LineNumber", "2L"}, {"LineType", "Text"}, {"Length", "3"}, {"LiteralValue", "long"}});
   const zorlith::CifWalk walk = w.run();
   ASSERT_EQ(walk.problems.size(), 1u);
   EXPECT_EQ(walk.problems[0].form, "001");
@@ -168,11 +178,13 @@ TEST(CifWalker, BadValuesAreNamedAndStopTheText) {
 
   // Through T2CIFData: the same class under the CIF class's name gives no text.
   morvane::ClassEntry& cif = w.registry.add(zorlith::kT2CifClass);
-  cif.addOperation(zorlith::kLoadMappingInfo, zorlith::LoadMappingInfoFn{[](MappingGroup& root) {
-                     root.addGroup("F", std::nullopt)
-                         .addElement("Name", Properties{{"LineNumber", "002"}, {"LineType", "Text"}, {"Length", "3"},
-                                                        {"LiteralValue", "long"}});
-                   }});
+  cif.addOperation(
+      zorlith::kLoadMappingInfo, zorlith::LoadMappingInfoFn{[](MappingGroup& root) {
+        root.addGroup("F", std::nullopt)
+            .addElement(
+                "Name",
+                Properties{{"LineNumber", "002"}, {"LineType", "Text"}, {"Length", "3"}, {"LiteralValue", "long"}});
+      }});
   const zorlith::CifFiling filing = zorlith::T2CIFData(w.calc.services(), w.registry).dotCorString();
   EXPECT_FALSE(filing.text.has_value());
   EXPECT_EQ(filing.problems.size(), 1u);

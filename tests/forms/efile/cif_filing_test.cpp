@@ -40,18 +40,25 @@ TEST(CifFiling, FormsNotBuiltYetAreLeftOut) {
   const zorlith::CifFiling filing = r.filing();
   const std::set<std::string> unresolved(filing.unresolvedScripts.begin(), filing.unresolvedScripts.end());
   const std::set<std::string> expected = {
-      "CIF_S1_PreScript:",  "CIF_S2_PreScript:",   "CIF_S3_PreScript:",   "CIF_S4_PreScript:",   "CIF_S5_PreScript:",
-      "CIF_S6_PreScript:",  "CIF_S7_PreScript:",   "CIF_S8_PreScript:",   "CIF_S8Sup_PostScript:", "CIF_S9_PreScript:",
-      "CIF_S10_PreScript:", "CIF_S11_PreScript:",  "CIF_S12_PreScript:",  "CIF_S101S_PreScript:", "CIF_G100_PreScript:",
-      "CIF_G125_PostScript:", "CIF_G140_PreScript:", "CIF_S141_PreScript:"};
+      "CIF_S1_PreScript:",     "CIF_S2_PreScript:",    "CIF_S3_PreScript:",   "CIF_S4_PreScript:",
+      "CIF_S5_PreScript:",     "CIF_S6_PreScript:",    "CIF_S7_PreScript:",   "CIF_S8_PreScript:",
+      "CIF_S8Sup_PostScript:", "CIF_S9_PreScript:",    "CIF_S10_PreScript:",  "CIF_S11_PreScript:",
+      "CIF_S12_PreScript:",    "CIF_S101S_PreScript:", "CIF_G100_PreScript:", "CIF_G125_PostScript:",
+      "CIF_G140_PreScript:",   "CIF_S141_PreScript:"};
   EXPECT_EQ(unresolved, expected);
 }
 
 // Every field a script reads is an element of its page, where the library
-// builds that page (a misspelt name would file 0 or blank silently).
+// builds that page (a misspelt name would file 0 or blank silently). The
+// signature and the time of day are on, so that every header script runs.
 TEST(CifFiling, ScriptsReadFieldsTheirPagesDescribe) {
   CifReturn r;
   r.keySmallBusiness();
+  r.flag("ID", "ESignature_yes", true);
+  r.flag("ID", "ControlChanged", true);
+  r.flag("ID", "Line957", false);
+  r.flag("T2_1", "DateAndTimeReport", true);
+  r.calc->fullCalculation();
   morvane::Tracer tracer(true);
   r.calc->services().tracer = &tracer;
   ASSERT_TRUE(r.filing().text.has_value());

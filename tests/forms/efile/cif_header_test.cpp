@@ -42,7 +42,8 @@ void runCases(const std::vector<Case>& cases) {
 
 TEST(CifHeader, ElectronicSignatureAndAddresses) {
   runCases({
-      {"no electronic signature: lines 930 to 932 are left out", [](CifReturn&) {},
+      {"no electronic signature: lines 930 to 932 are left out",
+       [](CifReturn&) {},
        {{"930", std::nullopt}, {"931", std::nullopt}, {"932", std::nullopt}}},
       {"signed electronically: the answer, the date and the time's digits",
        [](CifReturn& r) {
@@ -64,13 +65,16 @@ TEST(CifHeader, ElectronicSignatureAndAddresses) {
 
 TEST(CifHeader, TelephoneNumbers) {
   runCases({
-      {"seven digits are filled out with zeros to ten", [](CifReturn& r) { r.text("ID", "Line956", "555-0199"); },
+      {"seven digits are filled out with zeros to ten",
+       [](CifReturn& r) { r.text("ID", "Line956", "555-0199"); },
        {{"956", "5550199000"}}},
-      {"eleven digits are kept", [](CifReturn& r) { r.text("ID", "Line956", "1 (416) 555-0199"); },
+      {"eleven digits are kept",
+       [](CifReturn& r) { r.text("ID", "Line956", "1 (416) 555-0199"); },
        {{"956", "14165550199"}}},
       {"no digit gives an empty line", [](CifReturn& r) { r.text("ID", "Line956", "n/a"); }, {{"956", ""}}},
       {"the contact's number is empty when the contact is the signing officer",
-       [](CifReturn& r) { r.text("ID", "Line959", "416 555 0100"); }, {{"959", ""}}},
+       [](CifReturn& r) { r.text("ID", "Line959", "416 555 0100"); },
+       {{"959", ""}}},
       {"the contact's own number when another person",
        [](CifReturn& r) {
          r.flag("ID", "Line957", false);
@@ -92,10 +96,12 @@ TEST(CifHeader, CodedAnswers) {
          r.flag("ID", "Line270No", false);
        },
        {{"270", "0"}}},
-      {"statements under the international standards: 1", [](CifReturn& r) { r.flag("ID", "Line270Yes", true); },
+      {"statements under the international standards: 1",
+       [](CifReturn& r) { r.flag("ID", "Line270Yes", true); },
        {{"270", "1"}}},
       {"English interface, second language chosen: French",
-       [](CifReturn& r) { r.flag("T2_8", "Tongue", true); }, {{"990", "2"}}},
+       [](CifReturn& r) { r.flag("T2_8", "Tongue", true); },
+       {{"990", "2"}}},
       {"French interface, no choice: French", [](CifReturn& r) { r.system("Language", "1"); }, {{"990", "2"}}},
       {"French interface, second language chosen: English",
        [](CifReturn& r) {
@@ -104,13 +110,15 @@ TEST(CifHeader, CodedAnswers) {
        },
        {{"990", "1"}}},
       {"percentages are rounded to five decimals",
-       [](CifReturn& r) { r.amount("ID", "PPercent1", "33.3333349"); }, {{"285", "33.33333"}}},
+       [](CifReturn& r) { r.amount("ID", "PPercent1", "33.3333349"); },
+       {{"285", "33.33333"}}},
   });
 }
 
 TEST(CifHeader, TimeOfDay) {
   runCases({
-      {"no time of day: dates alone, no acquisition of control", [](CifReturn&) {},
+      {"no time of day: dates alone, no acquisition of control",
+       [](CifReturn&) {},
        {{"060", "20250101"}, {"061", "20251231"}, {"065", std::nullopt}}},
       {"time of day reported: times, and line 065 without a change of control",
        [](CifReturn& r) {

@@ -53,8 +53,8 @@ TEST(CifJacket, ValuesThatCannotBeWrittenStopTheText) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a name longer than 175 characters",
-       [](CifReturn& r) { r.systemText("CompanyName", std::string(176, 'N')); }, "002", "longer than 175"},
+      {"a name longer than 175 characters", [](CifReturn& r) { r.systemText("CompanyName", std::string(176, 'N')); },
+       "002", "longer than 175"},
       {"a date outside the years the file takes", [](CifReturn& r) { r.amount("ID", "Line955", "1899.200"); }, "955",
        "out of range"},
       {"a net income of more than 13 digits", [](CifReturn& r) { r.amount("S1", "NetEarnings", "99999999999999"); },

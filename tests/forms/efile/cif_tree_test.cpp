@@ -18,7 +18,7 @@ namespace cif_tree_tests {
 using zorlith::MappingElement;
 using zorlith::MappingGroup;
 
-constexpr const char* kScriptKeys[] = {"ProcessScript", "PreScript",  "PostScript",
+constexpr const char* kScriptKeys[] = {"ProcessScript",    "PreScript",  "PostScript",
                                        "LineNumberScript", "DateScript", "TimeScript"};
 
 struct Tally {
@@ -147,7 +147,9 @@ TEST(CifTree, ScriptsAreNamedByPath) {
   auto check = [&](const auto& node, const std::string& path) {
     EXPECT_TRUE(paths.insert(path).second) << "repeated path " << path;
     for (const char* key : kScriptKeys) {
-      if (node.has(key)) EXPECT_EQ(node.property(key), "CIF_" + path + "_" + key + ":");
+      if (node.has(key)) {
+        EXPECT_EQ(node.property(key), "CIF_" + path + "_" + key + ":");
+      }
     }
   };
   for (const MappingGroup* group : d.formGroups()) {
@@ -205,8 +207,11 @@ TEST(CifTree, PropertiesOfParticularNodes) {
                                        {"TypeDef", "FYStart"},
                                        {"LineNumber", "060"}};
   EXPECT_EQ(elements.at("BCD_BCD_BCD_33")->properties, fyStart);
-  const zorlith::Properties literal = {{"LineNumber", "STC*55*1"}, {"LineType", "Integral"}, {"Length", "0"},
-                                       {"SegmentType", "FieldSegment"}, {"LiteralValue", "1"}};
+  const zorlith::Properties literal = {{"LineNumber", "STC*55*1"},
+                                       {"LineType", "Integral"},
+                                       {"Length", "0"},
+                                       {"SegmentType", "FieldSegment"},
+                                       {"LiteralValue", "1"}};
   EXPECT_EQ(elements.at("T2_1_T2_8_T2_8_1")->properties, literal);
   const MappingElement& line300 = *elements.at("T2_1_T2_3_T2_3_54");
   EXPECT_EQ(line300.property("AllowNegatives"), "True");
