@@ -17,7 +17,7 @@ struct Case {
   const char* name;
   Value value;
   LineFormat format;
-  std::vector<std::string> pieces;  // expected when `problem` is empty
+  std::vector<std::string> texts;  // expected when `problem` is empty
   const char* problem = "";         // a part of the expected reason
 };
 
@@ -27,9 +27,9 @@ void run(const std::vector<Case>& cases) {
     const zorlith::FormattedValue out = formatValue(c.value, c.format);
     if (std::string_view(c.problem).empty()) {
       EXPECT_EQ(out.problem, "");
-      EXPECT_EQ(out.pieces, c.pieces);
+      EXPECT_EQ(out.texts, c.texts);
     } else {
-      EXPECT_TRUE(out.pieces.empty());
+      EXPECT_TRUE(out.texts.empty());
       EXPECT_NE(out.problem.find(c.problem), std::string::npos) << out.problem;
     }
   }
@@ -91,9 +91,9 @@ TEST(CifFormat, Texts) {
 }
 
 TEST(CifFormat, DateTimes) {
-  EXPECT_EQ(zorlith::formatDateTime(amount("2025.001"), "").pieces.front(), "20250101");
-  EXPECT_EQ(zorlith::formatDateTime(amount("2025.001"), "08:30").pieces.front(), "20250101 0830");
-  EXPECT_EQ(zorlith::formatDateTime(amount("0"), "00:00").pieces.front(), "0 0000");
+  EXPECT_EQ(zorlith::formatDateTime(amount("2025.001"), "").texts.front(), "20250101");
+  EXPECT_EQ(zorlith::formatDateTime(amount("2025.001"), "08:30").texts.front(), "20250101 0830");
+  EXPECT_EQ(zorlith::formatDateTime(amount("0"), "00:00").texts.front(), "0 0000");
   EXPECT_NE(zorlith::formatDateTime(amount("2150.001"), "").problem, "");
 }
 

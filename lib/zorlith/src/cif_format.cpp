@@ -121,7 +121,7 @@ FormattedValue dateLine(const Value& value) {
   return dateText(*date);
 }
 
-// GIFI notes: each line of the text, cut into pieces of the declared width.
+// GIFI notes: each line of the text, cut into texts of the declared width.
 FormattedValue notesLines(const Value& value, const LineFormat& format) {
   const std::size_t width = format.length > 0 ? static_cast<std::size_t>(format.length) : kDefaultNotesWidth;
   const std::string text = value.asText();
@@ -133,17 +133,17 @@ FormattedValue notesLines(const Value& value, const LineFormat& format) {
     std::string line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = oneLine(line);
-    // Cut at character boundaries: a UTF-8 continuation byte never starts a piece.
+    // Cut at character boundaries: a UTF-8 continuation byte never starts a record.
     while (characterCount(line) > width) {
       std::size_t cut = 0;
       for (std::size_t chars = 0; chars < width; ++chars) {
         ++cut;
         while (cut < line.size() && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) ++cut;
       }
-      out.pieces.push_back(line.substr(0, cut));
+      out.texts.push_back(line.substr(0, cut));
       line.erase(0, cut);
     }
-    if (!line.empty()) out.pieces.push_back(line);
+    if (!line.empty()) out.texts.push_back(line);
     start = end + 1;
   }
   return out;
@@ -175,7 +175,7 @@ FormattedValue formatValue(const Value& value, const LineFormat& format) {
 FormattedValue formatDateTime(const Value& date, std::string_view time) {
   FormattedValue day = dateLine(date);
   if (!day.problem.empty()) return day;
-  std::string text = day.pieces.front().empty() ? "0" : day.pieces.front();
+  std::string text = day.texts.front().empty() ? "0" : day.texts.front();
   const std::string clock = digitsOf(time);
   if (!clock.empty()) text += " " + clock;
   return ok(text);

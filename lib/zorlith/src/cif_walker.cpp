@@ -149,11 +149,10 @@ class Walker {
       out_.problems.push_back({form_, line, path, formatted.problem});
       return;
     }
-    const bool numbered = element.property("Sequenced") == "True" || formatted.pieces.size() > 1 ||
-                          element.property("LineType") == "GIFINotes";
-    for (std::string& piece : formatted.pieces) {
+    const bool numbered = element.property("Sequenced") == "True" || element.property("LineType") == "GIFINotes";
+    for (std::string& text : formatted.texts) {
       const int sequence = numbered ? ++sequences_[line] : 0;
-      out_.records.push_back({form_, line, sequence, std::move(piece)});
+      out_.records.push_back({form_, line, sequence, std::move(text)});
     }
   }
 

@@ -17,10 +17,10 @@ struct LineFormat {
   bool allowNegatives = false;
 };
 
-/// The value's text (GIFI notes give one piece per record), or the reason it
+/// The value's text (GIFI notes give one text per record), or the reason it
 /// cannot be written; `problem` is empty when it can.
 struct FormattedValue {
-  std::vector<std::string> pieces;
+  std::vector<std::string> texts;
   std::string problem;
 };
 
