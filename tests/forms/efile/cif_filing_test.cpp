@@ -1,0 +1,75 @@
+// The CIF filing text of a real return: the header and T2 jacket of the
+// fixture compared with the expected text, the forms not built yet left
+// out, every read naming a field of its page, and bad values stopping it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "cif_fixture.h"
+
+namespace cif_filing_tests {
+
+using sabrenix::cif_testing::CifReturn;
+
+std::string expectedText(const char* name) {
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(CifFiling, HeaderAndJacketOfASmallBusiness) {
+  CifReturn r;
+  r.keySmallBusiness();
+  const zorlith::CifFiling filing = r.filing();
+  ASSERT_TRUE(filing.problems.empty());
+  ASSERT_TRUE(filing.text.has_value());
+  EXPECT_EQ(*filing.text, expectedText("small_business.cor"));
+}
+
+// The forms whose scripts are not built yet are left out whole: only their
+// form groups' conditions are asked for (the copy condition first where the
+// form group repeats), never a script below them.
+TEST(CifFiling, FormsNotBuiltYetAreLeftOut) {
+  CifReturn r;
+  r.keySmallBusiness();
+  const zorlith::CifFiling filing = r.filing();
+  const std::set<std::string> unresolved(filing.unresolvedScripts.begin(), filing.unresolvedScripts.end());
+  const std::set<std::string> expected = {
+      "CIF_S1_PreScript:",     "CIF_S2_PreScript:",    "CIF_S3_PreScript:",   "CIF_S4_PreScript:",
+      "CIF_S5_PreScript:",     "CIF_S6_PreScript:",    "CIF_S7_PreScript:",   "CIF_S8_PreScript:",
+      "CIF_S8Sup_PostScript:", "CIF_S9_PreScript:",    "CIF_S10_PreScript:",  "CIF_S11_PreScript:",
+      "CIF_S12_PreScript:",    "CIF_S101S_PreScript:", "CIF_G100_PreScript:", "CIF_G125_PostScript:",
+      "CIF_G140_PreScript:",   "CIF_S141_PreScript:"};
+  EXPECT_EQ(unresolved, expected);
+}
+
+// Every field a script reads is an element of its page, where the library
+// builds that page (a misspelt name would file 0 or blank silently). The
+// signature and the time of day are on, so that every header script runs.
+TEST(CifFiling, ScriptsReadFieldsTheirPagesDescribe) {
+  CifReturn r;
+  r.keySmallBusiness();
+  r.flag("ID", "ESignature_yes", true);
+  r.flag("ID", "ControlChanged", true);
+  r.flag("ID", "Line957", false);
+  r.flag("T2_1", "DateAndTimeReport", true);
+  r.calc->fullCalculation();
+  morvane::Tracer tracer(true);
+  r.calc->services().tracer = &tracer;
+  ASSERT_TRUE(r.filing().text.has_value());
+  r.calc->services().tracer = nullptr;
+  ASSERT_FALSE(tracer.reads().empty());
+  for (const morvane::TracedRead& read : tracer.reads()) {
+    if (r.registry.pageBuilder(read.page) == nullptr) continue;  // a page not built reads blank by design
+    const morvane::PageInstance* page = r.doc.findPage(read.page);
+    ASSERT_NE(page, nullptr) << read.page;
+    EXPECT_NE(page->description()->find(read.field), nullptr) << read.page << "." << read.field;
+  }
+}
+
+}  // namespace cif_filing_tests
