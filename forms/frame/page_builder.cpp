@@ -1,6 +1,8 @@
 // The usual fonts, formatters and colours of the library's pages.
 #include "frame/page_builder.h"
 
+#include "frame/page_backgrounds.h"
+
 #include "frame/styles/TaxColorsT22025.h"
 #include "frame/styles/TaxFontsT22025.h"
 #include "frame/styles/TaxFormatsT22025.h"
@@ -22,6 +24,12 @@ const morvane::builder::PageStyle& taxPageStyle() {
       .boxBody = TaxColorsT22025::Color3(),
   };
   return style;
+}
+
+PageBuilder::PageBuilder(morvane::Document& doc, morvane::PageDocumentArgs description)
+    : morvane::builder::PageBuilder(doc, taxPageStyle(), std::move(description)) {
+  const morvane::PageDocumentArgs& drawn = page()->description();
+  if (drawn.PdfFile) page()->setBackground(findPageBackground(*drawn.PdfFile, drawn.PdfIndex));
 }
 
 void lineNumberBox(PageBuilder& g, At at, std::string_view number, Size size) {

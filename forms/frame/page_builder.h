@@ -23,8 +23,9 @@ const morvane::builder::PageStyle& taxPageStyle();
 /// Describes one page of the library: `PageBuilder g(doc, {.Name = "T2_4", ...})`.
 class PageBuilder : public morvane::builder::PageBuilder {
  public:
-  PageBuilder(morvane::Document& doc, morvane::PageDocumentArgs description)
-      : morvane::builder::PageBuilder(doc, taxPageStyle(), std::move(description)) {}
+  /// A description naming a background file gets the library's background
+  /// of that page, where it has one.
+  PageBuilder(morvane::Document& doc, morvane::PageDocumentArgs description);
 };
 
 /// The inverted box beside an amount that shows its line number, in Font2,

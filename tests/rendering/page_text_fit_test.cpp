@@ -1,7 +1,8 @@
 // Every page the forms library builds, drawn in English and in French: no
 // label's text may need more room than its frame gives, even at the smallest
 // size the painter reduces a text to, no label may run into the caption band
-// of a framed box, and every caption must fit its band.
+// of a framed box, and every caption must fit its band. A page drawn over a
+// background: its texts fit too, and none lies under a field or a label.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -63,6 +64,42 @@ bool runsInto(const QRectF& frame, const QRectF& band) {
   return common.width() > kEdge && common.height() > kEdge;
 }
 
+bool isShownOver(const morvane::Element& element) {
+  switch (element.kind()) {
+    case morvane::ElementKind::UserEntryField:
+    case morvane::ElementKind::Combobox:
+    case morvane::ElementKind::CheckBox:
+    case morvane::ElementKind::RadioButton:
+    case morvane::ElementKind::Label:
+    case morvane::ElementKind::ScriptLabel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A background text that does not fit, or that lies under something the page
+// shows, would be hidden or read as the wrong line's caption.
+std::vector<std::string> backgroundFaults(const std::string& pageId, const morvane::Page& page,
+                                          const morvane::views::PagePainter& painter, PageLanguage language,
+                                          const QImage& device) {
+  std::vector<std::string> found;
+  for (const auto& text : painter.backgroundTexts(device)) {
+    std::ostringstream where;
+    where << pageId << " (" << nameOf(language) << ") background text at (" << text.frame.x() << ", "
+          << text.frame.y() << ") " << text.frame.width() << " x " << text.frame.height() << ": \""
+          << text.text.toStdString() << "\"";
+    if (!text.fitted.fits) found.push_back(where.str() + " does not fit");
+    for (const morvane::Element& element : page.elements()) {
+      const bool blankLabel = element.kind() == morvane::ElementKind::Label && painter.shownText(element).empty();
+      if (!isShownOver(element) || blankLabel) continue;
+      const auto frame = painter.drawnFrame(element);
+      if (frame && runsInto(text.frame, *frame)) found.push_back(where.str() + " lies under " + element.name());
+    }
+  }
+  return found;
+}
+
 // The faults of one built page in one language, one line each.
 std::vector<std::string> labelFaults(const std::string& pageId, const morvane::Page& page, PageLanguage language,
                                      const QImage& device) {
@@ -93,6 +130,7 @@ std::vector<std::string> labelFaults(const std::string& pageId, const morvane::P
       if (runsInto(frame, band)) found.push_back(describe(pageId, language, element, frame, text) + " meets a caption");
     }
   }
+  for (std::string& line : backgroundFaults(pageId, page, painter, language, device)) found.push_back(std::move(line));
   return found;
 }
 

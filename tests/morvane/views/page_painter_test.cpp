@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "morvane/document/document.h"
+#include "morvane/script/genhelper.h"
 #include "morvane/views/element_frame.h"
 #include "morvane/views/page_document.h"
 #include "morvane/views/page_fonts.h"
@@ -211,6 +213,49 @@ TEST_F(SampleFixture, PrintedSheetClosesUpADroppedBand) {
     // Entry fields are never shaded on paper.
     EXPECT_EQ(pixelsOf(sheet, QRect(225, 48, 75, 12), PaintOptions().entryShade.rgb()), 0);
   }
+}
+
+// The printed form's own texts and rules, which the page's elements leave out,
+// are drawn under them in the page's language.
+TEST(PageBackgroundPainting, TextsAndRulesAreDrawnInThePagesLanguage) {
+  Document doc;
+  Page* page = GenHelper::initPageDocument(doc, {.Name = "Drawn", .PdfFile = "Form.pdf", .PdfIndex = 1});
+  static const PageBackground background{
+      .texts = {{.x = 40, .y = 100, .width = 300, .text = "Opening balance", .frText = "Solde d'ouverture", .frX = 400},
+                {.x = 40, .y = 300, .width = 300, .text = "Line 100"}},
+      .rules = {{40, 130, 500, 130}, {40, 500, 500, 500, BackgroundLayouts::FrenchOnly}}};
+  page->setBackground(&background);
+  Form form("Drawn", false);
+  const PageInstance& instance = form.addPage("Drawn", page);
+
+  struct Row {
+    const char* name;
+    PageLanguage language;
+    QRect area;
+    bool inked;
+  };
+  // clang-format off
+  const Row rows[] = {
+    {"English text at its place",          PageLanguage::English, QRect(40, 100, 300, 16),  true},
+    {"nothing at the French place",        PageLanguage::English, QRect(400, 100, 300, 16), false},
+    {"French text at the French place",    PageLanguage::French,  QRect(400, 100, 300, 16), true},
+    {"nothing at the English place",       PageLanguage::French,  QRect(40, 100, 300, 16),  false},
+    {"no French text: the English shows",  PageLanguage::French,  QRect(40, 300, 300, 16),  true},
+    {"rule",                               PageLanguage::English, QRect(40, 129, 460, 3),   true},
+    {"French rule left out in English",    PageLanguage::English, QRect(40, 499, 460, 3),   false},
+    {"French rule in French",              PageLanguage::French,  QRect(40, 499, 460, 3),   true},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QImage image = render(instance, {.language = row.language, .printing = true});
+    EXPECT_EQ(inkIn(image, row.area).has_value(), row.inked);
+  }
+  const QImage device = render(instance, {});
+  const auto french = PagePainter(instance, 0, {.language = PageLanguage::French}).backgroundTexts(device);
+  ASSERT_EQ(french.size(), 2u);
+  EXPECT_EQ(french[0].text, QString("Solde d'ouverture"));
+  EXPECT_EQ(french[1].text, QString("Line 100"));
 }
 
 }  // namespace

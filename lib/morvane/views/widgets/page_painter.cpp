@@ -49,6 +49,28 @@ void paintLabelText(QPainter& painter, const LabelKind& label, const QRectF& fra
   drawPlacedText(painter, frame, text, fitted.font, placement, Qt::white);
 }
 
+// A rule moved onto the closed-up page; nullopt when it lies wholly in dropped
+// bands. Without a layout it stays where it is drawn.
+std::optional<Segment> printedSegment(Segment segment, const PrintLayout* layout) {
+  if (layout == nullptr) return segment;
+  const bool downward = segment.y1 <= segment.y2;
+  const std::optional<PrintedSpan> span =
+      layout->printedSpan(std::min(segment.y1, segment.y2), std::max(segment.y1, segment.y2));
+  if (!span) return std::nullopt;
+  segment.y1 = downward ? span->top : span->bottom;
+  segment.y2 = downward ? span->bottom : span->top;
+  return segment;
+}
+
+void drawRule(QPainter& painter, const Segment& segment) {
+  painter.save();
+  QPen pen(Qt::black, 1.0);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  painter.drawLine(QPointF(segment.x1, segment.y1), QPointF(segment.x2, segment.y2));
+  painter.restore();
+}
+
 void markFocus(QPainter& painter, const QRectF& frame) {
   painter.save();
   QPen pen(QColor(0, 90, 200), 1.0, Qt::DotLine);
@@ -77,6 +99,7 @@ PagePainter::PagePainter(const PageInstance& page, int copy, PaintOptions option
 void PagePainter::paint(QPainter& painter, const QRectF& area) const {
   const Page* description = page_.description();
   if (description == nullptr) return;
+  paintBackground(painter, area);
   for (const Element& element : description->elements()) {
     if (element.index() == options_.hiddenElement) continue;
     const std::optional<QRectF> frame = drawnFrame(element);
@@ -87,6 +110,52 @@ void PagePainter::paint(QPainter& painter, const QRectF& area) const {
     } else {
       paintElement(painter, element, *frame);
     }
+  }
+}
+
+std::optional<QRectF> PagePainter::backgroundFrame(const BackgroundText& text) const {
+  const bool french = isFrench(options_.language);
+  const auto pick = [french](int english, int frenchValue) { return french && frenchValue >= 0 ? frenchValue : english; };
+  QRectF rect(pick(text.x, text.frX), pick(text.y, text.frY), pick(text.width, text.frWidth),
+              pick(text.height, text.frHeight));
+  if (options_.layout == nullptr) return rect;
+  const std::optional<int> top = options_.layout->printedY(static_cast<int>(rect.top()));
+  if (!top) return std::nullopt;
+  rect.moveTop(*top);
+  return rect;
+}
+
+std::vector<PagePainter::DrawnBackgroundText> PagePainter::backgroundTexts(const QPaintDevice& device) const {
+  std::vector<DrawnBackgroundText> drawn;
+  const Page* description = page_.description();
+  const PageBackground* background = description ? description->background() : nullptr;
+  if (background == nullptr) return drawn;
+  const bool french = isFrench(options_.language);
+  for (const BackgroundText& text : background->texts) {
+    const std::optional<QRectF> frame = backgroundFrame(text);
+    const QString shown = qt(french && !text.frText.empty() ? text.frText : text.text);
+    if (!frame || shown.isEmpty()) continue;
+    drawn.push_back({*frame, shown, fitText(shown, pageFont(text.font, device), frame->size(), &device), text.hAlign,
+                     text.vAlign});
+  }
+  return drawn;
+}
+
+void PagePainter::paintBackground(QPainter& painter, const QRectF& area) const {
+  const PageBackground* background = page_.description()->background();
+  if (background == nullptr) return;
+  const BackgroundLayouts other =
+      isFrench(options_.language) ? BackgroundLayouts::EnglishOnly : BackgroundLayouts::FrenchOnly;
+  for (const BackgroundRule& rule : background->rules) {
+    if (rule.layouts == other) continue;
+    if (const auto segment = printedSegment({rule.x1, rule.y1, rule.x2, rule.y2}, options_.layout)) {
+      drawRule(painter, *segment);
+    }
+  }
+  for (const DrawnBackgroundText& text : backgroundTexts(*painter.device())) {
+    if (!area.isEmpty() && !text.frame.intersects(area)) continue;
+    drawPlacedText(painter, text.frame, text.text, text.fitted.font,
+                   TextPlacement{text.hAlign, text.vAlign, text.fitted.wrapped, 0.0});
   }
 }
 
@@ -292,22 +361,9 @@ void PagePainter::paintField(QPainter& painter, const Element& element, const QR
 }
 
 void PagePainter::paintLine(QPainter& painter, const Element& element) const {
-  std::optional<Segment> segment = lineSegment(element, options_.language);
+  const std::optional<Segment> segment = lineSegment(element, options_.language);
   if (!segment) return;
-  if (options_.layout != nullptr) {
-    const bool downward = segment->y1 <= segment->y2;
-    const std::optional<PrintedSpan> span =
-        options_.layout->printedSpan(std::min(segment->y1, segment->y2), std::max(segment->y1, segment->y2));
-    if (!span) return;
-    segment->y1 = downward ? span->top : span->bottom;
-    segment->y2 = downward ? span->bottom : span->top;
-  }
-  painter.save();
-  QPen pen(Qt::black, 1.0);
-  pen.setCapStyle(Qt::FlatCap);
-  painter.setPen(pen);
-  painter.drawLine(QPointF(segment->x1, segment->y1), QPointF(segment->x2, segment->y2));
-  painter.restore();
+  if (const auto printed = printedSegment(*segment, options_.layout)) drawRule(painter, *printed);
 }
 
 }  // namespace morvane::views

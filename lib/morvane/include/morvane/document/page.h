@@ -10,6 +10,7 @@
 
 #include "morvane/document/element.h"
 #include "morvane/document/name_map.h"
+#include "morvane/document/page_background.h"
 #include "morvane/document/element_args.h"
 #include "morvane/document/tables.h"
 
@@ -44,6 +45,11 @@ class Page {
   /// selector naming no element: such a page prints whenever its form does).
   const Element* printFlag() const;
 
+  /// What the page is drawn over when its description names a background
+  /// file; null draws the elements alone. The background outlives the page.
+  void setBackground(const PageBackground* background) { background_ = background; }
+  const PageBackground* background() const { return background_; }
+
  private:
   PageDocumentArgs description_;
   std::deque<Element> elements_;
@@ -51,6 +57,7 @@ class Page {
   std::vector<int> scripted_;
   DiagnosticList diagnostics_;
   bool hasDiagnostics_ = false;
+  const PageBackground* background_ = nullptr;
 };
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "morvane/views/element_frame.h"
 #include "morvane/views/page_language.h"
@@ -18,6 +19,7 @@ class QPaintDevice;
 namespace morvane {
 class Element;
 class PageInstance;
+struct BackgroundText;
 }  // namespace morvane
 
 namespace morvane::views {
@@ -75,7 +77,21 @@ class PagePainter {
   /// where `captionBand` gives none.
   std::optional<FittedText> fittedCaption(const Element& element, const QPaintDevice& device) const;
 
+  /// A text of the page's background as drawn: where, what and how fitted.
+  struct DrawnBackgroundText {
+    QRectF frame;
+    QString text;
+    FittedText fitted;
+    int hAlign = 1;
+    int vAlign = 2;
+  };
+  /// The background texts drawn on `device`, in the page's order; those in
+  /// dropped bands and those without a text in either language are left out.
+  std::vector<DrawnBackgroundText> backgroundTexts(const QPaintDevice& device) const;
+
  private:
+  void paintBackground(QPainter& painter, const QRectF& area) const;
+  std::optional<QRectF> backgroundFrame(const BackgroundText& text) const;
   void paintElement(QPainter& painter, const Element& element, const QRectF& frame) const;
   void paintField(QPainter& painter, const Element& element, const QRectF& frame) const;
   void paintLine(QPainter& painter, const Element& element) const;

@@ -1,0 +1,12 @@
+// Each background page of the library, built once on first use. Texts are
+// the printed form's, in English and French, placed around the fields of the
+// page drawn over it.
+#pragma once
+
+#include "morvane/document/page_background.h"
+
+namespace sabrenix::backgrounds {
+
+const morvane::PageBackground& schedule8Page2();
+
+}  // namespace sabrenix::backgrounds
