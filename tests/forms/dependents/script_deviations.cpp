@@ -10,6 +10,11 @@ namespace dependents_testing {
 constexpr std::string_view kRefundCheck =
     "the check of a connected payer's dividend refund above the taxable dividends it paid compares column I with column H";
 
+// The checks of entries on the shares worksheet read every row's date,
+// proceeds and adjusted cost base.
+constexpr std::string_view kShareChecks =
+    "the shares worksheet's checks of entries read every row's date of acquisition, proceeds and adjusted cost base";
+
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
     {"S3_2", "S3A_187", "S3_2 S3_2RefundHigher", "", kRefundCheck},
@@ -231,6 +236,69 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S7", "S7Line032SInv", "S16 S16_37", "",
      "Schedule 16's page function brings Schedule 7 into the return while patronage dividends are paid, so it "
      "answers to Schedule 7's designated source field like the other pages that include it"},
+    {"S6", "S6Line050", "S6W1 S6W1_246", "",
+     "the shares worksheet's page function brings Schedule 6 into the return by its page number, so it answers to "
+     "Schedule 6's designated source field like the other pages that include a page by number"},
+    {"S6W1", "ShDate1a", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "ShDate2a", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "ShDate3a", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "ShDate4a", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "ShDate5a", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_74", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_85", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_96", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_107", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_118", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_129", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_140", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_151", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_162", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_173", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_184", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_195", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_206", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_217", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "S6W1_228", "S6W1 DateAfterYearEnd", "", kShareChecks},
+    {"S6W1", "ShProceeds1a", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShProceeds2a", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShProceeds3a", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShProceeds4a", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShProceeds5a", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_75", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_86", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_97", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_108", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_119", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_130", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_141", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_152", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_163", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_174", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_185", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_196", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_207", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_218", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_229", "S6W1 NegativeProceeds MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShBase1a", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShBase2a", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShBase3a", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShBase4a", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "ShBase5a", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_76", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_87", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_98", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_109", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_120", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_131", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_142", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_153", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_164", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_175", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_186", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_197", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_208", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_219", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W1", "S6W1_230", "S6W1 MissingCostBase", "", kShareChecks},
   };
 }
 // clang-format on
