@@ -367,13 +367,16 @@ void S6W1T22025::S6W1_S6W1_245_Script(ExecutionContext& ctx) {
 }
 
 // --- Page functions: Schedule 6 joins the return when a copy has a filled
-// row (by page number) or a cumulative gain or loss (by page id).
+// row (by page number) or a cumulative gain or loss (by page id). They never
+// take it out: its own pages may hold entries of their own (business
+// investment losses, personal property), which would go with it.
 void S6W1T22025::S6W1_S6W1_246_Script(ExecutionContext& ctx) {
   const bool hasFilledRow = ctx.notEquals(ctx.GetValue("S6W1", "S6W1_237"), 0.0);
-  assignFlag(ctx, ctx.IncludePage(hasFilledRow, Decimal(30)));  // Schedule 6 in the package's page table
+  assignFlag(ctx, hasFilledRow && ctx.IncludePage(true, Decimal(30)));  // Schedule 6 in the package's page table
 }
 void S6W1T22025::S6W1_S6SharesPageInclude_Script(ExecutionContext& ctx) {
-  assignFlag(ctx, ctx.IncludePage(ctx.notEquals(ctx.GetValue("S6W1", "ShareGains"), 0.0), "S6"));
+  const bool hasGainOrLoss = ctx.notEquals(ctx.GetValue("S6W1", "ShareGains"), 0.0);
+  assignFlag(ctx, hasGainOrLoss && ctx.IncludePage(true, "S6"));
 }
 
 // --- Footer: the version stamp.
