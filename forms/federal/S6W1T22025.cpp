@@ -143,6 +143,7 @@ constexpr T5008Cell kT5008Cells[] = {
 };
 
 struct ColumnHeader {
+  std::string_view name;
   int x;
   int y;
   int width;
@@ -150,26 +151,30 @@ struct ColumnHeader {
   std::string_view text;
   std::string_view frText;
   int hAlign;
+  int frX;  // the French frame, wider where the French heading runs longer
+  int frWidth;
 };
 
 constexpr ColumnHeader kColumnHeaders[] = {
-  {  87, 190,  13, 16, "#",                    "#",                           1 },
-  { 167, 190, 126, 16, "Name of corporation ", "Raison sociale \u00a0 ",      1 },
-  { 307, 183,  64, 32, "Class of share ",      "cat. des actions ",           2 },
-  { 382, 190,  33, 16, "Date",                 "Date",                        2 },
-  { 448, 190,  59, 16, "Proceeds",             "Produit",                     2 },
-  { 540, 190,  53, 16, "Adj Cost",             "Base rajusté",                2 },
-  { 623, 190,  61, 16, "Expenses",             "Dépenses",                    2 },
-  { 698, 190,  77, 16, "Gain or Loss",         "Gain ou perte",               2 },
+  { "S6W1_264",  87, 190,  13, 16, "#",                    "#",                           1,  87,  13 },
+  { "S6W1_265", 167, 190, 126, 16, "Name of corporation ", "Raison sociale \u00a0 ",      1, 167, 126 },
+  { "S6W1_266", 307, 183,  64, 32, "Class of share ",      "cat. des actions ",           2, 307,  64 },
+  { "S6W1_267", 382, 190,  33, 16, "Date",                 "Date",                        2, 382,  33 },
+  { "S6W1_268", 448, 190,  59, 16, "Proceeds",             "Produit",                     2, 448,  59 },
+  { "S6W1_269", 540, 190,  53, 16, "Adj Cost",             "Base rajusté",                2, 526,  80 },
+  { "S6W1_270", 623, 190,  61, 16, "Expenses",             "Dépenses",                    2, 623,  61 },
+  { "S6W1_271", 698, 190,  77, 16, "Gain or Loss",         "Gain ou perte",               2, 698,  77 },
 };
 
 struct CodeLabel {
+  std::string_view name;
   int x;
   std::string_view code;
 };
 
 constexpr CodeLabel kCodeLabels[] = {
-  { 74, "100" }, { 213, "105" }, { 324, "106" }, { 383, "110" }, { 463, "120" }, { 553, "130" }, { 640, "140" }, { 722, "150" },
+  { "S6W1_274",  74, "100" }, { "S6W1_275", 213, "105" }, { "S6W1_276", 324, "106" }, { "S6W1_277", 383, "110" },
+  { "S6W1_278", 463, "120" }, { "S6W1_279", 553, "130" }, { "S6W1_280", 640, "140" }, { "S6W1_281", 722, "150" },
 };
 
 // The underlined columns of a row and of the two total lines.
@@ -211,12 +216,13 @@ void addHeading(PageBuilder& g) {
 
 void addColumnHeaders(PageBuilder& g) {
   for (const ColumnHeader& h : kColumnHeaders) {
-    g.label({.at = {h.x, h.y}, .size = {h.width, h.height}, .font = Fonts::Font2(), .text = h.text, .frText = h.frText, .hAlign = h.hAlign});
+    g.label({.name = h.name, .at = {h.x, h.y}, .frAt = At{h.frX, h.y}, .size = {h.width, h.height}, .frSize = Size{h.frWidth, h.height},
+             .font = Fonts::Font2(), .text = h.text, .frText = h.frText, .hAlign = h.hAlign});
   }
   g.label({.name = "seeLabel1444", .at = {783, 193}, .size = {50, 32}, .font = Fonts::Font2(), .text = "Active asset*", .frText = "Actif actif*",
            .hAlign = 2, .vAlign = 1});
   for (const CodeLabel& c : kCodeLabels) {
-    g.label({.at = {c.x, 223}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = c.code, .frText = c.code, .hAlign = 2});
+    g.label({.name = c.name, .at = {c.x, 223}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = c.code, .frText = c.code, .hAlign = 2});
   }
 }
 

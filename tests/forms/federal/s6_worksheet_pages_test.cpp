@@ -1,0 +1,56 @@
+// The capital gains worksheets as the engine finds them: descriptions, the
+// elements by kind, the typed and calculated cells, the jumps and every
+// script bound.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <tuple>
+
+#include "../t2/built_page.h"
+#include "element_rows.h"
+#include "frame/styles/TaxFormatsT22025.h"
+#include "morvane/document/page.h"
+#include "page_checks.h"
+
+namespace s6_worksheet_page_tests {
+
+using morvane::ElementKind;
+using Formats = sabrenix::TaxFormatsT22025;
+
+TEST(SharesWorksheetPage, DescribesItselfAndBindsEveryScript) {
+  const sabrenix::testing::BuiltPage built("S6W1");
+  ASSERT_NE(built.page, nullptr);
+  const morvane::PageDocumentArgs& d = built.page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector.value_or(""), d.Width, d.Height, d.PrnDepth),
+            std::make_tuple("S6W1", "S6W1_245", 898, 1156, 1056));
+  EXPECT_FALSE(built.page->hasDiagnostics());
+  EXPECT_EQ(built.count(ElementKind::UserEntryField), 173);
+  EXPECT_EQ(built.count(ElementKind::HiddenField), 115);  // with the three checks of entries
+  EXPECT_EQ(built.count(ElementKind::CheckBox), 21);
+  EXPECT_EQ(built.count(ElementKind::Label), 28);
+  EXPECT_EQ(built.count(ElementKind::ScriptLabel), 3);
+  EXPECT_EQ(built.count(ElementKind::PageFunction), 2);
+  EXPECT_EQ(built.count(ElementKind::Line), 137);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 157u);
+}
+
+TEST(SharesWorksheetPage, RowOneTakesTheT5008TotalsAndLaterRowsAreTyped) {
+  const sabrenix::testing::BuiltPage built("S6W1");
+  federal_page_rows::expectElements(*built.page, {
+    {"Shares1a", 'C', 52, "T5008Summary_1.T5008Sum_B23", Formats::NumericFormatter2()},
+    {"ShName1a", 'E', 53, "", Formats::TextFormatter1()},
+    {"ShProceeds1a", 'C', 56, "T5008Summary_1.T5008Sum_B21", Formats::CurrencyFormatter2()},
+    {"ShBase1a", 'C', 57, "T5008Summary_1.T5008Sum_B20", Formats::CurrencyFormatter14()},
+    {"ShExpenses1a", 'C', 58, "T5008Summary_1.T5008Sum_Expenses", Formats::CurrencyFormatter2()},
+    {"S6W1_23", 'C', 59, "", Formats::CurrencyFormatter14()},
+    {"ActiveAssetShares1", 'X', 0, "", Formats::DefaultFormatter1()},
+    {"ShProceeds2a", 'E', 69, "", Formats::CurrencyFormatter1()},
+    {"ShBase2a", 'E', 70, "", Formats::CurrencyFormatter20()},
+    {"S6W1_226", 'E', 298, "", Formats::TextFormatter1()},
+    {"S6W1_232", 'C', 304, "", Formats::CurrencyFormatter14()},
+    {"S6W1_222", 'H', 0, "", Formats::NumericFormatter2()},
+    {"S6W1_246", 'F', 0, "", Formats::NumericFormatter2()},
+  });
+}
+
+}  // namespace s6_worksheet_page_tests
