@@ -15,6 +15,11 @@ constexpr std::string_view kRefundCheck =
 constexpr std::string_view kShareChecks =
     "the shares worksheet's checks of entries read every row's date of acquisition, proceeds and adjusted cost base";
 
+// The checks of entries on the real estate worksheet read every property's
+// date, proceeds and adjusted cost base.
+constexpr std::string_view kRealEstateChecks =
+    "the real estate worksheet's checks of entries read every property's date of acquisition, proceeds and adjusted cost base";
+
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
     {"S3_2", "S3A_187", "S3_2 S3_2RefundHigher", "", kRefundCheck},
@@ -299,6 +304,21 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S6W1", "S6W1_208", "S6W1 MissingCostBase", "", kShareChecks},
     {"S6W1", "S6W1_219", "S6W1 MissingCostBase", "", kShareChecks},
     {"S6W1", "S6W1_230", "S6W1 MissingCostBase", "", kShareChecks},
+    {"S6W2", "RealDate1a", "S6W2 DateAfterYearEnd", "", kRealEstateChecks},
+    {"S6W2", "RealDate2a", "S6W2 DateAfterYearEnd", "", kRealEstateChecks},
+    {"S6W2", "RealDate3a", "S6W2 DateAfterYearEnd", "", kRealEstateChecks},
+    {"S6W2", "RealDate4a", "S6W2 DateAfterYearEnd", "", kRealEstateChecks},
+    {"S6W2", "RealDate5a", "S6W2 DateAfterYearEnd", "", kRealEstateChecks},
+    {"S6W2", "RealProceeds1a", "S6W2 NegativeProceeds MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealProceeds2a", "S6W2 NegativeProceeds MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealProceeds3a", "S6W2 NegativeProceeds MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealProceeds4a", "S6W2 NegativeProceeds MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealProceeds5a", "S6W2 NegativeProceeds MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealBase1a", "S6W2 MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealBase2a", "S6W2 MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealBase3a", "S6W2 MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealBase4a", "S6W2 MissingCostBase", "", kRealEstateChecks},
+    {"S6W2", "RealBase5a", "S6W2 MissingCostBase", "", kRealEstateChecks},
   };
 }
 // clang-format on

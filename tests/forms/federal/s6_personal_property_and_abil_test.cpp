@@ -76,7 +76,7 @@ TEST(Schedule6CapitalGainsOrLosses, AmountsAToFDividendsAndReserves) {
   runCases({
     {"every source of line 890",
      {{"S6W1", "ShProceeds2a", "15000"}, {"S6W1", "ShBase2a", "9000"}, {"S6W1", "ShExpenses2a", "500"},
-      {"S6W2", "RealProceedsTotal", "400000"}, {"S6W2", "RealBaseTotal", "250000"}, {"S6W2", "RealExpensesTotal", "20000"},
+      {"S6W2", "RealProceeds1a", "400000"}, {"S6W2", "RealBase1a", "250000"}, {"S6W2", "RealExpenses1a", "20000"},
       {"T5Summary_1", "T5_8211", "100"}, {"S13", "BFReserves", "2000"}, {"S13", "Transfers", "500"}, {"S13", "CFReserves", "700"}},
      {{"S6_3", "S6_2_156", "135500"}, {"S6_3", "CGDividends", "100"}, {"S6_3", "S6Line880", "2500"}, {"S6_3", "S6_2_160", "138100"},
       {"S6_3", "S6Line885", "700"}, {"S6_3", "S6Line890", "137400"}, {"S6_4", "S6_2_164", "137400"}, {"S6_4", "NetCapitalGains", "68700"},

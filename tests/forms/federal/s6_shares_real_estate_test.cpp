@@ -71,16 +71,20 @@ TEST(Schedule6Shares, RowTextsAreCutAndRowSixIsDescribedInTheUsersLanguage) {
   }
 }
 
-TEST(Schedule6RealEstate, WorksheetTotalsWithOutlaysMakeAmountB) {
-  // No row on the worksheet's first page shows (its rows read through the
-  // worksheet's own functions), so its totals are row 6:
-  // 400,000 - 250,000 - 20,000 = 130,000.
-  runCases({
-    {"a property sold with outlays",
-     {{"S6W2", "RealProceedsTotal", "400000"}, {"S6W2", "RealBaseTotal", "250000"}, {"S6W2", "RealExpensesTotal", "20000"}},
-     {{"S6", "RealProceeds6", "400000"}, {"S6", "REGains6", "130000"}, {"S6", "RE220", "400000"}, {"S6", "RE230", "250000"},
-      {"S6", "RE240", "20000"}, {"S6", "S6LineB", "130000"}, {"S6", "IncludeT2S6", "1"}}},
-  });
+// Property 1 of the worksheet's first page is row 1: 400,000 - (250,000 +
+// 20,000) = 130,000. A second page's property, 90,000 - (100,000 + 5,000) =
+// -15,000, reaches row 6 through the worksheet's running totals.
+TEST(Schedule6RealEstate, PropertiesWithOutlaysMakeAmountB) {
+  CapitalGainsReturn r;
+  r.setCopies("S6W2", 2);
+  r.key({{"S6W2", "RealProceeds1a", "400000"}, {"S6W2", "RealBase1a", "250000"}, {"S6W2", "RealExpenses1a", "20000"}});
+  r.key("S6W2", "RealProceeds1a", "90000", 1);
+  r.key("S6W2", "RealBase1a", "100000", 1);
+  r.key("S6W2", "RealExpenses1a", "5000", 1);
+  r.calculate();
+  r.expect({{"S6", "RealProceeds1", "400000"}, {"S6", "RealExpenses1", "20000"}, {"S6", "REGains1", "130000"},
+            {"S6", "RealProceeds6", "90000"}, {"S6", "REGains6", "-15000"}, {"S6", "RE220", "490000"}, {"S6", "RE230", "350000"},
+            {"S6", "RE240", "25000"}, {"S6", "S6LineB", "115000"}, {"S6", "IncludeT2S6", "1"}});
 }
 
 TEST(Schedule6Flags, InclusionAndPrinting) {
