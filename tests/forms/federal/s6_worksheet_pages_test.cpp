@@ -53,4 +53,40 @@ TEST(SharesWorksheetPage, RowOneTakesTheT5008TotalsAndLaterRowsAreTyped) {
   });
 }
 
+TEST(RealEstateWorksheetPage, DescribesItselfAndBindsEveryScript) {
+  const sabrenix::testing::BuiltPage built("S6W2");
+  ASSERT_NE(built.page, nullptr);
+  const morvane::PageDocumentArgs& d = built.page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector.value_or(""), d.Width, d.Height, d.PrnDepth, d.SplitPage),
+            std::make_tuple("S6W2", "PrintS6W2", 814, 1898, 1700, true));
+  EXPECT_FALSE(built.page->hasDiagnostics());
+  EXPECT_EQ(built.count(ElementKind::UserEntryField), 58);
+  EXPECT_EQ(built.count(ElementKind::HiddenField), 40);  // with the three checks of entries
+  EXPECT_EQ(built.count(ElementKind::CheckBox), 10);
+  EXPECT_EQ(built.count(ElementKind::Combobox), 10);
+  EXPECT_EQ(built.count(ElementKind::Label), 106);
+  EXPECT_EQ(built.count(ElementKind::ScriptLabel), 3);
+  EXPECT_EQ(built.count(ElementKind::PageFunction), 3);
+  EXPECT_EQ(built.count(ElementKind::FramedBox), 6);
+  EXPECT_EQ(built.count(ElementKind::Line), 37);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 64u);
+}
+
+TEST(RealEstateWorksheetPage, PropertiesAreTypedAndTheirGainsCalculated) {
+  const sabrenix::testing::BuiltPage built("S6W2");
+  federal_page_rows::expectElements(*built.page, {
+    {"S6A1Line1", 'E', 17, "", Formats::TextFormatter1()},
+    {"RealDate1a", 'E', 20, "", Formats::DateFormatter2()},
+    {"RealBase1a", 'E', 32, "", Formats::CurrencyFormatter9()},
+    {"S6W2_9", 'C', 43, "", Formats::CurrencyFormatter14()},
+    {"S6A5PCode", 'E', 201, "", Formats::CanadianPostalCodeFormatter1()},
+    {"RealExpenses5a", 'E', 192, "", Formats::CurrencyFormatter1()},
+    {"DepreciableRE5", 'X', 0, "", Formats::DefaultFormatter1()},
+    {"RealProceedsTotal", 'C', 219, "", Formats::CurrencyFormatter14()},
+    {"S6W2LossOnly", 'C', 236, "", Formats::CurrencyFormatter11()},
+    {"FuncREDep", 'F', 0, "", Formats::NumericFormatter2()},
+    {"SCH6A_16", 'H', 0, "", Formats::TextFormatter1()},
+  });
+}
+
 }  // namespace s6_worksheet_page_tests
