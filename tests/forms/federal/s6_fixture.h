@@ -1,7 +1,7 @@
-// A small return for Schedule 6: pages 1 to 4 of the schedule, the shares
-// worksheet and Schedule 1 over keyed-in stand-ins of the bonds and other-property
-// worksheets, the reserves, the T5 and T5008 summaries, Schedule 4 Part 5 and
-// the T2 print flag.
+// A small return for Schedule 6: pages 1 to 4 of the schedule, the shares,
+// real estate and bonds worksheets and Schedule 1 over keyed-in stand-ins of
+// the other-property worksheet, the reserves, the T5 and T5008 summaries,
+// Schedule 4 Part 5 and the T2 print flag.
 #pragma once
 
 #include <string>
@@ -18,9 +18,6 @@ using StandInPage = morvane::testing::StandInPage<40>;
 // clang-format off
 inline constexpr StandInPage kStandIns[] = {
   { "T5008Summary_1", { "T5008SumS6Transfer", "T5008Sum_B23", "T5008Sum_B21", "T5008Sum_B20", "T5008Sum_Expenses" } },
-  { "S6W3",
-    { "S6BondsFace_1", "S6BondsMaturity_1", "S6W3_3", "S6W3_4", "S6W3_5", "S6W3_6", "S6W3_7",
-      "BondProceedsH", "BondBaseH", "BondExpenseH", "S6W3GainsOnly", "S6W3LossOnly" } },
   { "S6W4", { "S10POD", "DepLossRow1", "OtherProceedsH", "OtherBaseH", "OtherExpenseH" } },
   { "S13", { "BFReserves", "Transfers", "CFReserves" } },
   { "T5Summary_1", { "T5_8211" } },
