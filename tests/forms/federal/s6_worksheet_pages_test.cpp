@@ -89,4 +89,36 @@ TEST(RealEstateWorksheetPage, PropertiesAreTypedAndTheirGainsCalculated) {
   });
 }
 
+TEST(BondsWorksheetPage, DescribesItselfAndBindsEveryScript) {
+  const sabrenix::testing::BuiltPage built("S6W3");
+  ASSERT_NE(built.page, nullptr);
+  const morvane::PageDocumentArgs& d = built.page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector.value_or(""), d.Width, d.Height, d.PrnDepth),
+            std::make_tuple("S6W3", "S6W3_192", 898, 1278, 1180));
+  EXPECT_FALSE(built.page->hasDiagnostics());
+  EXPECT_EQ(built.count(ElementKind::UserEntryField), 253);
+  EXPECT_EQ(built.count(ElementKind::HiddenField), 9);  // with the three checks of entries
+  EXPECT_EQ(built.count(ElementKind::CheckBox), 1);
+  EXPECT_EQ(built.count(ElementKind::Label), 22);
+  EXPECT_EQ(built.count(ElementKind::ScriptLabel), 3);
+  EXPECT_EQ(built.count(ElementKind::PageFunction), 1);
+  EXPECT_EQ(built.count(ElementKind::Line), 223);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 56u);
+}
+
+TEST(BondsWorksheetPage, RowsAreTypedRowByRow) {
+  const sabrenix::testing::BuiltPage built("S6W3");
+  federal_page_rows::expectElements(*built.page, {
+    {"S6BondsFace_1", 'E', 19, "", Formats::NumericFormatter4()},
+    {"S6BondsMaturity_1", 'E', 20, "", Formats::DateFormatter2()},
+    {"S6W3_6", 'E', 24, "", Formats::CurrencyFormatter20()},
+    {"S6W3_8", 'C', 26, "", Formats::CurrencyFormatter14()},
+    {"S6W3_181", 'E', 257, "", Formats::CurrencyFormatter1()},
+    {"S6W3_182", 'C', 258, "", Formats::CurrencyFormatter14()},
+    {"BondProceeds", 'C', 277, "", Formats::CurrencyFormatter2()},
+    {"S6W3_193", 'X', 0, "", Formats::DefaultFormatter1()},
+    {"S6W3_191", 'F', 0, "", Formats::NumericFormatter2()},
+  });
+}
+
 }  // namespace s6_worksheet_page_tests
