@@ -29,15 +29,17 @@ TEST(Schedule6Bonds, RowsRowSixAndAmountC) {
   });
 }
 
+// With a Schedule 10 amount of 700, page 2 lists it first and worksheet rows
+// 1 to 4 after; row 5 (2,000 - 500) reaches row 6.
 TEST(Schedule6OtherProperty, TheScheduleTenLineTakesRowOne) {
   runCases({
     {"a Schedule 10 amount",
-     {{"S6W4", "S10POD", "700"}, {"S6W4", "OtherProceedsH", "2000"}, {"S6W4", "OtherBaseH", "500"}},
+     {{"S10_4", "S10Line480", "700"}, {"S6W4", "S6W4_29", "2000"}, {"S6W4", "S6W4_30", "500"}},
      {{"S6_2", "OtherProceeds1", "700"}, {"S6_2", "S6_203", "700"}, {"S6_2", "OtherGains6", "1500"}, {"S6_2", "Other420", "2700"},
       {"S6_2", "S6LineD", "2200"}, {"S6_2", "S6OthersGains", "700"}}},
   });
   CapitalGainsReturn r;
-  r.key({{"S6W4", "S10POD", "700"}});
+  r.key({{"S10_4", "S10Line480", "700"}});
   r.calculate();
   EXPECT_EQ(r.text("S6_2", "Other1"), "Capital gains from disposition of ECP (S10)");
 }

@@ -1,7 +1,7 @@
-// A small return for Schedule 6: pages 1 to 4 of the schedule, the shares,
-// real estate and bonds worksheets and Schedule 1 over keyed-in stand-ins of
-// the other-property worksheet, the reserves, the T5 and T5008 summaries,
-// Schedule 4 Part 5 and the T2 print flag.
+// A small return for Schedule 6: pages 1 to 4 of the schedule, its four
+// capital gains worksheets and Schedule 1 over keyed-in stand-ins of
+// Schedule 10, the reserves, the T5 and T5008 summaries, Schedule 4 Part 5
+// and the T2 print flag.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ using StandInPage = morvane::testing::StandInPage<40>;
 // clang-format off
 inline constexpr StandInPage kStandIns[] = {
   { "T5008Summary_1", { "T5008SumS6Transfer", "T5008Sum_B23", "T5008Sum_B21", "T5008Sum_B20", "T5008Sum_Expenses" } },
-  { "S6W4", { "S10POD", "DepLossRow1", "OtherProceedsH", "OtherBaseH", "OtherExpenseH" } },
+  { "S10_4", { "S10Line480" } },
   { "S13", { "BFReserves", "Transfers", "CFReserves" } },
   { "T5Summary_1", { "T5_8211" } },
   { "Sch4_5", { "S4Line530" } },
@@ -41,6 +41,7 @@ struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
     calc.loadForm("S6W2", {"S6W2"}, true);
     calc.loadForm("S6W3", {"S6W3"}, true);
     calc.loadForm("S6W4", {"S6W4"}, true);
+    calc.loadForm("S10_4", {"S10_4"});
     calc.loadForm("S13", {"S13"});
     calc.loadForm("T5Summary_1", {"T5Summary_1"});
     calc.loadForm("T5008Summary_1", {"T5008Summary_1"});
