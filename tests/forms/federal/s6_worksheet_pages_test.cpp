@@ -121,4 +121,37 @@ TEST(BondsWorksheetPage, RowsAreTypedRowByRow) {
   });
 }
 
+TEST(OtherPropertyWorksheetPage, DescribesItselfAndBindsEveryScript) {
+  const sabrenix::testing::BuiltPage built("S6W4");
+  ASSERT_NE(built.page, nullptr);
+  const morvane::PageDocumentArgs& d = built.page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector.value_or(""), d.Width, d.Height, d.PrnDepth),
+            std::make_tuple("S6W4", "S6W4_216", 998, 1348, 1056));
+  EXPECT_FALSE(built.page->hasDiagnostics());
+  EXPECT_EQ(built.count(ElementKind::UserEntryField), 219);
+  EXPECT_EQ(built.count(ElementKind::HiddenField), 114);  // with the depreciable-loss flag and the three checks of entries
+  EXPECT_EQ(built.count(ElementKind::CheckBox), 68);
+  EXPECT_EQ(built.count(ElementKind::Label), 22);
+  EXPECT_EQ(built.count(ElementKind::ScriptLabel), 3);
+  EXPECT_EQ(built.count(ElementKind::PageFunction), 3);
+  EXPECT_EQ(built.count(ElementKind::Line), 186);
+  EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 169u);
+}
+
+TEST(OtherPropertyWorksheetPage, RowsAreTypedRowByRow) {
+  const sabrenix::testing::BuiltPage built("S6W4");
+  federal_page_rows::expectElements(*built.page, {
+    {"S10POD", 'C', 21, "", Formats::CurrencyFormatter18()},
+    {"S6W4_3", 'E', 23, "", Formats::TextFormatter1()},
+    {"S6W4_7", 'E', 27, "", Formats::CurrencyFormatter6()},
+    {"S6W4_8", 'C', 28, "", Formats::CurrencyFormatter18()},
+    {"DepreciableOP1", 'X', 0, "", Formats::DefaultFormatter1()},
+    {"S6W4_9", 'E', 31, "", Formats::TextFormatter1()},
+    {"S6W4_204", 'E', 290, "", Formats::CurrencyFormatter9()},
+    {"S6W4_208", 'C', 400, "", Formats::CurrencyFormatter8()},
+    {"FuncOPDepStr", 'F', 0, "", Formats::TextFormatter1()},
+    {"DepLossRow34", 'H', 0, "", Formats::DefaultFormatter2()},
+  });
+}
+
 }  // namespace s6_worksheet_page_tests
