@@ -55,25 +55,28 @@ void S6W1T22025::S6W1_S6W1_3_Script(ExecutionContext& ctx) {
 
 // Schedule 6 row 6: every row but rows 1a to 5a of the first copy, over all copies.
 void S6W1T22025::S6W1_ShareProceeds_Script(ExecutionContext& ctx) {
-  const Decimal listed = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S6W1", "ShProceeds1a"), ctx.GetValue("S6W1", "ShProceeds2a")), ctx.GetValue("S6W1", "ShProceeds3a")),
-                                                 ctx.GetValue("S6W1", "ShProceeds4a")),
-                                         ctx.GetValue("S6W1", "ShProceeds5a"));
+  const Decimal rows1aTo2a = ctx.add(ctx.GetValue("S6W1", "ShProceeds1a"), ctx.GetValue("S6W1", "ShProceeds2a"));
+  const Decimal rows1aTo3a = ctx.add(rows1aTo2a, ctx.GetValue("S6W1", "ShProceeds3a"));
+  const Decimal rows1aTo4a = ctx.add(rows1aTo3a, ctx.GetValue("S6W1", "ShProceeds4a"));
+  const Decimal listed = ctx.add(rows1aTo4a, ctx.GetValue("S6W1", "ShProceeds5a"));
   assignAmount(ctx, remainderAfterListedRows(ctx, ctx.GetPrevious("S6W1", "ShareProceeds"), ctx.GetValue("S6W1", "S6W1_233"), listed));
 }
 
 // Schedule 6 row 6: every row but rows 1a to 5a of the first copy, over all copies.
 void S6W1T22025::S6W1_ShareBase_Script(ExecutionContext& ctx) {
-  const Decimal listed = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S6W1", "ShBase1a"), ctx.GetValue("S6W1", "ShBase2a")), ctx.GetValue("S6W1", "ShBase3a")),
-                                                 ctx.GetValue("S6W1", "ShBase4a")),
-                                         ctx.GetValue("S6W1", "ShBase5a"));
+  const Decimal rows1aTo2a = ctx.add(ctx.GetValue("S6W1", "ShBase1a"), ctx.GetValue("S6W1", "ShBase2a"));
+  const Decimal rows1aTo3a = ctx.add(rows1aTo2a, ctx.GetValue("S6W1", "ShBase3a"));
+  const Decimal rows1aTo4a = ctx.add(rows1aTo3a, ctx.GetValue("S6W1", "ShBase4a"));
+  const Decimal listed = ctx.add(rows1aTo4a, ctx.GetValue("S6W1", "ShBase5a"));
   assignAmount(ctx, remainderAfterListedRows(ctx, ctx.GetPrevious("S6W1", "ShareBase"), ctx.GetValue("S6W1", "S6W1_234"), listed));
 }
 
 // Schedule 6 row 6: every row but rows 1a to 5a of the first copy, over all copies.
 void S6W1T22025::S6W1_ShareExpense_Script(ExecutionContext& ctx) {
-  const Decimal listed = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S6W1", "ShExpenses1a"), ctx.GetValue("S6W1", "ShExpenses2a")), ctx.GetValue("S6W1", "ShExpenses3a")),
-                                                 ctx.GetValue("S6W1", "ShExpenses4a")),
-                                         ctx.GetValue("S6W1", "ShExpenses5a"));
+  const Decimal rows1aTo2a = ctx.add(ctx.GetValue("S6W1", "ShExpenses1a"), ctx.GetValue("S6W1", "ShExpenses2a"));
+  const Decimal rows1aTo3a = ctx.add(rows1aTo2a, ctx.GetValue("S6W1", "ShExpenses3a"));
+  const Decimal rows1aTo4a = ctx.add(rows1aTo3a, ctx.GetValue("S6W1", "ShExpenses4a"));
+  const Decimal listed = ctx.add(rows1aTo4a, ctx.GetValue("S6W1", "ShExpenses5a"));
   assignAmount(ctx, remainderAfterListedRows(ctx, ctx.GetPrevious("S6W1", "ShareExpense"), ctx.GetValue("S6W1", "S6W1_235"), listed));
 }
 

@@ -53,7 +53,8 @@ void S6W1T22025::S6W1_S6W1_15_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "ShName1a"));
 }
 void S6W1T22025::S6W1_S6W1_23_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds1a"), ctx.GetValue("S6W1", "ShBase1a"), ctx.GetValue("S6W1", "ShExpenses1a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds1a"), ctx.GetValue("S6W1", "ShBase1a"),
+                                             ctx.GetValue("S6W1", "ShExpenses1a")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG1_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares1"), ctx.GetValue("S6W1", "S6W1_23")));
@@ -73,7 +74,8 @@ void S6W1T22025::S6W1_S6W1_26_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "ShName2a"));
 }
 void S6W1T22025::S6W1_S6W1_34_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds2a"), ctx.GetValue("S6W1", "ShBase2a"), ctx.GetValue("S6W1", "ShExpenses2a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds2a"), ctx.GetValue("S6W1", "ShBase2a"),
+                                             ctx.GetValue("S6W1", "ShExpenses2a")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG2_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares2"), ctx.GetValue("S6W1", "S6W1_34")));
@@ -93,7 +95,8 @@ void S6W1T22025::S6W1_S6W1_37_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "ShName3a"));
 }
 void S6W1T22025::S6W1_S6W1_45_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds3a"), ctx.GetValue("S6W1", "ShBase3a"), ctx.GetValue("S6W1", "ShExpenses3a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds3a"), ctx.GetValue("S6W1", "ShBase3a"),
+                                             ctx.GetValue("S6W1", "ShExpenses3a")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG3_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares3"), ctx.GetValue("S6W1", "S6W1_45")));
@@ -113,7 +116,8 @@ void S6W1T22025::S6W1_S6W1_48_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "ShName4a"));
 }
 void S6W1T22025::S6W1_S6W1_56_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds4a"), ctx.GetValue("S6W1", "ShBase4a"), ctx.GetValue("S6W1", "ShExpenses4a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds4a"), ctx.GetValue("S6W1", "ShBase4a"),
+                                             ctx.GetValue("S6W1", "ShExpenses4a")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG4_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares4"), ctx.GetValue("S6W1", "S6W1_56")));
@@ -133,7 +137,8 @@ void S6W1T22025::S6W1_S6W1_59_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "ShName5a"));
 }
 void S6W1T22025::S6W1_S6W1_67_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds5a"), ctx.GetValue("S6W1", "ShBase5a"), ctx.GetValue("S6W1", "ShExpenses5a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "ShProceeds5a"), ctx.GetValue("S6W1", "ShBase5a"),
+                                             ctx.GetValue("S6W1", "ShExpenses5a")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG5_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares5"), ctx.GetValue("S6W1", "S6W1_67")));
@@ -153,7 +158,8 @@ void S6W1T22025::S6W1_S6W1_70_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_72"));
 }
 void S6W1T22025::S6W1_S6W1_78_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_75"), ctx.GetValue("S6W1", "S6W1_76"), ctx.GetValue("S6W1", "S6W1_77")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_75"), ctx.GetValue("S6W1", "S6W1_76"),
+                                             ctx.GetValue("S6W1", "S6W1_77")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG6_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares6"), ctx.GetValue("S6W1", "S6W1_78")));
@@ -173,7 +179,8 @@ void S6W1T22025::S6W1_S6W1_81_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_83"));
 }
 void S6W1T22025::S6W1_S6W1_89_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_86"), ctx.GetValue("S6W1", "S6W1_87"), ctx.GetValue("S6W1", "S6W1_88")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_86"), ctx.GetValue("S6W1", "S6W1_87"),
+                                             ctx.GetValue("S6W1", "S6W1_88")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG7_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares7"), ctx.GetValue("S6W1", "S6W1_89")));
@@ -193,7 +200,8 @@ void S6W1T22025::S6W1_S6W1_92_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_94"));
 }
 void S6W1T22025::S6W1_S6W1_100_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_97"), ctx.GetValue("S6W1", "S6W1_98"), ctx.GetValue("S6W1", "S6W1_99")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_97"), ctx.GetValue("S6W1", "S6W1_98"),
+                                             ctx.GetValue("S6W1", "S6W1_99")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG8_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares8"), ctx.GetValue("S6W1", "S6W1_100")));
@@ -213,7 +221,8 @@ void S6W1T22025::S6W1_S6W1_103_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_105"));
 }
 void S6W1T22025::S6W1_S6W1_111_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_108"), ctx.GetValue("S6W1", "S6W1_109"), ctx.GetValue("S6W1", "S6W1_110")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_108"), ctx.GetValue("S6W1", "S6W1_109"),
+                                             ctx.GetValue("S6W1", "S6W1_110")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG9_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares9"), ctx.GetValue("S6W1", "S6W1_111")));
@@ -233,7 +242,8 @@ void S6W1T22025::S6W1_S6W1_114_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_116"));
 }
 void S6W1T22025::S6W1_S6W1_122_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_119"), ctx.GetValue("S6W1", "S6W1_120"), ctx.GetValue("S6W1", "S6W1_121")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_119"), ctx.GetValue("S6W1", "S6W1_120"),
+                                             ctx.GetValue("S6W1", "S6W1_121")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG10_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares10"), ctx.GetValue("S6W1", "S6W1_122")));
@@ -253,7 +263,8 @@ void S6W1T22025::S6W1_S6W1_125_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_127"));
 }
 void S6W1T22025::S6W1_S6W1_133_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_130"), ctx.GetValue("S6W1", "S6W1_131"), ctx.GetValue("S6W1", "S6W1_132")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_130"), ctx.GetValue("S6W1", "S6W1_131"),
+                                             ctx.GetValue("S6W1", "S6W1_132")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG11_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares11"), ctx.GetValue("S6W1", "S6W1_133")));
@@ -273,7 +284,8 @@ void S6W1T22025::S6W1_S6W1_136_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_138"));
 }
 void S6W1T22025::S6W1_S6W1_144_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_141"), ctx.GetValue("S6W1", "S6W1_142"), ctx.GetValue("S6W1", "S6W1_143")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_141"), ctx.GetValue("S6W1", "S6W1_142"),
+                                             ctx.GetValue("S6W1", "S6W1_143")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG12_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares12"), ctx.GetValue("S6W1", "S6W1_144")));
@@ -293,7 +305,8 @@ void S6W1T22025::S6W1_S6W1_147_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_149"));
 }
 void S6W1T22025::S6W1_S6W1_155_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_152"), ctx.GetValue("S6W1", "S6W1_153"), ctx.GetValue("S6W1", "S6W1_154")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_152"), ctx.GetValue("S6W1", "S6W1_153"),
+                                             ctx.GetValue("S6W1", "S6W1_154")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG13_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares13"), ctx.GetValue("S6W1", "S6W1_155")));
@@ -313,7 +326,8 @@ void S6W1T22025::S6W1_S6W1_158_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_160"));
 }
 void S6W1T22025::S6W1_S6W1_166_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_163"), ctx.GetValue("S6W1", "S6W1_164"), ctx.GetValue("S6W1", "S6W1_165")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_163"), ctx.GetValue("S6W1", "S6W1_164"),
+                                             ctx.GetValue("S6W1", "S6W1_165")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG14_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares14"), ctx.GetValue("S6W1", "S6W1_166")));
@@ -333,7 +347,8 @@ void S6W1T22025::S6W1_S6W1_169_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_171"));
 }
 void S6W1T22025::S6W1_S6W1_177_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_174"), ctx.GetValue("S6W1", "S6W1_175"), ctx.GetValue("S6W1", "S6W1_176")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_174"), ctx.GetValue("S6W1", "S6W1_175"),
+                                             ctx.GetValue("S6W1", "S6W1_176")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG15_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares15"), ctx.GetValue("S6W1", "S6W1_177")));
@@ -353,7 +368,8 @@ void S6W1T22025::S6W1_S6W1_180_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_182"));
 }
 void S6W1T22025::S6W1_S6W1_188_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_185"), ctx.GetValue("S6W1", "S6W1_186"), ctx.GetValue("S6W1", "S6W1_187")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_185"), ctx.GetValue("S6W1", "S6W1_186"),
+                                             ctx.GetValue("S6W1", "S6W1_187")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG16_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares16"), ctx.GetValue("S6W1", "S6W1_188")));
@@ -373,7 +389,8 @@ void S6W1T22025::S6W1_S6W1_191_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_193"));
 }
 void S6W1T22025::S6W1_S6W1_199_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_196"), ctx.GetValue("S6W1", "S6W1_197"), ctx.GetValue("S6W1", "S6W1_198")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_196"), ctx.GetValue("S6W1", "S6W1_197"),
+                                             ctx.GetValue("S6W1", "S6W1_198")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG17_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares17"), ctx.GetValue("S6W1", "S6W1_199")));
@@ -393,7 +410,8 @@ void S6W1T22025::S6W1_S6W1_202_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_204"));
 }
 void S6W1T22025::S6W1_S6W1_210_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_207"), ctx.GetValue("S6W1", "S6W1_208"), ctx.GetValue("S6W1", "S6W1_209")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_207"), ctx.GetValue("S6W1", "S6W1_208"),
+                                             ctx.GetValue("S6W1", "S6W1_209")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG18_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares18"), ctx.GetValue("S6W1", "S6W1_210")));
@@ -413,7 +431,8 @@ void S6W1T22025::S6W1_S6W1_213_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_215"));
 }
 void S6W1T22025::S6W1_S6W1_221_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_218"), ctx.GetValue("S6W1", "S6W1_219"), ctx.GetValue("S6W1", "S6W1_220")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_218"), ctx.GetValue("S6W1", "S6W1_219"),
+                                             ctx.GetValue("S6W1", "S6W1_220")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG19_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares19"), ctx.GetValue("S6W1", "S6W1_221")));
@@ -433,7 +452,8 @@ void S6W1T22025::S6W1_S6W1_224_Script(ExecutionContext& ctx) {
   assignText(ctx, ctx.GetValueStr("S6W1", "S6W1_226"));
 }
 void S6W1T22025::S6W1_S6W1_232_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_229"), ctx.GetValue("S6W1", "S6W1_230"), ctx.GetValue("S6W1", "S6W1_231")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W1", "S6W1_229"), ctx.GetValue("S6W1", "S6W1_230"),
+                                             ctx.GetValue("S6W1", "S6W1_231")));
 }
 void S6W1T22025::S6W1_ActiveAssetSharesG20_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W1", "ActiveAssetShares20"), ctx.GetValue("S6W1", "S6W1_232")));

@@ -193,11 +193,19 @@ void S6W2T22025::S6W2_S6W2LossOnly_Script(ExecutionContext& ctx) {
 
 // --- Active-asset gains and losses over all copies so far (Schedule 7 workchart).
 void S6W2T22025::S6W2_ActiveAssetREGTotal_Script(ExecutionContext& ctx) {
-  const Decimal parts = ctx.Sum("S6W2", {ctx.GetValue("S6W2", "ActiveAssetREG1"), ctx.GetValue("S6W2", "ActiveAssetREG2"), ctx.GetValue("S6W2", "ActiveAssetREG3"), ctx.GetValue("S6W2", "ActiveAssetREG4"), ctx.GetValue("S6W2", "ActiveAssetREG5")});
+  const Decimal parts = ctx.Sum("S6W2", {ctx.GetValue("S6W2", "ActiveAssetREG1"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREG2"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREG3"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREG4"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREG5")});
   assignAmount(ctx, ctx.add(parts, ctx.GetPrevious("S6W2", "ActiveAssetREGTotal")));
 }
 void S6W2T22025::S6W2_ActiveAssetRELTotal_Script(ExecutionContext& ctx) {
-  const Decimal parts = ctx.Sum("S6W2", {ctx.GetValue("S6W2", "ActiveAssetREL1"), ctx.GetValue("S6W2", "ActiveAssetREL2"), ctx.GetValue("S6W2", "ActiveAssetREL3"), ctx.GetValue("S6W2", "ActiveAssetREL4"), ctx.GetValue("S6W2", "ActiveAssetREL5")});
+  const Decimal parts = ctx.Sum("S6W2", {ctx.GetValue("S6W2", "ActiveAssetREL1"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREL2"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREL3"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREL4"),
+                                          ctx.GetValue("S6W2", "ActiveAssetREL5")});
   assignAmount(ctx, ctx.add(parts, ctx.GetPrevious("S6W2", "ActiveAssetRELTotal")));
 }
 

@@ -65,7 +65,8 @@ std::string line200Text(ExecutionContext& ctx, bool filed, const std::string& li
 
 // --- Property 1.
 void S6W2T22025::S6W2_S6W2_9_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds1a"), ctx.GetValue("S6W2", "RealBase1a"), ctx.GetValue("S6W2", "RealExpenses1a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds1a"), ctx.GetValue("S6W2", "RealBase1a"),
+                                             ctx.GetValue("S6W2", "RealExpenses1a")));
 }
 void S6W2T22025::S6W2_DepLossRERow1_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isDepreciableLoss(ctx, ctx.GetValueBool("S6W2", "DepreciableRE1"), ctx.GetValue("S6W2", "S6W2_9")));
@@ -74,7 +75,8 @@ void S6W2T22025::S6W2_ActiveAssetREG1_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE1"), ctx.GetValue("S6W2", "S6W2_9")));
 }
 void S6W2T22025::S6W2_ActiveAssetREL1_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE1"), ctx.GetValueBool("S6W2", "DepreciableRE1"), ctx.GetValue("S6W2", "S6W2_9")));
+  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE1"), ctx.GetValueBool("S6W2", "DepreciableRE1"),
+                                    ctx.GetValue("S6W2", "S6W2_9")));
 }
 void S6W2T22025::S6W2_S6RealEstate1_Script(ExecutionContext& ctx) {
   assignText(ctx, propertyDescription(ctx, ctx.GetValueStr("S6W2", "S6A1Line1"), ctx.GetValueStr("S6W2", "S6A1Line2"), ctx.GetValueStr("S6W2", "S6A1City")));
@@ -83,13 +85,15 @@ void S6W2T22025::S6W2_S6Line200Cond1_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isFiledProperty(ctx, ctx.GetValue("S6W2", "RealProceeds1a"), ctx.GetValueStr("S6W2", "S6A1Line1")));
 }
 void S6W2T22025::S6W2_S6Line2001_Script(ExecutionContext& ctx) {
-  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond1"), ctx.GetValueStr("S6W2", "S6A1Line1"), ctx.GetValueStr("S6W2", "S6A1Line2"), ctx.GetValueStr("S6W2", "S6A1City"),
-                              ctx.GetValueStr("S6W2", "S6A1Province"), ctx.GetValueStr("S6W2", "S6A1Country"), ctx.GetValueStr("S6W2", "S6A1PCode")));
+  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond1"), ctx.GetValueStr("S6W2", "S6A1Line1"), ctx.GetValueStr("S6W2", "S6A1Line2"),
+                              ctx.GetValueStr("S6W2", "S6A1City"), ctx.GetValueStr("S6W2", "S6A1Province"), ctx.GetValueStr("S6W2", "S6A1Country"),
+                              ctx.GetValueStr("S6W2", "S6A1PCode")));
 }
 
 // --- Property 2.
 void S6W2T22025::S6W2_S6W2_16_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds2a"), ctx.GetValue("S6W2", "RealBase2a"), ctx.GetValue("S6W2", "RealExpenses2a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds2a"), ctx.GetValue("S6W2", "RealBase2a"),
+                                             ctx.GetValue("S6W2", "RealExpenses2a")));
 }
 void S6W2T22025::S6W2_DepLossRERow2_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isDepreciableLoss(ctx, ctx.GetValueBool("S6W2", "DepreciableRE2"), ctx.GetValue("S6W2", "S6W2_16")));
@@ -98,7 +102,8 @@ void S6W2T22025::S6W2_ActiveAssetREG2_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE2"), ctx.GetValue("S6W2", "S6W2_16")));
 }
 void S6W2T22025::S6W2_ActiveAssetREL2_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE2"), ctx.GetValueBool("S6W2", "DepreciableRE2"), ctx.GetValue("S6W2", "S6W2_16")));
+  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE2"), ctx.GetValueBool("S6W2", "DepreciableRE2"),
+                                    ctx.GetValue("S6W2", "S6W2_16")));
 }
 void S6W2T22025::S6W2_S6RealEstate2_Script(ExecutionContext& ctx) {
   assignText(ctx, propertyDescription(ctx, ctx.GetValueStr("S6W2", "S6A2Line1"), ctx.GetValueStr("S6W2", "S6A2Line2"), ctx.GetValueStr("S6W2", "S6A2City")));
@@ -107,13 +112,15 @@ void S6W2T22025::S6W2_S6Line200Cond2_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isFiledProperty(ctx, ctx.GetValue("S6W2", "RealProceeds2a"), ctx.GetValueStr("S6W2", "S6A2Line1")));
 }
 void S6W2T22025::S6W2_S6Line2002_Script(ExecutionContext& ctx) {
-  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond2"), ctx.GetValueStr("S6W2", "S6A2Line1"), ctx.GetValueStr("S6W2", "S6A2Line2"), ctx.GetValueStr("S6W2", "S6A2City"),
-                              ctx.GetValueStr("S6W2", "S6A2Province"), ctx.GetValueStr("S6W2", "S6A2Country"), ctx.GetValueStr("S6W2", "S6A2PCode")));
+  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond2"), ctx.GetValueStr("S6W2", "S6A2Line1"), ctx.GetValueStr("S6W2", "S6A2Line2"),
+                              ctx.GetValueStr("S6W2", "S6A2City"), ctx.GetValueStr("S6W2", "S6A2Province"), ctx.GetValueStr("S6W2", "S6A2Country"),
+                              ctx.GetValueStr("S6W2", "S6A2PCode")));
 }
 
 // --- Property 3.
 void S6W2T22025::S6W2_S6W2_23_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds3a"), ctx.GetValue("S6W2", "RealBase3a"), ctx.GetValue("S6W2", "RealExpenses3a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds3a"), ctx.GetValue("S6W2", "RealBase3a"),
+                                             ctx.GetValue("S6W2", "RealExpenses3a")));
 }
 void S6W2T22025::S6W2_DepLossRERow3_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isDepreciableLoss(ctx, ctx.GetValueBool("S6W2", "DepreciableRE3"), ctx.GetValue("S6W2", "S6W2_23")));
@@ -122,7 +129,8 @@ void S6W2T22025::S6W2_ActiveAssetREG3_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE3"), ctx.GetValue("S6W2", "S6W2_23")));
 }
 void S6W2T22025::S6W2_ActiveAssetREL3_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE3"), ctx.GetValueBool("S6W2", "DepreciableRE3"), ctx.GetValue("S6W2", "S6W2_23")));
+  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE3"), ctx.GetValueBool("S6W2", "DepreciableRE3"),
+                                    ctx.GetValue("S6W2", "S6W2_23")));
 }
 void S6W2T22025::S6W2_S6RealEstate3_Script(ExecutionContext& ctx) {
   assignText(ctx, propertyDescription(ctx, ctx.GetValueStr("S6W2", "S6A3Line1"), ctx.GetValueStr("S6W2", "S6A3Line2"), ctx.GetValueStr("S6W2", "S6A3City")));
@@ -131,13 +139,15 @@ void S6W2T22025::S6W2_S6Line200Cond3_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isFiledProperty(ctx, ctx.GetValue("S6W2", "RealProceeds3a"), ctx.GetValueStr("S6W2", "S6A3Line1")));
 }
 void S6W2T22025::S6W2_S6Line2003_Script(ExecutionContext& ctx) {
-  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond3"), ctx.GetValueStr("S6W2", "S6A3Line1"), ctx.GetValueStr("S6W2", "S6A3Line2"), ctx.GetValueStr("S6W2", "S6A3City"),
-                              ctx.GetValueStr("S6W2", "S6A3Province"), ctx.GetValueStr("S6W2", "S6A3Country"), ctx.GetValueStr("S6W2", "S6A3PCode")));
+  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond3"), ctx.GetValueStr("S6W2", "S6A3Line1"), ctx.GetValueStr("S6W2", "S6A3Line2"),
+                              ctx.GetValueStr("S6W2", "S6A3City"), ctx.GetValueStr("S6W2", "S6A3Province"), ctx.GetValueStr("S6W2", "S6A3Country"),
+                              ctx.GetValueStr("S6W2", "S6A3PCode")));
 }
 
 // --- Property 4.
 void S6W2T22025::S6W2_S6W2_30_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds4a"), ctx.GetValue("S6W2", "RealBase4a"), ctx.GetValue("S6W2", "RealExpenses4a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds4a"), ctx.GetValue("S6W2", "RealBase4a"),
+                                             ctx.GetValue("S6W2", "RealExpenses4a")));
 }
 void S6W2T22025::S6W2_DepLossRERow4_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isDepreciableLoss(ctx, ctx.GetValueBool("S6W2", "DepreciableRE4"), ctx.GetValue("S6W2", "S6W2_30")));
@@ -146,7 +156,8 @@ void S6W2T22025::S6W2_ActiveAssetREG4_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE4"), ctx.GetValue("S6W2", "S6W2_30")));
 }
 void S6W2T22025::S6W2_ActiveAssetREL4_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE4"), ctx.GetValueBool("S6W2", "DepreciableRE4"), ctx.GetValue("S6W2", "S6W2_30")));
+  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE4"), ctx.GetValueBool("S6W2", "DepreciableRE4"),
+                                    ctx.GetValue("S6W2", "S6W2_30")));
 }
 void S6W2T22025::S6W2_S6RealEstate4_Script(ExecutionContext& ctx) {
   assignText(ctx, propertyDescription(ctx, ctx.GetValueStr("S6W2", "S6A4Line1"), ctx.GetValueStr("S6W2", "S6A4Line2"), ctx.GetValueStr("S6W2", "S6A4City")));
@@ -155,13 +166,15 @@ void S6W2T22025::S6W2_S6Line200Cond4_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isFiledProperty(ctx, ctx.GetValue("S6W2", "RealProceeds4a"), ctx.GetValueStr("S6W2", "S6A4Line1")));
 }
 void S6W2T22025::S6W2_S6Line2004_Script(ExecutionContext& ctx) {
-  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond4"), ctx.GetValueStr("S6W2", "S6A4Line1"), ctx.GetValueStr("S6W2", "S6A4Line2"), ctx.GetValueStr("S6W2", "S6A4City"),
-                              ctx.GetValueStr("S6W2", "S6A4Province"), ctx.GetValueStr("S6W2", "S6A4Country"), ctx.GetValueStr("S6W2", "S6A4PCode")));
+  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond4"), ctx.GetValueStr("S6W2", "S6A4Line1"), ctx.GetValueStr("S6W2", "S6A4Line2"),
+                              ctx.GetValueStr("S6W2", "S6A4City"), ctx.GetValueStr("S6W2", "S6A4Province"), ctx.GetValueStr("S6W2", "S6A4Country"),
+                              ctx.GetValueStr("S6W2", "S6A4PCode")));
 }
 
 // --- Property 5.
 void S6W2T22025::S6W2_S6W2_37_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds5a"), ctx.GetValue("S6W2", "RealBase5a"), ctx.GetValue("S6W2", "RealExpenses5a")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W2", "RealProceeds5a"), ctx.GetValue("S6W2", "RealBase5a"),
+                                             ctx.GetValue("S6W2", "RealExpenses5a")));
 }
 void S6W2T22025::S6W2_DepLossRERow5_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isDepreciableLoss(ctx, ctx.GetValueBool("S6W2", "DepreciableRE5"), ctx.GetValue("S6W2", "S6W2_37")));
@@ -170,7 +183,8 @@ void S6W2T22025::S6W2_ActiveAssetREG5_Script(ExecutionContext& ctx) {
   assignAmount(ctx, capital_gains::activeAssetGain(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE5"), ctx.GetValue("S6W2", "S6W2_37")));
 }
 void S6W2T22025::S6W2_ActiveAssetREL5_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE5"), ctx.GetValueBool("S6W2", "DepreciableRE5"), ctx.GetValue("S6W2", "S6W2_37")));
+  assignAmount(ctx, activeAssetLoss(ctx, ctx.GetValueBool("S6W2", "ActiveAssetRE5"), ctx.GetValueBool("S6W2", "DepreciableRE5"),
+                                    ctx.GetValue("S6W2", "S6W2_37")));
 }
 void S6W2T22025::S6W2_S6RealEstate5_Script(ExecutionContext& ctx) {
   assignText(ctx, propertyDescription(ctx, ctx.GetValueStr("S6W2", "S6A5Line1"), ctx.GetValueStr("S6W2", "S6A5Line2"), ctx.GetValueStr("S6W2", "S6A5City")));
@@ -179,8 +193,9 @@ void S6W2T22025::S6W2_S6Line200Cond5_Script(ExecutionContext& ctx) {
   assignFlag(ctx, isFiledProperty(ctx, ctx.GetValue("S6W2", "RealProceeds5a"), ctx.GetValueStr("S6W2", "S6A5Line1")));
 }
 void S6W2T22025::S6W2_S6Line2005_Script(ExecutionContext& ctx) {
-  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond5"), ctx.GetValueStr("S6W2", "S6A5Line1"), ctx.GetValueStr("S6W2", "S6A5Line2"), ctx.GetValueStr("S6W2", "S6A5City"),
-                              ctx.GetValueStr("S6W2", "S6A5Province"), ctx.GetValueStr("S6W2", "S6A5Country"), ctx.GetValueStr("S6W2", "S6A5PCode")));
+  assignText(ctx, line200Text(ctx, ctx.GetValueBool("S6W2", "S6Line200Cond5"), ctx.GetValueStr("S6W2", "S6A5Line1"), ctx.GetValueStr("S6W2", "S6A5Line2"),
+                              ctx.GetValueStr("S6W2", "S6A5City"), ctx.GetValueStr("S6W2", "S6A5Province"), ctx.GetValueStr("S6W2", "S6A5Country"),
+                              ctx.GetValueStr("S6W2", "S6A5PCode")));
 }
 
 // The first property's postal code as filed.

@@ -37,94 +37,124 @@ Decimal remainderAfterListedRows(ExecutionContext& ctx, const Decimal& previous,
 // --- Rows: proceeds less the adjusted cost base and outlays.
 
 void S6W3T22025::S6W3_S6W3_8_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_5"), ctx.GetValue("S6W3", "S6W3_6"), ctx.GetValue("S6W3", "S6W3_7")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_5"), ctx.GetValue("S6W3", "S6W3_6"),
+                                             ctx.GetValue("S6W3", "S6W3_7")));
 }
 void S6W3T22025::S6W3_S6W3_14_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_11"), ctx.GetValue("S6W3", "S6W3_12"), ctx.GetValue("S6W3", "S6W3_13")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_11"), ctx.GetValue("S6W3", "S6W3_12"),
+                                             ctx.GetValue("S6W3", "S6W3_13")));
 }
 void S6W3T22025::S6W3_S6W3_20_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_17"), ctx.GetValue("S6W3", "S6W3_18"), ctx.GetValue("S6W3", "S6W3_19")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_17"), ctx.GetValue("S6W3", "S6W3_18"),
+                                             ctx.GetValue("S6W3", "S6W3_19")));
 }
 void S6W3T22025::S6W3_S6W3_26_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_23"), ctx.GetValue("S6W3", "S6W3_24"), ctx.GetValue("S6W3", "S6W3_25")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_23"), ctx.GetValue("S6W3", "S6W3_24"),
+                                             ctx.GetValue("S6W3", "S6W3_25")));
 }
 void S6W3T22025::S6W3_S6W3_32_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_29"), ctx.GetValue("S6W3", "S6W3_30"), ctx.GetValue("S6W3", "S6W3_31")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_29"), ctx.GetValue("S6W3", "S6W3_30"),
+                                             ctx.GetValue("S6W3", "S6W3_31")));
 }
 void S6W3T22025::S6W3_S6W3_38_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_35"), ctx.GetValue("S6W3", "S6W3_36"), ctx.GetValue("S6W3", "S6W3_37")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_35"), ctx.GetValue("S6W3", "S6W3_36"),
+                                             ctx.GetValue("S6W3", "S6W3_37")));
 }
 void S6W3T22025::S6W3_S6W3_44_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_41"), ctx.GetValue("S6W3", "S6W3_42"), ctx.GetValue("S6W3", "S6W3_43")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_41"), ctx.GetValue("S6W3", "S6W3_42"),
+                                             ctx.GetValue("S6W3", "S6W3_43")));
 }
 void S6W3T22025::S6W3_S6W3_50_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_47"), ctx.GetValue("S6W3", "S6W3_48"), ctx.GetValue("S6W3", "S6W3_49")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_47"), ctx.GetValue("S6W3", "S6W3_48"),
+                                             ctx.GetValue("S6W3", "S6W3_49")));
 }
 void S6W3T22025::S6W3_S6W3_56_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_53"), ctx.GetValue("S6W3", "S6W3_54"), ctx.GetValue("S6W3", "S6W3_55")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_53"), ctx.GetValue("S6W3", "S6W3_54"),
+                                             ctx.GetValue("S6W3", "S6W3_55")));
 }
 void S6W3T22025::S6W3_S6W3_62_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_59"), ctx.GetValue("S6W3", "S6W3_60"), ctx.GetValue("S6W3", "S6W3_61")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_59"), ctx.GetValue("S6W3", "S6W3_60"),
+                                             ctx.GetValue("S6W3", "S6W3_61")));
 }
 void S6W3T22025::S6W3_S6W3_68_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_65"), ctx.GetValue("S6W3", "S6W3_66"), ctx.GetValue("S6W3", "S6W3_67")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_65"), ctx.GetValue("S6W3", "S6W3_66"),
+                                             ctx.GetValue("S6W3", "S6W3_67")));
 }
 void S6W3T22025::S6W3_S6W3_74_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_71"), ctx.GetValue("S6W3", "S6W3_72"), ctx.GetValue("S6W3", "S6W3_73")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_71"), ctx.GetValue("S6W3", "S6W3_72"),
+                                             ctx.GetValue("S6W3", "S6W3_73")));
 }
 void S6W3T22025::S6W3_S6W3_80_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_77"), ctx.GetValue("S6W3", "S6W3_78"), ctx.GetValue("S6W3", "S6W3_79")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_77"), ctx.GetValue("S6W3", "S6W3_78"),
+                                             ctx.GetValue("S6W3", "S6W3_79")));
 }
 void S6W3T22025::S6W3_S6W3_86_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_83"), ctx.GetValue("S6W3", "S6W3_84"), ctx.GetValue("S6W3", "S6W3_85")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_83"), ctx.GetValue("S6W3", "S6W3_84"),
+                                             ctx.GetValue("S6W3", "S6W3_85")));
 }
 void S6W3T22025::S6W3_S6W3_92_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_89"), ctx.GetValue("S6W3", "S6W3_90"), ctx.GetValue("S6W3", "S6W3_91")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_89"), ctx.GetValue("S6W3", "S6W3_90"),
+                                             ctx.GetValue("S6W3", "S6W3_91")));
 }
 void S6W3T22025::S6W3_S6W3_98_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_95"), ctx.GetValue("S6W3", "S6W3_96"), ctx.GetValue("S6W3", "S6W3_97")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_95"), ctx.GetValue("S6W3", "S6W3_96"),
+                                             ctx.GetValue("S6W3", "S6W3_97")));
 }
 void S6W3T22025::S6W3_S6W3_104_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_101"), ctx.GetValue("S6W3", "S6W3_102"), ctx.GetValue("S6W3", "S6W3_103")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_101"), ctx.GetValue("S6W3", "S6W3_102"),
+                                             ctx.GetValue("S6W3", "S6W3_103")));
 }
 void S6W3T22025::S6W3_S6W3_110_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_107"), ctx.GetValue("S6W3", "S6W3_108"), ctx.GetValue("S6W3", "S6W3_109")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_107"), ctx.GetValue("S6W3", "S6W3_108"),
+                                             ctx.GetValue("S6W3", "S6W3_109")));
 }
 void S6W3T22025::S6W3_S6W3_116_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_113"), ctx.GetValue("S6W3", "S6W3_114"), ctx.GetValue("S6W3", "S6W3_115")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_113"), ctx.GetValue("S6W3", "S6W3_114"),
+                                             ctx.GetValue("S6W3", "S6W3_115")));
 }
 void S6W3T22025::S6W3_S6W3_122_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_119"), ctx.GetValue("S6W3", "S6W3_120"), ctx.GetValue("S6W3", "S6W3_121")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_119"), ctx.GetValue("S6W3", "S6W3_120"),
+                                             ctx.GetValue("S6W3", "S6W3_121")));
 }
 void S6W3T22025::S6W3_S6W3_128_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_125"), ctx.GetValue("S6W3", "S6W3_126"), ctx.GetValue("S6W3", "S6W3_127")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_125"), ctx.GetValue("S6W3", "S6W3_126"),
+                                             ctx.GetValue("S6W3", "S6W3_127")));
 }
 void S6W3T22025::S6W3_S6W3_134_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_131"), ctx.GetValue("S6W3", "S6W3_132"), ctx.GetValue("S6W3", "S6W3_133")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_131"), ctx.GetValue("S6W3", "S6W3_132"),
+                                             ctx.GetValue("S6W3", "S6W3_133")));
 }
 void S6W3T22025::S6W3_S6W3_140_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_137"), ctx.GetValue("S6W3", "S6W3_138"), ctx.GetValue("S6W3", "S6W3_139")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_137"), ctx.GetValue("S6W3", "S6W3_138"),
+                                             ctx.GetValue("S6W3", "S6W3_139")));
 }
 void S6W3T22025::S6W3_S6W3_146_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_143"), ctx.GetValue("S6W3", "S6W3_144"), ctx.GetValue("S6W3", "S6W3_145")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_143"), ctx.GetValue("S6W3", "S6W3_144"),
+                                             ctx.GetValue("S6W3", "S6W3_145")));
 }
 void S6W3T22025::S6W3_S6W3_152_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_149"), ctx.GetValue("S6W3", "S6W3_150"), ctx.GetValue("S6W3", "S6W3_151")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_149"), ctx.GetValue("S6W3", "S6W3_150"),
+                                             ctx.GetValue("S6W3", "S6W3_151")));
 }
 void S6W3T22025::S6W3_S6W3_158_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_155"), ctx.GetValue("S6W3", "S6W3_156"), ctx.GetValue("S6W3", "S6W3_157")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_155"), ctx.GetValue("S6W3", "S6W3_156"),
+                                             ctx.GetValue("S6W3", "S6W3_157")));
 }
 void S6W3T22025::S6W3_S6W3_164_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_161"), ctx.GetValue("S6W3", "S6W3_162"), ctx.GetValue("S6W3", "S6W3_163")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_161"), ctx.GetValue("S6W3", "S6W3_162"),
+                                             ctx.GetValue("S6W3", "S6W3_163")));
 }
 void S6W3T22025::S6W3_S6W3_170_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_167"), ctx.GetValue("S6W3", "S6W3_168"), ctx.GetValue("S6W3", "S6W3_169")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_167"), ctx.GetValue("S6W3", "S6W3_168"),
+                                             ctx.GetValue("S6W3", "S6W3_169")));
 }
 void S6W3T22025::S6W3_S6W3_176_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_173"), ctx.GetValue("S6W3", "S6W3_174"), ctx.GetValue("S6W3", "S6W3_175")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_173"), ctx.GetValue("S6W3", "S6W3_174"),
+                                             ctx.GetValue("S6W3", "S6W3_175")));
 }
 void S6W3T22025::S6W3_S6W3_182_Script(ExecutionContext& ctx) {
-  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_179"), ctx.GetValue("S6W3", "S6W3_180"), ctx.GetValue("S6W3", "S6W3_181")));
+  assignAmount(ctx, capital_gains::rowResult(ctx, ctx.GetValue("S6W3", "S6W3_179"), ctx.GetValue("S6W3", "S6W3_180"),
+                                             ctx.GetValue("S6W3", "S6W3_181")));
 }
 
 // --- Heading: the corporation's name, business number and year end.
@@ -265,22 +295,22 @@ void S6W3T22025::S6W3_BondGains_Script(ExecutionContext& ctx) {
 
 // Schedule 6 page 2 row 6: every row but rows 1 to 5 of the first copy.
 void S6W3T22025::S6W3_BondProceedsH_Script(ExecutionContext& ctx) {
-  const Decimal listed = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S6W3", "S6W3_5"), ctx.GetValue("S6W3", "S6W3_11")), ctx.GetValue("S6W3", "S6W3_17")), ctx.GetValue("S6W3", "S6W3_23")),
-                                         ctx.GetValue("S6W3", "S6W3_29"));
+  const Decimal listed = ctx.Sum("S6W3", {ctx.GetValue("S6W3", "S6W3_5"), ctx.GetValue("S6W3", "S6W3_11"), ctx.GetValue("S6W3", "S6W3_17"),
+                                          ctx.GetValue("S6W3", "S6W3_23"), ctx.GetValue("S6W3", "S6W3_29")});
   assignAmount(ctx, remainderAfterListedRows(ctx, ctx.GetPrevious("S6W3", "BondProceedsH"), ctx.GetValue("S6W3", "S6W3_183"), listed));
 }
 
 // Schedule 6 page 2 row 6: every row but rows 1 to 5 of the first copy.
 void S6W3T22025::S6W3_BondBaseH_Script(ExecutionContext& ctx) {
-  const Decimal listed = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S6W3", "S6W3_6"), ctx.GetValue("S6W3", "S6W3_12")), ctx.GetValue("S6W3", "S6W3_18")), ctx.GetValue("S6W3", "S6W3_24")),
-                                         ctx.GetValue("S6W3", "S6W3_30"));
+  const Decimal listed = ctx.Sum("S6W3", {ctx.GetValue("S6W3", "S6W3_6"), ctx.GetValue("S6W3", "S6W3_12"), ctx.GetValue("S6W3", "S6W3_18"),
+                                          ctx.GetValue("S6W3", "S6W3_24"), ctx.GetValue("S6W3", "S6W3_30")});
   assignAmount(ctx, remainderAfterListedRows(ctx, ctx.GetPrevious("S6W3", "BondBaseH"), ctx.GetValue("S6W3", "S6W3_184"), listed));
 }
 
 // Schedule 6 page 2 row 6: every row but rows 1 to 5 of the first copy.
 void S6W3T22025::S6W3_BondExpenseH_Script(ExecutionContext& ctx) {
-  const Decimal listed = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S6W3", "S6W3_7"), ctx.GetValue("S6W3", "S6W3_13")), ctx.GetValue("S6W3", "S6W3_19")), ctx.GetValue("S6W3", "S6W3_25")),
-                                         ctx.GetValue("S6W3", "S6W3_31"));
+  const Decimal listed = ctx.Sum("S6W3", {ctx.GetValue("S6W3", "S6W3_7"), ctx.GetValue("S6W3", "S6W3_13"), ctx.GetValue("S6W3", "S6W3_19"),
+                                          ctx.GetValue("S6W3", "S6W3_25"), ctx.GetValue("S6W3", "S6W3_31")});
   assignAmount(ctx, remainderAfterListedRows(ctx, ctx.GetPrevious("S6W3", "BondExpenseH"), ctx.GetValue("S6W3", "S6W3_185"), listed));
 }
 
