@@ -1,6 +1,5 @@
-// The shares worksheet of Schedule 6: heading and page counter, twenty share
-// rows with their record fields and active-asset parts, the copy's totals,
-// the running totals and the print box.
+// The shares worksheet of Schedule 6: heading, twenty share rows with their
+// record fields and active-asset parts, totals, running totals, print box.
 #include "federal/S6W1T22025.h"
 
 #include <optional>

@@ -1,6 +1,5 @@
-// Scripts of the shares worksheet outside its rows: heading, page counter,
-// the copy's totals, the running totals, what Schedules 1, 6 and 7 read, the
-// print flag and the page functions that bring Schedule 6 into the return.
+// Scripts of the shares worksheet outside its rows: counter, totals, running
+// totals for Schedules 1, 6 and 7, print flag and the inclusion of Schedule 6.
 #include <string>
 
 #include "federal/S6W1T22025.h"

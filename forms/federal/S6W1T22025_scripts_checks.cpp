@@ -1,6 +1,5 @@
-// Conditions of entries the diagnostics report on the shares worksheet: a
-// date of acquisition after the year end, negative proceeds, and proceeds
-// without an adjusted cost base. Each looks at every row of the copy.
+// Checks of entries the diagnostics report on the shares worksheet, each over
+// every row of the copy: dates after the year end, proceeds and cost base.
 #include "federal/S6W1T22025.h"
 #include "federal/capital_gains_worksheet_scripts.h"
 #include "frame/bound_element_scripts.h"

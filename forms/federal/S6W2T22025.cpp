@@ -1,6 +1,5 @@
-// The real estate worksheet of Schedule 6: heading and page counter, five
-// property blocks (address, amounts, active-asset and depreciable-property
-// boxes) and the summary of this copy beside the running totals.
+// The real estate worksheet of Schedule 6: heading, five property blocks and
+// the summary of this copy beside the running totals.
 #include "federal/S6W2T22025.h"
 
 #include <string>
@@ -547,14 +546,6 @@ constexpr SummaryRow kSummaryRows[] = {
 morvane::TableCell addressCell(int column) { return {.DataGroupName = std::string(kAddresses), .FieldIndex = column}; }
 morvane::TableCell amountCell(int column) { return {.DataGroupName = std::string(kAmounts), .FieldIndex = column}; }
 
-void lineNumber(PageBuilder& g, std::string_view name, At at, std::string_view number, int hAlign) {
-  g.label({.name = name, .at = at, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = number, .frText = number, .hAlign = hAlign});
-}
-
-void rightLabel(PageBuilder& g, std::string_view name, At at, std::string_view text, std::string_view frText) {
-  g.label({.name = name, .at = at, .size = {85, 16}, .text = text, .frText = frText});
-}
-
 // Blocks 4 and 5 draw their amounts 81 wide, the others 85; block 5's date too.
 int amountWidth(const PropertyBlock& b) { return b.block >= 4 ? 81 : 85; }
 
@@ -564,41 +555,47 @@ void addBlock(PageBuilder& g, const PropertyBlock& b) {
   g.box({.at = b.boxAt, .size = {720, 250}, .caption = "Real Estate", .frCaption = ""});
   g.label({.name = b.addressLabel, .at = b.addressLabelAt, .size = {180, 16}, .text = first ? "Mailing Address" : "Municipal Address",
            .frText = "Adresse municipale"});
-  lineNumber(g, b.l200, b.l200At, "200", 1);
+  g.label({.name = b.l200, .at = b.l200At, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "200", .frText = "200",
+           .hAlign = 1});
   g.field({.name = b.line1, .at = b.line1At, .size = {240, 16}, .tabIndex = b.line1Tab, .dataEntry = true, .zeroSuppress = false, .hAlign = 1,
            .vAlign = 2, .cell = addressCell(4), .format = Formats::TextFormatter1()});
-  rightLabel(g, b.dateLabel, b.dateLabelAt, "Date", "1 Année");
-  lineNumber(g, b.l210, b.l210At, "210", 2);
+  g.label({.name = b.dateLabel, .at = b.dateLabelAt, .size = {85, 16}, .text = "Date", .frText = "1 Année"});
+  g.label({.name = b.l210, .at = b.l210At, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "210", .frText = "210",
+           .hAlign = 2});
   g.field({.name = b.date, .at = b.dateAt, .size = {b.block == 5 ? 81 : 85, 16}, .tabIndex = b.dateTab, .dataEntry = true, .hAlign = 2,
            .cell = amountCell(2), .format = Formats::DateFormatter2()});
   g.hidden({.name = b.description, .at = b.descriptionAt, .size = {100, 16}, .script = b.descriptionScript, .format = Formats::TextFormatter1()});
   g.field({.name = b.line2, .at = b.line2At, .size = {240, 16}, .tabIndex = b.line2Tab, .dataEntry = true, .zeroSuppress = false, .hAlign = 1,
            .vAlign = 2, .cell = addressCell(6), .format = Formats::TextFormatter1()});
-  rightLabel(g, b.proceedsLabel, b.proceedsLabelAt, "Proceeds", "2 Produit");
-  lineNumber(g, b.l220, b.l220At, "220", 2);
+  g.label({.name = b.proceedsLabel, .at = b.proceedsLabelAt, .size = {85, 16}, .text = "Proceeds", .frText = "2 Produit"});
+  g.label({.name = b.l220, .at = b.l220At, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "220", .frText = "220",
+           .hAlign = 2});
   g.field({.name = b.proceeds, .at = b.proceedsAt, .size = {amountWidth(b), 16}, .tabIndex = b.proceedsTab, .dataEntry = true, .mesh = true,
            .cell = amountCell(3), .format = Formats::CurrencyFormatter1()});
   g.label({.name = b.cityLabel, .at = b.cityLabelAt, .size = {b.block <= 2 ? 74 : 28, fourth ? 15 : 16},
            .frSize = Size{b.block <= 2 ? 74 : (fourth ? 30 : 28), fourth ? 15 : 16}, .text = "City", .frText = "Ville"});
   g.field({.name = b.city, .at = b.cityAt, .size = {first ? 240 : 159, 16}, .tabIndex = b.cityTab, .dataEntry = true, .zeroSuppress = false,
            .hAlign = 1, .vAlign = 2, .cell = addressCell(8), .format = Formats::TextFormatter1()});
-  rightLabel(g, b.baseLabel, b.baseLabelAt, "Adj Cost", "3 Base rajusté");
-  lineNumber(g, b.l230, b.l230At, "230", 2);
+  g.label({.name = b.baseLabel, .at = b.baseLabelAt, .size = {85, 16}, .text = "Adj Cost", .frText = "3 Base rajusté"});
+  g.label({.name = b.l230, .at = b.l230At, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "230", .frText = "230",
+           .hAlign = 2});
   g.field({.name = b.base, .at = b.baseAt, .size = {amountWidth(b), 16}, .tabIndex = b.baseTab, .dataEntry = true, .mesh = true,
            .cell = amountCell(4), .format = Formats::CurrencyFormatter9()});
   g.label({.name = b.provinceLabel, .at = b.provinceLabelAt, .size = {first ? 74 : 55, fourth ? 15 : 16}, .text = "Province", .frText = "Province"});
   g.combo({.name = b.province, .collection = "ProvincesAndStatesWC", .at = b.provinceAt, .size = {120, 16}, .tabIndex = b.provinceTab,
            .valueIndex = 0, .displayIndex = 0, .cell = addressCell(10), .format = Formats::DefaultFormatter1()});
-  rightLabel(g, b.expensesLabel, b.expensesLabelAt, "Expenses", "4 Dépenses");
-  lineNumber(g, b.l240, b.l240At, "240", 2);
+  g.label({.name = b.expensesLabel, .at = b.expensesLabelAt, .size = {85, 16}, .text = "Expenses", .frText = "4 Dépenses"});
+  g.label({.name = b.l240, .at = b.l240At, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "240", .frText = "240",
+           .hAlign = 2});
   g.field({.name = b.expenses, .at = b.expensesAt, .size = {amountWidth(b), 16}, .tabIndex = b.expensesTab, .dataEntry = true, .mesh = true,
            .cell = amountCell(5), .format = Formats::CurrencyFormatter1()});
   g.label({.name = b.countryLabel, .at = b.countryLabelAt, .size = {first ? 74 : 50, fourth ? 15 : 16},
            .frSize = Size{first ? 74 : (fourth ? 34 : 50), fourth ? 15 : 16}, .text = "Country", .frText = "Pays"});
   g.combo({.name = b.country, .collection = "Countries", .at = b.countryAt, .size = {120, 16}, .tabIndex = b.countryTab, .valueIndex = 1,
            .displayIndex = 1, .format = Formats::DefaultFormatter1()});
-  rightLabel(g, b.resultLabel, b.resultLabelAt, "Gain or Loss", "5 Gain ou perte");
-  lineNumber(g, b.l250, b.l250At, "250", 2);
+  g.label({.name = b.resultLabel, .at = b.resultLabelAt, .size = {85, 16}, .text = "Gain or Loss", .frText = "5 Gain ou perte"});
+  g.label({.name = b.l250, .at = b.l250At, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "250", .frText = "250",
+           .hAlign = 2});
   g.field({.name = b.result, .at = b.resultAt, .size = {amountWidth(b), 16}, .script = b.resultScript, .tabIndex = b.resultTab, .vAlign = 2,
            .mesh = true, .cell = amountCell(6), .format = Formats::CurrencyFormatter14()});
   g.label({.name = b.postalLabel, .at = b.postalLabelAt, .size = {74, b.block == 5 ? 16 : 15}, .frSize = Size{b.block == 5 ? 74 : 72, b.block == 5 ? 16 : 15},

@@ -1,7 +1,5 @@
-// Scripts of the real estate worksheet outside its properties: the page
-// functions that leave out losses on depreciable property, heading, counter,
-// the copy's totals and the running totals, the print flag and the inclusion
-// of Schedule 6.
+// Scripts of the real estate worksheet outside its properties: page functions,
+// counter, totals, running totals, print flag, inclusion of Schedule 6, checks.
 #include <string>
 
 #include "federal/S6W2T22025.h"

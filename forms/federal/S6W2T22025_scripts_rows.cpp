@@ -1,6 +1,5 @@
-// Scripts of the real estate worksheet's five properties: the gain or loss,
-// the depreciable-property loss flag, the active-asset parts, the description
-// Schedule 6 shows and the line 200 text of the e-file.
+// Scripts of the real estate worksheet's five properties: gain or loss, loss on
+// depreciable property, active-asset parts, description and line 200 text.
 #include <string>
 
 #include "federal/S6W2T22025.h"

@@ -1,7 +1,5 @@
-// Scripts of the bonds worksheet: each row's gain or loss, the copy's totals,
-// the running totals and what Schedule 6 page 2 takes for its row 6, gains
-// and losses for Schedules 1 and 7, the counter, the print flag, the page
-// function that brings Schedule 6 into the return and the checks of entries.
+// Scripts of the bonds worksheet: row results, totals, running totals for
+// Schedules 1, 6 and 7, counter, print flag, inclusion of Schedule 6, checks.
 #include <string>
 
 #include "federal/S6W3T22025.h"

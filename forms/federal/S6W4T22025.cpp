@@ -1,6 +1,5 @@
-// The other-property worksheet of Schedule 6: heading and page counter, the
-// Schedule 10 line, thirty-four disposition rows, the copy's totals, the
-// cumulative summary and the footnote.
+// The other-property worksheet of Schedule 6: heading, the Schedule 10 line,
+// thirty-four disposition rows, totals, cumulative summary and footnote.
 #include "federal/S6W4T22025.h"
 
 #include <string_view>

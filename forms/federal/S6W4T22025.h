@@ -1,6 +1,5 @@
-// Page class of the other-property worksheet of Schedule 6: a Schedule 10
-// line and thirty-four dispositions a copy, their gains or losses, and totals
-// carried from copy to copy.
+// Page class of the other-property worksheet of Schedule 6: a Schedule 10 line
+// and thirty-four dispositions a copy, with totals carried from copy to copy.
 #pragma once
 
 #include <string_view>

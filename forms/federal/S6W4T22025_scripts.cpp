@@ -1,8 +1,5 @@
-// Scripts of the other-property worksheet outside its rows: the page
-// functions that leave out losses on depreciable property, heading, counter,
-// the Schedule 10 line, the copy's totals, the running totals and what
-// Schedule 6 page 2 takes for its row 6, gains and losses for Schedules 1 and
-// 7, the print flag, the inclusion of Schedule 6 and the checks of entries.
+// Scripts of the other-property worksheet outside its rows: page functions,
+// totals, running totals, print flag, inclusion of Schedule 6 and checks.
 #include <string>
 
 #include "federal/S6W4T22025.h"

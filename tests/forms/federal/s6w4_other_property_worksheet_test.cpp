@@ -1,7 +1,5 @@
-// The other-property worksheet worked by hand: gains and losses, losses on
-// depreciable property left out, active assets, the Schedule 10 line and the
-// rows Schedule 6 page 2 lists, several pages, the print flag and the checks
-// of entries.
+// The other-property worksheet worked by hand: losses on depreciable property,
+// active assets, the Schedule 10 line, several pages, print flag and checks.
 #include <gtest/gtest.h>
 
 #include <vector>
