@@ -175,13 +175,16 @@ void addRow(PageBuilder& g, const OtherPropertyRow& row) {
   g.check({.name = row.activeBox, .at = {kActiveBoxX, row.y}, .font = Fonts::Font1(), .tabIndex = tab + 7, .dataEntry = true});
 }
 
-// The hidden parts of the rows, beside the boxes; rows 28 to 34 one unit further right.
+// The hidden parts of the rows, below and beside the boxes (row 1's at y 222
+// and 229); rows 28 to 34 one unit further right.
 void addRowParts(PageBuilder& g, const OtherPropertyRow& row) {
   const bool lowerRows = row.row >= 28;
-  g.hidden({.name = row.depreciableLoss, .at = {806, row.y}, .size = {16, 16}, .script = row.depreciableLossScript,
+  g.hidden({.name = row.depreciableLoss, .at = {806, row.y + 26}, .size = {16, 16}, .script = row.depreciableLossScript,
             .format = Formats::DefaultFormatter2()});
-  g.hidden({.name = row.activeGain, .at = {lowerRows ? 908 : 907, row.y}, .script = row.activeGainScript, .format = Formats::DefaultFormatter2()});
-  g.hidden({.name = row.activeLoss, .at = {lowerRows ? 940 : 939, row.y}, .script = row.activeLossScript, .format = Formats::DefaultFormatter2()});
+  g.hidden({.name = row.activeGain, .at = {lowerRows ? 908 : 907, row.y + 33}, .script = row.activeGainScript,
+            .format = Formats::DefaultFormatter2()});
+  g.hidden({.name = row.activeLoss, .at = {lowerRows ? 940 : 939, row.y + 33}, .script = row.activeLossScript,
+            .format = Formats::DefaultFormatter2()});
 }
 
 void addTotals(PageBuilder& g) {
