@@ -2,6 +2,8 @@
 // record fields and active-asset parts, totals, running totals, print box.
 #include "federal/S6W1T22025.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string_view>
 
@@ -187,13 +189,41 @@ morvane::TableCell cellOf(const ShareRow& row, int column) {
 // The hidden record columns stand at x 1, one above the other, 17 apart.
 int recordY(const ShareRow& row, int column) { return 5 + 17 * (3 * (row.record - 1) + column - 1); }
 
-void addHeading(PageBuilder& g) {
+// The hidden record fields stand in a column of their own at x 1; each joins
+// the drawing order where its y falls among the visible elements.
+struct RecordColumn {
+  int added = 0;  // every record field above this y is added
+};
+
+bool isPending(const RecordColumn& records, int recordY, int y) { return recordY >= records.added && recordY < y; }
+
+// Adds the record fields above y that are not added yet.
+void addRecordsAbove(PageBuilder& g, RecordColumn& records, int y) {
+  for (const ShareRow& row : kShareRows) {
+    if (isPending(records, recordY(row, 1), y)) {
+      g.hidden({.name = row.flag, .at = {1, recordY(row, 1)}, .script = row.flagScript, .cell = cellOf(row, 1),
+                .format = Formats::NumericFormatter2()});
+    }
+    if (isPending(records, recordY(row, 2), y)) {
+      g.hidden({.name = row.date, .at = {1, recordY(row, 2)}, .script = row.dateScript, .cell = cellOf(row, 2),
+                .format = Formats::DateFormatter1()});
+    }
+    if (isPending(records, recordY(row, 3), y)) {
+      g.hidden({.name = row.name, .at = {1, recordY(row, 3)}, .script = row.nameScript, .cell = cellOf(row, 3),
+                .format = Formats::TextFormatter1()});
+    }
+  }
+  records.added = std::max(records.added, y);
+}
+
+void addHeading(PageBuilder& g, RecordColumn& records) {
   g.scriptLabel({.name = "S6W1_253", .at = {48, 24}, .size = {158, 15}, .font = Fonts::Font7(), .text = "Name: {0}", .frText = "Raison sociale : {0}",
                  .script = &S::S6W1_S6W1_253_Script});
   g.scriptLabel({.name = "S6W1_254", .at = {348, 22}, .size = {236, 15}, .font = Fonts::Font7(), .text = "BN: {0}", .frText = "NE : {0}", .hAlign = 2,
                  .script = &S::S6W1_S6W1_254_Script});
   g.scriptLabel({.name = "S6W1_255", .at = {773, 22}, .size = {78, 15}, .frSize = Size{67, 15}, .font = Fonts::Font7(), .text = "Year end: {0}",
                  .frText = "Année : {0}", .hAlign = 3, .script = &S::S6W1_S6W1_255_Script});
+  addRecordsAbove(g, records, 45);
   g.line({.from = {47, 45}, .to = {855, 45}});
   g.label({.name = "S6W1_257", .at = {48, 51}, .size = {310, 15}, .font = Fonts::Font4(), .text = "Current-year capital gains dispositions - Shares",
            .frText = "Dispositions de gains en capital pour l'année courante - Actions"});
@@ -203,13 +233,16 @@ void addHeading(PageBuilder& g) {
   g.label({.name = "S6W1_258", .at = {812, 52}, .size = {17, 15}, .frSize = Size{20, 15}, .text = "of", .frText = "de"});
   g.field({.name = "S6W1_3", .at = {831, 52}, .size = {15, 16}, .script = &S::S6W1_S6W1_3_Script, .tabIndex = 16, .zeroSuppress = false, .vAlign = 2,
            .format = Formats::NumericFormatter2()});
+  addRecordsAbove(g, records, 75);
   g.line({.from = {47, 75}, .to = {855, 75}});
   g.label({.name = "S6W1_261", .at = {53, 79}, .size = {414, 15}, .frSize = Size{491, 15},
            .text = "Use as many pages as you need to declare your capital gains from shares.",
            .frText = "Employer le nombre nécessaire de pages pour déclarer vos gains en capital des actions."});
+  addRecordsAbove(g, records, 99);
   g.label({.name = "S6W1_262", .at = {53, 99}, .size = {561, 15}, .frSize = Size{572, 15},
            .text = "Totals from all pages are carried forward into federal schedule T2S(6) and into your provincial returns.",
            .frText = "Les totaux de toutes les pages sont transférés à l'Annexe 6 de vos déclarations fédérale et provinciales."});
+  addRecordsAbove(g, records, 120);
   g.line({.from = {47, 120}, .to = {855, 120}});
 }
 
@@ -225,19 +258,22 @@ void addColumnHeaders(PageBuilder& g) {
   }
 }
 
-// The hidden fields Schedules 6 and 7 read, above and beside the rows.
-void addHiddenTotals(PageBuilder& g) {
+// The hidden remainders Schedule 6 reads, above the heading.
+void addRemainders(PageBuilder& g, RecordColumn& records) {
+  addRecordsAbove(g, records, 5);
   g.hidden({.name = "ShareProceeds", .at = {33, 5}, .script = &S::S6W1_ShareProceeds_Script, .format = Formats::DefaultFormatter2()});
+  addRecordsAbove(g, records, 22);
   g.hidden({.name = "ShareBase", .at = {33, 22}, .script = &S::S6W1_ShareBase_Script, .format = Formats::DefaultFormatter2()});
+  addRecordsAbove(g, records, 39);
   g.hidden({.name = "ShareExpense", .at = {33, 39}, .script = &S::S6W1_ShareExpense_Script, .format = Formats::DefaultFormatter2()});
-  g.hidden({.name = "ActiveAssetSharesGTotal", .at = {829, 222}, .script = &S::S6W1_ActiveAssetSharesGTotal_Script, .format = Formats::DefaultFormatter2()});
-  g.hidden({.name = "ActiveAssetSharesLTotal", .at = {863, 223}, .script = &S::S6W1_ActiveAssetSharesLTotal_Script, .format = Formats::DefaultFormatter2()});
 }
 
-void addRecordFields(PageBuilder& g, const ShareRow& row) {
-  g.hidden({.name = row.flag, .at = {1, recordY(row, 1)}, .script = row.flagScript, .cell = cellOf(row, 1), .format = Formats::NumericFormatter2()});
-  g.hidden({.name = row.date, .at = {1, recordY(row, 2)}, .script = row.dateScript, .cell = cellOf(row, 2), .format = Formats::DateFormatter1()});
-  g.hidden({.name = row.name, .at = {1, recordY(row, 3)}, .script = row.nameScript, .cell = cellOf(row, 3), .format = Formats::TextFormatter1()});
+// The hidden active-asset totals the Schedule 7 workchart reads, beside the headings.
+void addActiveAssetTotals(PageBuilder& g) {
+  g.hidden({.name = "ActiveAssetSharesGTotal", .at = {829, 222}, .script = &S::S6W1_ActiveAssetSharesGTotal_Script,
+            .format = Formats::DefaultFormatter2()});
+  g.hidden({.name = "ActiveAssetSharesLTotal", .at = {863, 223}, .script = &S::S6W1_ActiveAssetSharesLTotal_Script,
+            .format = Formats::DefaultFormatter2()});
 }
 
 // One of row 1a's four cells the T5008 summary fills, by its column.
@@ -251,7 +287,6 @@ void addT5008Cell(PageBuilder& g, const ShareRow& row, int column, const morvane
 
 void addRow(PageBuilder& g, const ShareRow& row) {
   const bool fromT5008 = row.record == 1;
-  addRecordFields(g, row);
   if (fromT5008) {
     addT5008Cell(g, row, 4, Formats::NumericFormatter2());
   } else {
@@ -289,7 +324,7 @@ void addRow(PageBuilder& g, const ShareRow& row) {
 
 morvane::TableCell totalCell() { return {.DataGroupName = std::string(kGroup), .FieldIndex = 3, .GroupOrigin = false, .RecordNumber = 0}; }
 
-void addTotals(PageBuilder& g) {
+void addTotals(PageBuilder& g, RecordColumn& records) {
   g.label({.name = "S6W1_282", .at = {69, 895}, .size = {40, 15}, .frSize = Size{44, 15}, .text = "Totals", .frText = "Totaux"});
   g.hidden({.name = "CurrentShareLosses", .at = {335, 895}, .script = &S::S6W1_CurrentShareLosses_Script, .cell = totalCell(),
             .format = Formats::DefaultFormatter1()});
@@ -303,6 +338,7 @@ void addTotals(PageBuilder& g) {
            .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
   g.field({.name = "S6W1_236", .at = {kResultX, 895}, .size = {kAmountWidth, 16}, .script = &S::S6W1_S6W1_236_Script, .tabIndex = 315,
            .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
+  addRecordsAbove(g, records, 965);
   g.line({.from = {47, 965}, .to = {855, 965}});
   g.hidden({.name = "TotalShareLosses", .at = {354, 969}, .script = &S::S6W1_TotalShareLosses_Script, .cell = totalCell(),
             .format = Formats::DefaultFormatter1()});
@@ -317,9 +353,11 @@ void addTotals(PageBuilder& g) {
            .vAlign = 2});
   g.field({.name = "ShareGains", .at = {kResultX, 972}, .size = {kAmountWidth, 16}, .script = &S::S6W1_ShareGains_Script, .tabIndex = 328,
            .vAlign = 2});
+  addRecordsAbove(g, records, 997);
   g.label({.name = "seeLabel1125", .at = {53, 997}, .size = {64, 15}, .text = "Gains", .frText = "Gains"});
   g.field({.name = "S6W1GainsOnly", .at = {213, 997}, .size = {50, 16}, .script = &S::S6W1_S6W1GainsOnly_Script, .tabIndex = 331,
            .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
+  addRecordsAbove(g, records, INT_MAX);
   g.label({.name = "seeLabel1126", .at = {53, 1020}, .size = {64, 15}, .text = "Losses", .frText = "Pertes"});
   g.field({.name = "S6W1LossOnly", .at = {212, 1020}, .size = {50, 16}, .script = &S::S6W1_S6W1LossOnly_Script, .tabIndex = 335,
            .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
@@ -372,11 +410,19 @@ void addUnderlines(PageBuilder& g) {
 morvane::Page* S6W1T22025::S6W1_Func(morvane::Document& doc) {
   PageBuilder g(doc, {.Visible = true, .SplitPage = false, .Width = 898, .Height = 1156, .PrnDepth = 1056, .PrintSelector = "S6W1_245",
                       .Name = "S6W1", .Title = "Shares", .FTitle = "Actions", .Tooltip = "Shares", .FTooltip = "Actions"});
-  addHiddenTotals(g);
-  addHeading(g);
+  RecordColumn records;
+  addRemainders(g, records);
+  addRecordsAbove(g, records, 22);
+  addHeading(g, records);
+  addRecordsAbove(g, records, 183);
   addColumnHeaders(g);
-  for (const ShareRow& row : kShareRows) addRow(g, row);
-  addTotals(g);
+  addActiveAssetTotals(g);
+  for (const ShareRow& row : kShareRows) {
+    addRecordsAbove(g, records, row.y);
+    addRow(g, row);
+  }
+  addRecordsAbove(g, records, 895);
+  addTotals(g, records);
   addFooter(g);
   addUnderlines(g);
   return g.page();
