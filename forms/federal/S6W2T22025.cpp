@@ -549,6 +549,11 @@ morvane::TableCell amountCell(int column) { return {.DataGroupName = std::string
 // Blocks 4 and 5 draw their amounts 81 wide, the others 85; block 5's date too.
 int amountWidth(const PropertyBlock& b) { return b.block >= 4 ? 81 : 85; }
 
+// The description of a property that Schedule 6 shows, a hidden field.
+void addDescription(PageBuilder& g, const PropertyBlock& b) {
+  g.hidden({.name = b.description, .at = b.descriptionAt, .size = {100, 16}, .script = b.descriptionScript, .format = Formats::TextFormatter1()});
+}
+
 void addBlock(PageBuilder& g, const PropertyBlock& b) {
   const bool first = b.block == 1;
   const bool fourth = b.block == 4;
@@ -564,7 +569,13 @@ void addBlock(PageBuilder& g, const PropertyBlock& b) {
            .hAlign = 2});
   g.field({.name = b.date, .at = b.dateAt, .size = {b.block == 5 ? 81 : 85, 16}, .tabIndex = b.dateTab, .dataEntry = true, .hAlign = 2,
            .cell = amountCell(2), .format = Formats::DateFormatter2()});
-  g.hidden({.name = b.description, .at = b.descriptionAt, .size = {100, 16}, .script = b.descriptionScript, .format = Formats::TextFormatter1()});
+  if (b.block == 5) {
+    g.hidden({.name = "REDepreciable", .at = {790, 1352}, .size = {16, 16}, .script = &S::S6W2_REDepreciable_Script,
+              .format = Formats::DefaultFormatter2()});
+  }
+  // The hidden description comes after the date in most blocks, after the city
+  // label in block 2 and after the proceeds in block 3.
+  if (b.block != 2 && b.block != 3) addDescription(g, b);
   g.field({.name = b.line2, .at = b.line2At, .size = {240, 16}, .tabIndex = b.line2Tab, .dataEntry = true, .zeroSuppress = false, .hAlign = 1,
            .vAlign = 2, .cell = addressCell(6), .format = Formats::TextFormatter1()});
   g.label({.name = b.proceedsLabel, .at = b.proceedsLabelAt, .size = {85, 16}, .text = "Proceeds", .frText = "2 Produit"});
@@ -572,8 +583,10 @@ void addBlock(PageBuilder& g, const PropertyBlock& b) {
            .hAlign = 2});
   g.field({.name = b.proceeds, .at = b.proceedsAt, .size = {amountWidth(b), 16}, .tabIndex = b.proceedsTab, .dataEntry = true, .mesh = true,
            .cell = amountCell(3), .format = Formats::CurrencyFormatter1()});
+  if (b.block == 3) addDescription(g, b);
   g.label({.name = b.cityLabel, .at = b.cityLabelAt, .size = {b.block <= 2 ? 74 : 28, fourth ? 15 : 16},
            .frSize = Size{b.block <= 2 ? 74 : (fourth ? 30 : 28), fourth ? 15 : 16}, .text = "City", .frText = "Ville"});
+  if (b.block == 2) addDescription(g, b);
   g.field({.name = b.city, .at = b.cityAt, .size = {first ? 240 : 159, 16}, .tabIndex = b.cityTab, .dataEntry = true, .zeroSuppress = false,
            .hAlign = 1, .vAlign = 2, .cell = addressCell(8), .format = Formats::TextFormatter1()});
   g.label({.name = b.baseLabel, .at = b.baseLabelAt, .size = {85, 16}, .text = "Adj Cost", .frText = "3 Base rajusté"});
@@ -706,12 +719,7 @@ morvane::Page* S6W2T22025::S6W2_Func(morvane::Document& doc) {
   PageBuilder g(doc, {.Visible = true, .SplitPage = true, .Width = 814, .Height = 1898, .PrnDepth = 1700, .PrintSelector = "PrintS6W2",
                       .Name = "S6W2", .Title = "Real Estate", .FTitle = "Biens immeubles", .Tooltip = "Real Estate", .FTooltip = "Biens immeubles"});
   addHeading(g);
-  for (const PropertyBlock& b : kBlocks) {
-    addBlock(g, b);
-    if (b.block == 5) {
-      g.hidden({.name = "REDepreciable", .at = {790, 1352}, .size = {16, 16}, .script = &S6W2_REDepreciable_Script, .format = Formats::DefaultFormatter2()});
-    }
-  }
+  for (const PropertyBlock& b : kBlocks) addBlock(g, b);
   addSummary(g);
   addUnderlines(g);
   return g.page();
