@@ -50,6 +50,10 @@
 #include "federal/S6_2T22025.h"
 #include "federal/S6_3T22025.h"
 #include "federal/S6_4T22025.h"
+#include "federal/S6W1T22025.h"
+#include "federal/S6W2T22025.h"
+#include "federal/S6W3T22025.h"
+#include "federal/S6W4T22025.h"
 #include "library_tables.h"
 #include "federal/S8T22025.h"
 #include "federal/S8SupT22025.h"
@@ -272,6 +276,10 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S6_2", sabrenix::S6_2T22025::designatedSourceField},
       {"S6_3", sabrenix::S6_3T22025::designatedSourceField},
       {"S6_4", sabrenix::S6_4T22025::designatedSourceField},
+      {"S6W1", sabrenix::S6W1T22025::designatedSourceField},
+      {"S6W2", sabrenix::S6W2T22025::designatedSourceField},
+      {"S6W3", sabrenix::S6W3T22025::designatedSourceField},
+      {"S6W4", sabrenix::S6W4T22025::designatedSourceField},
       {"S12", sabrenix::S12T22025::designatedSourceField},
       {"SCH12_5", sabrenix::SCH12_5T22025::designatedSourceField},
       {"SCH12_6", sabrenix::SCH12_6T22025::designatedSourceField},

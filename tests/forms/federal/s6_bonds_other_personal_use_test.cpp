@@ -17,27 +17,29 @@ using Case = sabrenix::testing::KeyedCase;
 constexpr auto runCases = &sabrenix::testing::runKeyedCases<CapitalGainsReturn>;
 
 TEST(Schedule6Bonds, RowsRowSixAndAmountC) {
-  // Row 1: 10,200 - 9,800 - 150 = 250; the worksheet's other rows:
-  // 3,000 - 3,500 = -500. Amount C = -250; only row 1 counts as a split gain.
+  // Row 1: 10,200 - 9,800 - 150 = 250; row 6 of the worksheet, which page 2
+  // takes with the other unlisted rows: 3,000 - 3,500 = -500. Amount C = -250; only row 1 counts as a split gain.
   runCases({
     {"a bond and the rest of the worksheet",
      {{"S6W3", "S6BondsFace_1", "10000"}, {"S6W3", "S6W3_5", "10200"}, {"S6W3", "S6W3_6", "9800"}, {"S6W3", "S6W3_7", "150"},
-      {"S6W3", "BondProceedsH", "3000"}, {"S6W3", "BondBaseH", "3500"}},
+      {"S6W3", "S6W3_35", "3000"}, {"S6W3", "S6W3_36", "3500"}},
      {{"S6_2", "Bonds1", "10000"}, {"S6_2", "S6_121", "250"}, {"S6_2", "BondGains6", "-500"}, {"S6_2", "Bonds320", "13200"},
       {"S6_2", "Bonds330", "13300"}, {"S6_2", "Bonds340", "150"}, {"S6_2", "S6LineC", "-250"}, {"S6_2", "S6BondsGains", "250"},
       {"S6_2", "S6BondsLosses", "0"}, {"S6_3", "S6_2_156", "-250"}, {"S6", "IncludeT2S6", "1"}}},
   });
 }
 
+// With a Schedule 10 amount of 700, page 2 lists it first and worksheet rows
+// 1 to 4 after; row 5 (2,000 - 500) reaches row 6.
 TEST(Schedule6OtherProperty, TheScheduleTenLineTakesRowOne) {
   runCases({
     {"a Schedule 10 amount",
-     {{"S6W4", "S10POD", "700"}, {"S6W4", "OtherProceedsH", "2000"}, {"S6W4", "OtherBaseH", "500"}},
+     {{"S10_4", "S10Line480", "700"}, {"S6W4", "S6W4_29", "2000"}, {"S6W4", "S6W4_30", "500"}},
      {{"S6_2", "OtherProceeds1", "700"}, {"S6_2", "S6_203", "700"}, {"S6_2", "OtherGains6", "1500"}, {"S6_2", "Other420", "2700"},
       {"S6_2", "S6LineD", "2200"}, {"S6_2", "S6OthersGains", "700"}}},
   });
   CapitalGainsReturn r;
-  r.key({{"S6W4", "S10POD", "700"}});
+  r.key({{"S10_4", "S10Line480", "700"}});
   r.calculate();
   EXPECT_EQ(r.text("S6_2", "Other1"), "Capital gains from disposition of ECP (S10)");
 }

@@ -1,6 +1,7 @@
-// A small return for Schedule 6: pages 1 to 4 of the schedule and Schedule 1
-// over keyed-in stand-ins of the capital gains worksheets, the reserves, the
-// T5 summary, Schedule 4 Part 5 and the T2 print flag.
+// A small return for Schedule 6: pages 1 to 4 of the schedule, its four
+// capital gains worksheets and Schedule 1 over keyed-in stand-ins of
+// Schedule 10, the reserves, the T5 and T5008 summaries, Schedule 4 Part 5
+// and the T2 print flag.
 #pragma once
 
 #include <string>
@@ -16,15 +17,8 @@ using StandInPage = morvane::testing::StandInPage<40>;
 
 // clang-format off
 inline constexpr StandInPage kStandIns[] = {
-  { "S6W1",
-    { "Shares1a", "ShName1a", "ShClass1a", "ShDate1a", "ShProceeds1a", "ShBase1a", "ShExpenses1a",
-      "Shares2a", "ShName2a", "ShClass2a", "ShDate2a", "ShProceeds2a", "ShBase2a", "ShExpenses2a",
-      "ShProceeds3a", "ShBase3a", "ShExpenses3a", "ShareProceeds", "ShareBase", "ShareExpense", "S6W1GainsOnly", "S6W1LossOnly" } },
-  { "S6W2", { "RealProceedsTotal", "RealBaseTotal", "RealExpensesTotal" } },
-  { "S6W3",
-    { "S6BondsFace_1", "S6BondsMaturity_1", "S6W3_3", "S6W3_4", "S6W3_5", "S6W3_6", "S6W3_7",
-      "BondProceedsH", "BondBaseH", "BondExpenseH", "S6W3GainsOnly", "S6W3LossOnly" } },
-  { "S6W4", { "S10POD", "DepLossRow1", "OtherProceedsH", "OtherBaseH", "OtherExpenseH" } },
+  { "T5008Summary_1", { "T5008SumS6Transfer", "T5008Sum_B23", "T5008Sum_B21", "T5008Sum_B20", "T5008Sum_Expenses" } },
+  { "S10_4", { "S10Line480" } },
   { "S13", { "BFReserves", "Transfers", "CFReserves" } },
   { "T5Summary_1", { "T5_8211" } },
   { "Sch4_5", { "S4Line530" } },
@@ -32,8 +26,8 @@ inline constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-/// Schedules 1 and 6 with the stand-ins; the shares worksheet is keyed on
-/// its first copy, as the schedule reads its first page.
+/// Schedules 1 and 6 with the worksheets; keyed entries go to the first copy
+/// unless a test keys another one.
 struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
   CapitalGainsReturn() {
     registerSabrenixClasses(registry);
@@ -47,8 +41,10 @@ struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
     calc.loadForm("S6W2", {"S6W2"}, true);
     calc.loadForm("S6W3", {"S6W3"}, true);
     calc.loadForm("S6W4", {"S6W4"}, true);
+    calc.loadForm("S10_4", {"S10_4"});
     calc.loadForm("S13", {"S13"});
     calc.loadForm("T5Summary_1", {"T5Summary_1"});
+    calc.loadForm("T5008Summary_1", {"T5008Summary_1"});
     calc.loadForm("Sch4_5", {"Sch4_5"});
     calc.loadForm("T2_1", {"T2_1"});
     calc.loadForm("S1");
@@ -59,6 +55,11 @@ struct CapitalGainsReturn : sabrenix::testing::KeyedReturn {
     calc.setValue(page, field, 0, morvane::Value(std::string(text)));
   }
   bool holds(std::string_view formId) const { return doc.findForm(formId) != nullptr; }
+  void keyTextAt(std::string_view page, std::string_view field, int copy, std::string_view text) {
+    calc.setValue(page, field, copy, morvane::Value(std::string(text)));
+  }
+  void tickAt(std::string_view page, std::string_view field, int copy) { calc.setValue(page, field, copy, morvane::Value(true)); }
+  void setCopies(std::string_view formId, int copies) { calc.setCopyCount(formId, copies); }
 };
 
 }  // namespace s6_fixture

@@ -37,7 +37,7 @@ TEST(Schedule6ListedPersonalProperty, LossesOnlyAgainstListedPersonalPropertyGai
      {{"S6_3", "S6LineF", "2000"}, {"S6_3", "S6_2_156", "2000"}}},
     // A net loss reaches no other category: amount H leaves amount F out.
     {"a net loss stays in its own category",
-     {{"S6_3", "PreciousProceeds1", "1000"}, {"S6_3", "PreciousBase1", "3000"}, {"S6W1", "ShProceeds1a", "4000"},
+     {{"S6_3", "PreciousProceeds1", "1000"}, {"S6_3", "PreciousBase1", "3000"}, {"S6W1", "ShProceeds2a", "4000"},
       {"Sch4_5", "S4Line530", "500"}},
      {{"S6_3", "LPPLoss", "-2000"}, {"S6_3", "S6LineF", "-2000"}, {"S6", "S6LineA", "4000"}, {"S6_3", "S6_2_156", "4000"},
       {"S6_3", "S6Line890", "4000"}}},
@@ -75,8 +75,8 @@ TEST(Schedule6CapitalGainsOrLosses, AmountsAToFDividendsAndReserves) {
   // transferred - closing reserve 700 = 137,400; half taxable 68,700.
   runCases({
     {"every source of line 890",
-     {{"S6W1", "ShProceeds1a", "15000"}, {"S6W1", "ShBase1a", "9000"}, {"S6W1", "ShExpenses1a", "500"},
-      {"S6W2", "RealProceedsTotal", "400000"}, {"S6W2", "RealBaseTotal", "250000"}, {"S6W2", "RealExpensesTotal", "20000"},
+     {{"S6W1", "ShProceeds2a", "15000"}, {"S6W1", "ShBase2a", "9000"}, {"S6W1", "ShExpenses2a", "500"},
+      {"S6W2", "RealProceeds1a", "400000"}, {"S6W2", "RealBase1a", "250000"}, {"S6W2", "RealExpenses1a", "20000"},
       {"T5Summary_1", "T5_8211", "100"}, {"S13", "BFReserves", "2000"}, {"S13", "Transfers", "500"}, {"S13", "CFReserves", "700"}},
      {{"S6_3", "S6_2_156", "135500"}, {"S6_3", "CGDividends", "100"}, {"S6_3", "S6Line880", "2500"}, {"S6_3", "S6_2_160", "138100"},
       {"S6_3", "S6Line885", "700"}, {"S6_3", "S6Line890", "137400"}, {"S6_4", "S6_2_164", "137400"}, {"S6_4", "NetCapitalGains", "68700"},

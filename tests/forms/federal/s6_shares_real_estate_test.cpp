@@ -19,10 +19,12 @@ constexpr auto runCases = &sabrenix::testing::runKeyedCases<CapitalGainsReturn>;
 
 TEST(Schedule6Shares, RowsGainsAndAmountA) {
   runCases({
-    // Row 1: 15,000 - 9,000 - 500 = 5,500; row 2: 2,000 - 6,000 - 100 = -4,100.
+    // Row 1 from the T5008 slips: 15,000 - 9,000 - 500 = 5,500; row 2 typed:
+    // 2,000 - 6,000 - 100 = -4,100.
     // Line 150 = 1,400; with 300 on line 160, amount A = 1,700.
     {"a gain and a loss with the 112(3) adjustment",
-     {{"S6W1", "Shares1a", "100"}, {"S6W1", "ShProceeds1a", "15000"}, {"S6W1", "ShBase1a", "9000"}, {"S6W1", "ShExpenses1a", "500"},
+     {{"T5008Summary_1", "T5008SumS6Transfer", "yes"}, {"T5008Summary_1", "T5008Sum_B23", "100"},
+      {"T5008Summary_1", "T5008Sum_B21", "15000"}, {"T5008Summary_1", "T5008Sum_B20", "9000"}, {"T5008Summary_1", "T5008Sum_Expenses", "500"},
       {"S6W1", "Shares2a", "50"}, {"S6W1", "ShProceeds2a", "2000"}, {"S6W1", "ShBase2a", "6000"}, {"S6W1", "ShExpenses2a", "100"},
       {"S6", "S6Line160", "300"}},
      {{"S6", "Shares1", "100"}, {"S6", "S6_12", "5500"}, {"S6", "S6_20", "-4100"}, {"S6", "S6_28", "0"},
@@ -30,13 +32,14 @@ TEST(Schedule6Shares, RowsGainsAndAmountA) {
       {"S6", "S6LineA", "1700"}, {"S6", "S6_58", "1"}, {"S6", "IncludeT2S6", "1"}}},
     // Outlays above the proceeds: the loss is not floored and no 112(3) mark.
     {"outlays exceeding the proceeds",
-     {{"S6W1", "ShProceeds1a", "1000"}, {"S6W1", "ShExpenses1a", "1200"}},
-     {{"S6", "S6_12", "-200"}, {"S6", "S6_57", "-200"}, {"S6", "S6LineA", "-200"}, {"S6", "S6_58", "0"}}},
-    // 25 rows over two worksheet pages: the 20 rows past the first five
-    // reach row 6 as the worksheet's remainders, 8,000 - 3,000 - 200.
+     {{"S6W1", "ShProceeds2a", "1000"}, {"S6W1", "ShExpenses2a", "1200"}},
+     {{"S6", "S6_20", "-200"}, {"S6", "S6_57", "-200"}, {"S6", "S6LineA", "-200"}, {"S6", "S6_58", "0"}}},
+    // Rows past the first five reach row 6 as the worksheet's remainders,
+    // 8,000 - 3,000 - 200 (rows 6 and 7 of the worksheet).
     {"rows past the first five in row 6",
-     {{"S6W1", "ShProceeds1a", "1000"}, {"S6W1", "ShBase1a", "400"},
-      {"S6W1", "ShareProceeds", "8000"}, {"S6W1", "ShareBase", "3000"}, {"S6W1", "ShareExpense", "200"}},
+     {{"S6W1", "ShProceeds2a", "1000"}, {"S6W1", "ShBase2a", "400"},
+      {"S6W1", "S6W1_75", "5000"}, {"S6W1", "S6W1_76", "1000"}, {"S6W1", "S6W1_86", "3000"}, {"S6W1", "S6W1_87", "2000"},
+      {"S6W1", "S6W1_88", "200"}},
      {{"S6", "ShProceeds6", "8000"}, {"S6", "ShBase6", "3000"}, {"S6", "ShExpenses6", "200"}, {"S6", "ShareGains6", "4800"},
       {"S6", "Shares120", "9000"}, {"S6", "S6_57", "5400"}, {"S6", "S6LineA", "5400"}}},
   });
@@ -58,7 +61,7 @@ TEST(Schedule6Shares, RowTextsAreCutAndRowSixIsDescribedInTheUsersLanguage) {
   for (const TextCase& row : cases) {
     SCOPED_TRACE(row.name);
     CapitalGainsReturn r;
-    r.key({{"System", "Language", row.language}, {"S6W1", "ShareProceeds", row.rowSixProceeds}, {"S6W1", "ShareBase", "100"}});
+    r.key({{"System", "Language", row.language}, {"S6W1", "S6W1_75", row.rowSixProceeds}, {"S6W1", "S6W1_76", "100"}});
     r.keyText("S6W1", "ShName1a", std::string(60, 'N'));
     r.keyText("S6W1", "ShClass1a", "ABCDEF");
     r.calculate();
@@ -68,16 +71,20 @@ TEST(Schedule6Shares, RowTextsAreCutAndRowSixIsDescribedInTheUsersLanguage) {
   }
 }
 
-TEST(Schedule6RealEstate, WorksheetTotalsWithOutlaysMakeAmountB) {
-  // No row on the worksheet's first page shows (its rows read through the
-  // worksheet's own functions), so its totals are row 6:
-  // 400,000 - 250,000 - 20,000 = 130,000.
-  runCases({
-    {"a property sold with outlays",
-     {{"S6W2", "RealProceedsTotal", "400000"}, {"S6W2", "RealBaseTotal", "250000"}, {"S6W2", "RealExpensesTotal", "20000"}},
-     {{"S6", "RealProceeds6", "400000"}, {"S6", "REGains6", "130000"}, {"S6", "RE220", "400000"}, {"S6", "RE230", "250000"},
-      {"S6", "RE240", "20000"}, {"S6", "S6LineB", "130000"}, {"S6", "IncludeT2S6", "1"}}},
-  });
+// Property 1 of the worksheet's first page is row 1: 400,000 - (250,000 +
+// 20,000) = 130,000. A second page's property, 90,000 - (100,000 + 5,000) =
+// -15,000, reaches row 6 through the worksheet's running totals.
+TEST(Schedule6RealEstate, PropertiesWithOutlaysMakeAmountB) {
+  CapitalGainsReturn r;
+  r.setCopies("S6W2", 2);
+  r.key({{"S6W2", "RealProceeds1a", "400000"}, {"S6W2", "RealBase1a", "250000"}, {"S6W2", "RealExpenses1a", "20000"}});
+  r.key("S6W2", "RealProceeds1a", "90000", 1);
+  r.key("S6W2", "RealBase1a", "100000", 1);
+  r.key("S6W2", "RealExpenses1a", "5000", 1);
+  r.calculate();
+  r.expect({{"S6", "RealProceeds1", "400000"}, {"S6", "RealExpenses1", "20000"}, {"S6", "REGains1", "130000"},
+            {"S6", "RealProceeds6", "90000"}, {"S6", "REGains6", "-15000"}, {"S6", "RE220", "490000"}, {"S6", "RE230", "350000"},
+            {"S6", "RE240", "25000"}, {"S6", "S6LineB", "115000"}, {"S6", "IncludeT2S6", "1"}});
 }
 
 TEST(Schedule6Flags, InclusionAndPrinting) {
@@ -87,8 +94,8 @@ TEST(Schedule6Flags, InclusionAndPrinting) {
      {{"S6", "IncludeT2S6", "1"}, {"S6", "S6_256", "1"}}},
     // No proceeds anywhere, but the loss reaches amount H on page 3.
     {"a cost base without proceeds reports its loss",
-     {{"S6W1", "ShBase1a", "500"}, {"T2_1", "PrintT2", "yes"}},
-     {{"S6", "S6_12", "-500"}, {"S6_3", "S6_2_156", "-500"}, {"S6_2", "IncludeCG2", "1"}, {"S6", "IncludeT2S6", "1"}}},
+     {{"S6W1", "ShBase2a", "500"}, {"T2_1", "PrintT2", "yes"}},
+     {{"S6", "S6_20", "-500"}, {"S6_3", "S6_2_156", "-500"}, {"S6_2", "IncludeCG2", "1"}, {"S6", "IncludeT2S6", "1"}}},
     {"nothing to report", {{"T2_1", "PrintT2", "yes"}},
      {{"S6_2", "IncludeCG2", "0"}, {"S6", "IncludeT2S6", "0"}, {"S6", "S6_256", "0"}}},
     {"bond proceeds on page 2 report",
@@ -113,7 +120,7 @@ TEST(Schedule6Flags, AlbertaScheduleAndCapitalDividendAccount) {
   const std::vector<IncludeCase> cases = {
       {"Alberta with only capital gains dividends", {{"System", "Province", "8"}, {"T5Summary_1", "T5_8211", "100"}}, true, false},
       {"the same in province 9", {{"System", "Province", "9"}, {"T5Summary_1", "T5_8211", "100"}}, false, false},
-      {"every amount A to F a loss", {{"S6W1", "ShBase1a", "500"}, {"S6W3", "S6W3_6", "10"}, {"S6_3", "PreciousBase1", "1"}}, false, false},
+      {"every amount A to F a loss", {{"S6W1", "ShBase2a", "500"}, {"S6W3", "S6W3_6", "10"}, {"S6_3", "PreciousBase1", "1"}}, false, false},
       {"one gain among A to F", {{"S6_2", "PersonalProceeds1", "1"}}, false, true},
   };
   for (const IncludeCase& row : cases) {

@@ -15,9 +15,12 @@ using sabrenix::testing::Expected;
 
 TEST(Schedule6Summary, ListsEveryKindOfDisposition) {
   CapitalGainsReturn r;
-  // Listed personal property results 400, -100, -100; a denied personal-use
+  // Shares sold at a gain of 5,500 and a loss of 4,100, a bond at a gain of 250;
+  // listed personal property results 400, -100, -100; a denied personal-use
   // loss and a gain of 300; a business investment loss of 1,000.
-  r.key({{"S6W1", "S6W1GainsOnly", "5500"}, {"S6W1", "S6W1LossOnly", "-4100"}, {"S6W3", "S6W3GainsOnly", "250"},
+  r.key({{"S6W1", "ShProceeds2a", "15000"}, {"S6W1", "ShBase2a", "9000"}, {"S6W1", "ShExpenses2a", "500"},
+         {"S6W1", "ShProceeds3a", "2000"}, {"S6W1", "ShBase3a", "6000"}, {"S6W1", "ShExpenses3a", "100"}, {"S6W3", "S6W3_5", "1250"},
+         {"S6W3", "S6W3_6", "1000"},
          {"S6_3", "PreciousProceeds1", "400"}, {"S6_3", "PreciousBase2", "100"}, {"S6_3", "PreciousExpenses3", "100"},
          {"S6_2", "PersonalBase1", "900"}, {"S6_2", "PersonalProceeds2", "300"}, {"S6_3", "ABILCost1", "1000"},
          {"S13", "BFReserves", "2000"}, {"S6_4", "S6Line895", "1000"}, {"S6_4", "S6Line896", "500"}, {"S6_4", "S6Line902", "2000"}});

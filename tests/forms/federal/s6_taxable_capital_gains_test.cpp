@@ -57,7 +57,7 @@ TEST(Schedule6TaxableCapitalGains, LossesOrHalfTheGains) {
 
 TEST(Schedule6TaxableCapitalGains, PrintsWithPageOne) {
   CapitalGainsReturn r;
-  r.key({{"S6W1", "ShProceeds1a", "100"}, {"T2_1", "PrintT2", "yes"}});
+  r.key({{"S6W1", "ShProceeds2a", "100"}, {"T2_1", "PrintT2", "yes"}});
   r.calculate();
   r.expect({{"S6", "S6_256", "1"}, {"S6_4", "PrintS6_4", "1"}});
   r.key({{"T2_1", "PrintT2", "no"}});
