@@ -132,12 +132,15 @@ void FTC_NBT22025::FTC_NB_S21_ColHCalc_Script(ExecutionContext& ctx) {
 }
 
 // Column 1I: the least of 1E, 1H and the federal room the earlier copies left.
+// A credit never adds tax: a net foreign loss (negative 1H) or a deduction
+// above the tax (negative 1E) gives no credit rather than a negative one.
 void FTC_NBT22025::FTC_NB_S21_ColEyeCalc_Script(ExecutionContext& ctx) {
   const Decimal columnE = ctx.GetValue("FTC_NB", "S21_ColECalc");
   const Decimal columnH = ctx.GetValue("FTC_NB", "S21_ColHCalc");
   const Decimal room = ctx.GetValue("T2_7", "NBFTCRoom");
   const Decimal usedEarlier = ctx.GetPrevious("FTC_NB", "S21_ColEyeTotalCalc");
-  bound_element::assignAmount(ctx, ctx.Minimum({columnE, columnH, ctx.Maximum(0, {ctx.subtract(room, usedEarlier)})}));
+  const Decimal least = ctx.Minimum({columnE, columnH, ctx.Maximum(0, {ctx.subtract(room, usedEarlier)})});
+  bound_element::assignAmount(ctx, ctx.Maximum(0, {least}));
 }
 
 void FTC_NBT22025::FTC_NB_S21_ColEyeTotalCalc_Script(ExecutionContext& ctx) {
