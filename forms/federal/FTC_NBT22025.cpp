@@ -49,7 +49,7 @@ constexpr Text kTexts[] = {
   { {69, 292},  542, 16, &Fonts::Font3, "Check and claim an elected amount, not to exceed line B, or", "Cochez et réclamer un montant élu 9pas plus de la ligne B), ou", 1, true },
   { {69, 316},  542, 16, &Fonts::Font3, "Check and claim unused amount shown below", "Cochez et réclamez le montant inutilisé ci-dessus", 1, true },
   { {47, 340},  595, 16, &Fonts::Font3, "D.  Allowable credit from column I of T2S(21) for the country", "D.  Crédit admissible pour la colonne I du T2S(21) pour le pays", 1, true },
-  { {47, 371},  418, 17, &Fonts::Font4, "Non-Business Foreign Tax Credit", "CREDIT D'IMPOT PROVINCIAL POUR IMPOT ETRANGER SUR REVENU NON TIRE D'ENTREPRISE" },
+  { {47, 371},  620, 17, &Fonts::Font4, "Non-Business Foreign Tax Credit", "CREDIT D'IMPOT PROVINCIAL POUR IMPOT ETRANGER SUR REVENU NON TIRE D'ENTREPRISE" },
   { {48, 734},  459, 17, &Fonts::Font4, "Provincial Allocation Of Foreign Non-Business Tax Credit", "Allocation provinciale des crédits d'impôt étranger sur revenu non tiré d'entreprise" },
   { {156, 1153}, 528, 16, &Fonts::Font3, "Total provincial tax credit for this country:", "Crédit d'impôt provincial total de ce pays", 1, true },
   { {156, 1177}, 528, 16, &Fonts::Font3, "Unused foreign non-business tax credit for this country", "Montant inutilisé d'impôt étranger sur revenu non tiré d'entreprise", 1, true },
