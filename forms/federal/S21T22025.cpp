@@ -48,7 +48,7 @@ constexpr Text kTexts[] = {
   { {295, 112},  91, 57, &Fonts::Font11, "Foreign non-business income tax paid in the year 2", "Impôt étranger sur le revenu non tiré d'une entreprise ** ", 2 },
   { {400, 112},  99, 57, &Fonts::Font11, "Foreign non-business income tax paid deducted under subsection 20(12) ", "Impôt étr. sur le rev. non tiré d'une entreprise déd. selon §20(12) ", 2 },
   { {500, 112},  91, 57, &Fonts::Font11, "Column 1C minus column 1D", "(C - D)", 2 },
-  { {594, 100},  91, 70, &Fonts::Font11, "The result of 1B x by 1G, / by 1F (this column cannot be more than 1G)", "(B x G) ÷ F", 2 },
+  { {589, 111},  98, 58, &Fonts::Font11, "The result of 1B x by 1G, / by 1F (this column cannot be more than 1G)", "(B x G) ÷ F", 2 },
   { {688, 112},  88, 57, &Fonts::Font11, "Deductible credit Lesser of E and H ", "Crédit  admissible Le moindre de E et H ", 2 },
   // --- Part 1 lines, instruction and totals band.
   { {48, 300},   22, 16, &Fonts::Font2, "1F", "F" },
