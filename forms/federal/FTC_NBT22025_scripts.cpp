@@ -3,6 +3,7 @@
 // the tax left for the provinces, running totals and the pages it feeds.
 #include "federal/FTC_NBT22025.h"
 
+#include "federal/foreign_tax_credit_pages.h"
 #include "frame/bound_element_scripts.h"
 #include "frame/version_stamp.h"
 #include "morvane/script/context.h"
@@ -44,11 +45,12 @@ void FTC_NBT22025::FTC_NB_seePageFunctionField63_Script(ExecutionContext& ctx) {
 
 // Schedule 21 once the copy reports foreign tax.
 void FTC_NBT22025::FTC_NB_seePageFunctionField56_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, ctx.IncludePage(ctx.gt(ctx.GetValue("FTC_NB", "FTCNB_TaxPaid"), 0.0), "S21"));
+  bound_element::assignFlag(ctx, foreign_tax_credit::includeScheduleForTax(ctx, ctx.GetValue("FTC_NB", "FTCNB_TaxPaid")));
 }
 
+// As many copies of Schedule 21 as the countries of both workcharts need.
 void FTC_NBT22025::FTC_NB_seePageFunctionField57_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, ctx.IncludeMultiples("S21", scheduleCopiesFor(ctx, ctx.GetValue("FTC_NB", "NBFTCPage"))));
+  bound_element::assignFlag(ctx, ctx.IncludeMultiples("S21", foreign_tax_credit::scheduleCopiesNeeded(ctx)));
 }
 
 // Alberta's foreign investment income tax credit once the copy reports foreign tax.

@@ -72,6 +72,8 @@ TEST(Schedule21NonBusinessCredit, TwoCountriesShareTheRoomInCopyOrder) {
   }
 }
 
+// The return's one business copy has no tax: its requests neither take the
+// schedule out nor cut it to one copy.
 TEST(Schedule21NonBusinessCredit, SeventhCountryStartsTheSecondScheduleCopy) {
   ForeignCreditReturn r(7, 2);
   keyLimits(r);
@@ -85,6 +87,7 @@ TEST(Schedule21NonBusinessCredit, SeventhCountryStartsTheSecondScheduleCopy) {
   EXPECT_EQ(r.amount("S21", "S21_65", 1), Decimal(500)) << "totals from the previous copy";
   EXPECT_EQ(r.amount("S21", "FFNBITC", 1), Decimal(700));
   EXPECT_EQ(r.amount("T2_7", "Line632"), Decimal(700)) << "T2 line 632 takes the last copy's grand total";
+  EXPECT_EQ(r.doc.findForm("S21")->copyCount(), 2);
 }
 
 TEST(Schedule21NonBusinessCredit, Section2012Deduction) {
