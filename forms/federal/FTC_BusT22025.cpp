@@ -41,7 +41,7 @@ constexpr Text kTexts[] = {
   { {48, 158},  454, 16, &Fonts::Font3, "A.  Net foreign business income for the year for the country", "A.  Revenu étranger net tiré d'une entreprise", 1, true },
   { {48, 182},  454, 16, &Fonts::Font8, "Total foreign income", "Total foreign income", 3, true },
   { {48, 216},  454, 32, &Fonts::Font3, "B.  Foreign business income tax paid for the year for the country from T3 slips", "B.  Impôt étranger sur le revenu tiré d'une entreprise payé au pays selon les feuillets T3", 1, true },
-  { {48, 256},  454, 16, &Fonts::Font3, "B.  Business income tax paid  (excluding unused foreign tax credits) ", "B.  Impôt étranger sur le revenu d'une entreprise, payé au pays (n'inclure pas aucun crédit d'impôt étranger inutilisé) ", 1, true },
+  { {48, 250},  454, 28, &Fonts::Font3, "B.  Business income tax paid  (excluding unused foreign tax credits) ", "B.  Impôt étranger sur le revenu d'une entreprise, payé au pays (n'inclure pas aucun crédit d'impôt étranger inutilisé) ", 1, true },
   { {48, 280},  454, 16, &Fonts::Font8, "Total foreign tax paid", "Total foreign tax paid", 3, true },
   { {48, 311},  628, 16, &Fonts::Font3, "C.  Balance of unused foreign tax carried forward", "C.  Solde d'impôt étranger inutilisés des années antérieures ou postérieures", 1, true },
   { {48, 335},  628, 16, &Fonts::Font3, "D.  Expired in the year, after 7 years", "D.  Crédit d'impôt étranger expiré après sept années", 1, true },
