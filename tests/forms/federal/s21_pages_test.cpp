@@ -1,4 +1,4 @@
-// Schedule 21 page 1, its worksheet and the two workcharts as the engine
+// Schedule 21's pages, its worksheet and the two workcharts as the engine
 // finds them: descriptions and script bindings, the only fields the
 // preparer tabs to, the screen-only total bands and the table rows.
 #include <gtest/gtest.h>
@@ -46,6 +46,7 @@ TEST(Schedule21Pages, DescriptionsScriptBindingsAndTabStops) {
     {"FTC_NB", "FTC_NB_154",   1331, 1232, 156, {{"NBFTCCode", 14}, {"NBFTIncome", 23}, {"NBFTaxPaid", 34}, {"FTC_NB_7", 43},
                                                  {"FTC_NB_6", 46}, {"FTC_NB_8", 50}}},
     {"S21",    "PrintForeign", 1242, 1056, 156, {}},
+    {"S21_2",  "S21_2_136",    1056, 1056, 130, {{"S21Line500", 10}, {"S21Line510", 11}, {"S21Line520", 12}, {"S21Line530", 13}}},
     {"FTC_Bus", "FTC_Bus_80",  1224, 1056, 69,  {{"BFTCCountry", 12}, {"BFTCCode", 14}, {"BFTCIncome", 22}, {"BFTaxPaid", 29},
                                                  {"FTC_Bus_8", 37}, {"BFTTransfer", 45}, {"BFTCBFirst", 54}, {"BFTCBSecond", 56},
                                                  {"BFTCBThird", 58}, {"FTC_Bus_28", 81}, {"FTC_Bus_32", 85}, {"FTC_Bus_36", 89},
