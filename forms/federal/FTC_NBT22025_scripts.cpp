@@ -35,12 +35,14 @@ void FTC_NBT22025::FTC_NB_seePageFunctionField62_Script(ExecutionContext& ctx) {
   bound_element::assignFlag(ctx, ctx.IncludeMultiples("S21_4", ctx.GetValue("FTC_NB", "NBFTCPage")));
 }
 
-// The provincial page once the copy has a country, income and tax.
+// The provincial page once the copy has a country, income and tax. A copy
+// without them asks nothing: the engine keeps the last request about a form,
+// so asking to leave the page out would take it from the earlier countries.
 void FTC_NBT22025::FTC_NB_seePageFunctionField63_Script(ExecutionContext& ctx) {
   const bool hasCountry = !ctx.IfBlank(ctx.GetValueStr("FTC_NB", "NBFTCCode"));
   const bool hasIncome = ctx.gt(ctx.GetValue("FTC_NB", "FTCNB_Income"), 0.0);
   const bool hasTax = ctx.gt(ctx.GetValue("FTC_NB", "FTCNB_TaxPaid"), 0.0);
-  bound_element::assignFlag(ctx, ctx.IncludePage(hasCountry && hasIncome && hasTax, "S21_4"));
+  bound_element::assignFlag(ctx, hasCountry && hasIncome && hasTax && ctx.IncludePage(true, "S21_4"));
 }
 
 // Schedule 21 once the copy reports foreign tax.

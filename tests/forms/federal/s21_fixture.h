@@ -1,6 +1,6 @@
 // A small return for the foreign tax credits: the Schedule 21 worksheet, the
 // non-business and business workcharts over as many country copies as a case
-// needs, Schedule 21 page 1 and T2 page 7, with keyed-in stand-ins of what
+// needs, Schedule 21 and its provincial page, and T2 page 7, with keyed-in stand-ins of what
 // they read.
 #pragma once
 
@@ -36,6 +36,7 @@ struct ForeignCreditReturn : sabrenix::testing::KeyedReturn {
     package.addForm("S21", {"S21", "S21_2"}, true);
     package.addForm("FTC_NB", {"FTC_NB"}, true);
     package.addForm("FTC_Bus", {"FTC_Bus"}, true);
+    package.addForm("S21_4", {"S21_4_1"}, true);
     doc.setSystemValue("FiscalYear", morvane::Value(morvane::Decimal(2025)));
     package.setPageNumber(63, "S21");
     package.setPageNumber(65, "S21_3");
@@ -44,6 +45,8 @@ struct ForeignCreditReturn : sabrenix::testing::KeyedReturn {
     calc.setValue("S500", "ONBasicRate", 0, morvane::Value(*morvane::Decimal::parse("11.5")));
     calc.loadForm("FTC_NB", {"FTC_NB"}, true);
     if (countries > 1) calc.setCopyCount("FTC_NB", countries);
+    calc.loadForm("S21_4", {"S21_4_1"}, true);
+    if (countries > 1) calc.setCopyCount("S21_4", countries);
     calc.loadForm("FTC_Bus", {"FTC_Bus"}, true);
     if (businessCountries > 1) calc.setCopyCount("FTC_Bus", businessCountries);
     calc.loadForm("S21", {"S21", "S21_2"}, true);

@@ -159,6 +159,56 @@ TEST(Schedule21NonBusinessCredit, ProvincialAllocationOfTheTaxLeft) {
   }
 }
 
+// Part 9 for the same country: 9E = 4,000 - 1,000 = 3,000 over the provinces'
+// share of taxable income; 9I = 10,000 x the rate of each jurisdiction by its
+// share of taxable income.
+TEST(Schedule21NonBusinessCredit, ProvincialCreditPage) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> incomes;
+    const char* rate;
+    const char* credit;
+  };
+  const std::vector<Case> cases = {
+      {"Ontario alone: 9I = 10,000 x 0.115 = 1,150 is less than 9F 3,000", {{"ONTaxableIncome", "100000"}}, "0.115", "1150"},
+      {"Ontario 60 % and Alberta 40 %: 10,000 x (0.115 x 0.6 + 0.10 x 0.4) = 1,090, the workchart's (N) total",
+       {{"ONTaxableIncome", "60000"}, {"AlbTaxableIncome", "40000"}},
+       "0.109",
+       "1090"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForeignCreditReturn r;
+    r.calc.loadForm("S5", {"S5"});
+    r.doc.setSystemValue("Province", morvane::Value(Decimal(5)));
+    keyLimits(r, "1000");
+    r.key("T2_3", "TaxableIncome", "100000");
+    r.key("S5", "CdnTaxableIncome", "100000");
+    for (const auto& [field, income] : c.incomes) r.key("S5", field, income);
+    r.country(0, "DE", "10000", "4000");
+    r.calculate();
+    r.expect({{"S21_4_1", "S21_4_9A", "4000"}, {"S21_4_1", "S21_4_9D", "1000"}, {"S21_4_1", "S21_4_9E", "3000"},
+              {"S21_4_1", "S21_4_9FSub2", "1"}, {"S21_4_1", "S21_4_9F", "3000"}, {"S21_4_1", "S21_4_9HSub2", c.rate},
+              {"S21_4_1", "S21_4_9ISub2", "1"}, {"S21_4_1", "S21_4_9J", c.credit}, {"S21_4_1", "S21_4Print", "1"}});
+    EXPECT_EQ(r.text("S21_4_1", "S21_4_Country"), "DE");
+    EXPECT_EQ(r.text("S21_4_1", "S21_4_Prov"), "5");
+  }
+}
+
+// A later country without tax takes neither Schedule 21 nor the provincial
+// page away from the earlier country that needs them.
+TEST(Schedule21NonBusinessCredit, ACountryWithoutTaxKeepsThePagesOthersNeed) {
+  ForeignCreditReturn r(2);
+  keyLimits(r);
+  r.country(0, "US", "10000", "1000");
+  r.country(1, "UK", "0", "0");
+  r.calculate();
+  EXPECT_NE(r.doc.findForm("S21"), nullptr);
+  ASSERT_NE(r.doc.findForm("S21_4"), nullptr);
+  EXPECT_EQ(r.doc.findForm("S21_4")->copyCount(), 2);
+  EXPECT_EQ(r.amount("S21_4_1", "S21_4_9A", 0), Decimal(1000));
+}
+
 TEST(Schedule21NonBusinessCredit, SlipsEnterTheFirstCopyOnly) {
   ForeignCreditReturn r(2);
   keyLimits(r);
