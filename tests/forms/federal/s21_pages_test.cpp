@@ -46,6 +46,7 @@ TEST(Schedule21Pages, DescriptionsScriptBindingsAndTabStops) {
     {"FTC_NB", "FTC_NB_154",   1331, 1232, 156, {{"NBFTCCode", 14}, {"NBFTIncome", 23}, {"NBFTaxPaid", 34}, {"FTC_NB_7", 43},
                                                  {"FTC_NB_6", 46}, {"FTC_NB_8", 50}}},
     {"S21",    "PrintForeign", 1242, 1056, 156, {}},
+    {"S21_4_1", "S21_4Print",  1054, 1056, 19,  {}},
     {"S21_2",  "S21_2_136",    1056, 1056, 130, {{"S21Line500", 10}, {"S21Line510", 11}, {"S21Line520", 12}, {"S21Line530", 13}}},
     {"FTC_Bus", "FTC_Bus_80",  1224, 1056, 69,  {{"BFTCCountry", 12}, {"BFTCCode", 14}, {"BFTCIncome", 22}, {"BFTaxPaid", 29},
                                                  {"FTC_Bus_8", 37}, {"BFTTransfer", 45}, {"BFTCBFirst", 54}, {"BFTCBSecond", 56},
@@ -60,7 +61,7 @@ TEST(Schedule21Pages, DescriptionsScriptBindingsAndTabStops) {
     ASSERT_NE(built.page, nullptr);
     const morvane::PageDocumentArgs& d = built.page->description();
     EXPECT_EQ(d.PrintSelector, c.printSelector);
-    EXPECT_EQ(d.Width, 816);
+    EXPECT_EQ(d.Width, std::string(c.id) == "S21_4_1" ? 814 : 816);
     EXPECT_EQ(d.Height, c.height);
     EXPECT_EQ(d.PrnDepth, c.printDepth);
     EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), c.scripts);
