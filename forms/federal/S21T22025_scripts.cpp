@@ -145,7 +145,8 @@ void S21T22025::S21_S21_AdjFBITC_Script(ExecutionContext& ctx) {
 // credit; negative amounts count, only an exact total of 0 leaves it off.
 void S21T22025::S21_IncludeT2S21_Script(ExecutionContext& ctx) {
   const bool includedEarlier = ctx.ToBool(ctx.GetPrevious("S21", "IncludeT2S21"));
-  const Decimal nonBusiness = ctx.GetValue("S21", "S21_60");
+  const Decimal nonBusiness = ctx.Sum("S21", {ctx.GetValue("S21", "S21_9"), ctx.GetValue("S21", "S21_19"), ctx.GetValue("S21", "S21_29"),
+                                              ctx.GetValue("S21", "S21_39"), ctx.GetValue("S21", "S21_49")});
   const Decimal business = ctx.Sum("S21", {ctx.GetValue("S21", "S21_73"), ctx.GetValue("S21", "S21_83"), ctx.GetValue("S21", "S21_93"),
                                            ctx.GetValue("S21", "S21_103"), ctx.GetValue("S21", "S21_113")});
   const Decimal logging = ctx.GetRelatedValue("S21_2", "LoggingTC");

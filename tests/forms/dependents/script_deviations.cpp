@@ -231,6 +231,9 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S7", "S7Line032SInv", "S16 S16_37", "",
      "Schedule 16's page function brings Schedule 7 into the return while patronage dividends are paid, so it "
      "answers to Schedule 7's designated source field like the other pages that include it"},
+    {"S21", "seeFlexDoNotPrintLine52", "", "FTC_NB seePageFunctionField56",
+     "the workchart brings Schedule 21 in by its page id, which is no test of the schedule's presence, and asks "
+     "only when its country has tax; it answers to the tax paid"},
   };
 }
 // clang-format on
