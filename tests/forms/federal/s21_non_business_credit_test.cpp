@@ -44,6 +44,20 @@ TEST(Schedule21NonBusinessCredit, OneCountryBelowAndAboveTheLimit) {
   }
 }
 
+// A short year changes the amounts the T2 pages give (tax, abatement,
+// reductions), not the limit's formula: income x line 610 / line 600 is not
+// prorated again by the days of the year.
+TEST(Schedule21NonBusinessCredit, ShortYearKeepsTheLimitFormula) {
+  ForeignCreditReturn r;
+  r.doc.setSystemValue("FYStart", morvane::Value(*Decimal::parse("2025.183")));
+  r.doc.setSystemValue("FYEnd", morvane::Value(*Decimal::parse("2025.365")));
+  r.doc.setSystemValue("DaysinFY", morvane::Value(Decimal(183)));
+  keyLimits(r);
+  r.country(0, "US", "10000", "3000");
+  r.calculate();
+  r.expect({{"FTC_NB", "S21_ColHCalc", "1500"}, {"S21", "FFNBITC", "1500"}, {"T2_7", "Line632", "1500"}});
+}
+
 TEST(Schedule21NonBusinessCredit, TwoCountriesShareTheRoomInCopyOrder) {
   // US: limit 1,500, tax 1,000 -> 1,000. UK: limit 20,000 x 15,000 / 100,000 = 3,000, tax 4,000.
   struct Case {
