@@ -13,16 +13,6 @@ namespace sabrenix {
 using morvane::Decimal;
 using morvane::ExecutionContext;
 
-namespace {
-
-// Copies of "S21" (and of "AT201") the copies up to this one need: five
-// countries to a copy, a remainder counting as one more.
-Decimal scheduleCopiesFor(ExecutionContext& ctx, const Decimal& pageNumber) {
-  return ctx.Floor(ctx.Divide(ctx.add(pageNumber, 4.0), 5.0));
-}
-
-}  // namespace
-
 // --- Heading, copy number and version stamp.
 void FTC_BusT22025::FTC_Bus_FTC_Bus_81_Script(ExecutionContext& ctx) { ctx.FormatLabel({ctx.GetSystemText("CompanyName")}); }
 void FTC_BusT22025::FTC_Bus_FTC_Bus_82_Script(ExecutionContext& ctx) { ctx.FormatLabel({ctx.GetSystemText("BN")}); }
@@ -36,15 +26,19 @@ void FTC_BusT22025::FTC_Bus_BFTCPage_Script(ExecutionContext& ctx) {
   bound_element::assignAmount(ctx, ctx.add(ctx.GetPrevious("FTC_Bus", "BFTCPage"), 1.0));
 }
 
-// --- Pages fed: Schedule 21 and Alberta's foreign investment income tax credit.
+// --- Pages fed: Schedule 21 and Alberta's foreign investment income tax
+// credit once the copy reports foreign tax. A copy without tax asks nothing,
+// so it never takes a form from another copy or the non-business workchart.
 void FTC_BusT22025::FTC_Bus_FTC_Bus_76_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, ctx.IncludePage(ctx.gt(ctx.GetValue("FTC_Bus", "FTCBus_TaxPaid"), 0.0), "AT201"));
+  const bool hasTax = ctx.gt(ctx.GetValue("FTC_Bus", "FTCBus_TaxPaid"), 0.0);
+  bound_element::assignFlag(ctx, hasTax && ctx.IncludePage(true, "AT201"));
 }
 void FTC_BusT22025::FTC_Bus_seePageFunctionField54_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, foreign_tax_credit::includeScheduleForTax(ctx, ctx.GetValue("FTC_Bus", "FTCBus_TaxPaid")));
+  const bool hasTax = ctx.gt(ctx.GetValue("FTC_Bus", "FTCBus_TaxPaid"), 0.0);
+  bound_element::assignFlag(ctx, hasTax && ctx.IncludePage(true, "S21"));
 }
 void FTC_BusT22025::FTC_Bus_FTC_Bus_77_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, ctx.IncludeMultiples("AT201", scheduleCopiesFor(ctx, ctx.GetValue("FTC_Bus", "BFTCPage"))));
+  bound_element::assignFlag(ctx, ctx.IncludeMultiples("AT201", foreign_tax_credit::scheduleCopiesNeeded(ctx)));
 }
 void FTC_BusT22025::FTC_Bus_seePageFunctionField55_Script(ExecutionContext& ctx) {
   bound_element::assignFlag(ctx, ctx.IncludeMultiples("S21", foreign_tax_credit::scheduleCopiesNeeded(ctx)));

@@ -13,16 +13,6 @@ namespace sabrenix {
 using morvane::Decimal;
 using morvane::ExecutionContext;
 
-namespace {
-
-// Copies of "S21" (and of "AT201") asked for through this copy: five
-// countries to a copy, a remainder counting as one more.
-Decimal scheduleCopiesFor(ExecutionContext& ctx, const Decimal& pageNumber) {
-  return ctx.Floor(ctx.Divide(ctx.add(pageNumber, 4.0), 5.0));
-}
-
-}  // namespace
-
 // --- Copy counter and the pages this workchart feeds.
 
 // The copy's page number: 1 on the first copy, one more on each further copy.
@@ -45,9 +35,12 @@ void FTC_NBT22025::FTC_NB_seePageFunctionField63_Script(ExecutionContext& ctx) {
   bound_element::assignFlag(ctx, hasCountry && hasIncome && hasTax && ctx.IncludePage(true, "S21_4"));
 }
 
-// Schedule 21 once the copy reports foreign tax.
+// Schedule 21 once the copy reports foreign tax. A copy without tax asks
+// nothing, so it never takes the schedule from another copy, the business
+// workchart or the logging tax credit (the last request about a form stands).
 void FTC_NBT22025::FTC_NB_seePageFunctionField56_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, foreign_tax_credit::includeScheduleForTax(ctx, ctx.GetValue("FTC_NB", "FTCNB_TaxPaid")));
+  const bool hasTax = ctx.gt(ctx.GetValue("FTC_NB", "FTCNB_TaxPaid"), 0.0);
+  bound_element::assignFlag(ctx, hasTax && ctx.IncludePage(true, "S21"));
 }
 
 // As many copies of Schedule 21 as the countries of both workcharts need.
@@ -55,13 +48,15 @@ void FTC_NBT22025::FTC_NB_seePageFunctionField57_Script(ExecutionContext& ctx) {
   bound_element::assignFlag(ctx, ctx.IncludeMultiples("S21", foreign_tax_credit::scheduleCopiesNeeded(ctx)));
 }
 
-// Alberta's foreign investment income tax credit once the copy reports foreign tax.
+// Alberta's foreign investment income tax credit once the copy reports
+// foreign tax; as for Schedule 21, a copy without tax asks nothing.
 void FTC_NBT22025::FTC_NB_FTC_NB_150_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, ctx.IncludePage(ctx.gt(ctx.GetValue("FTC_NB", "FTCNB_TaxPaid"), 0.0), "AT201"));
+  const bool hasTax = ctx.gt(ctx.GetValue("FTC_NB", "FTCNB_TaxPaid"), 0.0);
+  bound_element::assignFlag(ctx, hasTax && ctx.IncludePage(true, "AT201"));
 }
 
 void FTC_NBT22025::FTC_NB_FTC_NB_151_Script(ExecutionContext& ctx) {
-  bound_element::assignFlag(ctx, ctx.IncludeMultiples("AT201", scheduleCopiesFor(ctx, ctx.GetValue("FTC_NB", "NBFTCPage"))));
+  bound_element::assignFlag(ctx, ctx.IncludeMultiples("AT201", foreign_tax_credit::scheduleCopiesNeeded(ctx)));
 }
 
 // --- Heading and version stamp.
