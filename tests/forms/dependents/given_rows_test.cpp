@@ -69,6 +69,9 @@
 #include "federal/S16T22025.h"
 #include "federal/S16_2T22025.h"
 #include "federal/S16_3T22025.h"
+#include "federal/S21T22025.h"
+#include "federal/S21_3T22025.h"
+#include "federal/S21_4_1T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -317,6 +320,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S16", sabrenix::S16T22025::designatedSourceField},
       {"S16_2", sabrenix::S16_2T22025::designatedSourceField},
       {"S16_3", sabrenix::S16_3T22025::designatedSourceField},
+      {"S21", sabrenix::S21T22025::designatedSourceField},
+      {"S21_3", sabrenix::S21_3T22025::designatedSourceField},
+      {"S21_4_1", sabrenix::S21_4_1T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

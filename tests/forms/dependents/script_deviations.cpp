@@ -560,6 +560,9 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S6W4", "S6W4_192", "S6W4 MissingCostBase", "", kOtherPropertyChecks},
     {"S6W4", "S6W4_198", "S6W4 MissingCostBase", "", kOtherPropertyChecks},
     {"S6W4", "S6W4_204", "S6W4 MissingCostBase", "", kOtherPropertyChecks},
+    {"S21", "seeFlexDoNotPrintLine52", "", "FTC_NB seePageFunctionField56",
+     "the workchart brings Schedule 21 in by its page id, which is no test of the schedule's presence, and asks "
+     "only when its country has tax; it answers to the tax paid"},
   };
 }
 // clang-format on
