@@ -27,6 +27,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S4();
   static morvane::DiagnosticList Diags_SCH4_2();
   static morvane::DiagnosticList Diags_AssociateWorkchart();
+  static morvane::DiagnosticList Diags_S23();
 };
 
 }  // namespace sabrenix
