@@ -14,7 +14,6 @@ using morvane::ExecutionContext;
 
 namespace {
 
-using W = AssociateWorkchartT22025;
 
 bool isFilingCorporationCopy(ExecutionContext& ctx) { return ctx.CurrentMultiple() == 0; }
 
@@ -51,14 +50,14 @@ void assignFlag(ExecutionContext& ctx, std::string_view field, bool value) {
 // --- Identification and its defaults on copy 0.
 
 // "Corporation:  {0}", the return's corporation name.
-void W::AssociateWorkchart_sanScrLabel26_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_sanScrLabel26_Script(ExecutionContext& ctx) {
   ctx.FormatLabel({ctx.GetSystemText("CompanyName")});
 }
 
 // Argument 0, a business number: 1 for nine digits with a valid check digit,
 // "RC" and four digits (15 characters), or exactly "NR"; else 0. Blanks
 // count, so " NR" is refused.
-void W::AssociateWorkchart_ValidBNFuncAssoc_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidBNFuncAssoc_Script(ExecutionContext& ctx) {
   const std::string number = ctx.ArgumentStr(0);
   const bool registered = ctx.MidString(number, 10, 2) == "RC" && ctx.ValidateSIN(number, 1) && ctx.Length(number) == 15;
   const bool unregistered = number == "NR";
@@ -66,26 +65,26 @@ void W::AssociateWorkchart_ValidBNFuncAssoc_Script(ExecutionContext& ctx) {
 }
 
 // Corporation name: the return's own on copy 0, typed on the others.
-void W::AssociateWorkchart_Associate_CorpName_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_CorpName_Script(ExecutionContext& ctx) {
   const std::string name = isFilingCorporationCopy(ctx) ? ctx.GetSystemText("CompanyName") : std::string();
   ctx.AssignStr("AssociateWorkchart", "Associate_CorpName", ctx.CurrentMultiple(), name);
 }
 
 // The name as Schedules 9 and 23 show it (175 characters).
-void W::AssociateWorkchart_AssociateName_175_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_AssociateName_175_Script(ExecutionContext& ctx) {
   const std::string name = ctx.LeftString(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName"), 175);
   ctx.AssignStr("AssociateWorkchart", "AssociateName_175", ctx.CurrentMultiple(), name);
 }
 
 // The name as Schedule 49 shows it (80 characters).
-void W::AssociateWorkchart_AssociateName_35_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_AssociateName_35_Script(ExecutionContext& ctx) {
   const std::string name = ctx.LeftString(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName"), 80);
   ctx.AssignStr("AssociateWorkchart", "AssociateName_35", ctx.CurrentMultiple(), name);
 }
 
 // Federal business number: on copy 0 the return's nine digits, "RC" and its
 // program account, kept as text so that a leading zero stays.
-void W::AssociateWorkchart_Associate_FedBN_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_FedBN_Script(ExecutionContext& ctx) {
   const std::string number = isFilingCorporationCopy(ctx)
                                  ? ctx.Concatenate({ctx.GetSystemText("BN"), "RC", ctx.GetSystemText("RCAccountNumber")})
                                  : std::string();
@@ -93,35 +92,35 @@ void W::AssociateWorkchart_Associate_FedBN_Script(ExecutionContext& ctx) {
 }
 
 // The business number without blanks when its nine-digit root checks, else "".
-void W::AssociateWorkchart_ValidRelBN_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidRelBN_Script(ExecutionContext& ctx) {
   const std::string stripped = ctx.StripChar(" ", ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN"));
   const bool checks = !ctx.IfBlank(stripped) && ctx.ValidateSIN(stripped, 1);
   ctx.AssignStr("AssociateWorkchart", "ValidRelBN", ctx.CurrentMultiple(), checks ? stripped : std::string());
 }
 
 // Alberta account number: the return's on copy 0 when the code is 1 or 4.
-void W::AssociateWorkchart_Associate_ONAB_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_ONAB_Script(ExecutionContext& ctx) {
   const bool proposed = isFilingCorporationCopy(ctx) && ctx.GetValueBool("AssociateWorkchart", "AssociationCode_Valid");
   const Decimal account = proposed ? ctx.GetSystemValue("ProvAccountNo") : Decimal::zero();
   ctx.Assign("AssociateWorkchart", "Associate_ONAB", ctx.CurrentMultiple(), account);
 }
 
 // First day of the taxation year: the return's on copy 0 when the code is 1 or 4.
-void W::AssociateWorkchart_Associate_TaxStart_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_TaxStart_Script(ExecutionContext& ctx) {
   const bool proposed = isFilingCorporationCopy(ctx) && ctx.GetValueBool("AssociateWorkchart", "AssociationCode_Valid");
   const Decimal start = proposed ? ctx.GetSystemValue("FYStart") : Decimal::zero();
   ctx.Assign("AssociateWorkchart", "Associate_TaxStart", ctx.CurrentMultiple(), start);
 }
 
 // Last day of the taxation year: the return's on copy 0 when the code is 1 or 4.
-void W::AssociateWorkchart_Associate_TaxEnd_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_TaxEnd_Script(ExecutionContext& ctx) {
   const bool proposed = isFilingCorporationCopy(ctx) && ctx.GetValueBool("AssociateWorkchart", "AssociationCode_Valid");
   const Decimal end = proposed ? ctx.GetSystemValue("FYEnd") : Decimal::zero();
   ctx.Assign("AssociateWorkchart", "Associate_TaxEnd", ctx.CurrentMultiple(), end);
 }
 
 // Days of the taxation year, both ends counted; 0 without a first day.
-void W::AssociateWorkchart_Associate_NoofDays_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_NoofDays_Script(ExecutionContext& ctx) {
   const Decimal start = ctx.GetValue("AssociateWorkchart", "Associate_TaxStart");
   const Decimal end = ctx.GetValue("AssociateWorkchart", "Associate_TaxEnd");
   const Decimal days = ctx.gt(start, 0.0) ? ctx.DaysinPeriod(start, end) : Decimal::zero();
@@ -130,45 +129,45 @@ void W::AssociateWorkchart_Associate_NoofDays_Script(ExecutionContext& ctx) {
 
 // --- Codes, completeness and check flags.
 
-void W::AssociateWorkchart_AssociateDiagPreCond_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_AssociateDiagPreCond_Script(ExecutionContext& ctx) {
   const bool relationship = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Relationship_Codes"));
   const bool association = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_Codes"));
   assignFlag(ctx, "AssociateDiagPreCond", relationship || association);
 }
 
 // Associated for the business limit (code 1) or an associated non-CCPC (code 4).
-void W::AssociateWorkchart_AssociationCode_Valid_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_AssociationCode_Valid_Script(ExecutionContext& ctx) {
   assignFlag(ctx, "AssociationCode_Valid", hasAssociationCodeOf(ctx, {"1", "4"}));
 }
 
 // Associated in any way: codes 1, 3 and 4.
-void W::AssociateWorkchart_Associate_Associated_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_Associated_Script(ExecutionContext& ctx) {
   assignFlag(ctx, "Associate_Associated", hasAssociationCodeOf(ctx, {"1", "3", "4"}));
 }
 
 // The copy is the filing corporation itself: the first nine digits of its
 // business number are the return's. "NR" never is.
-void W::AssociateWorkchart_Assoc_SelfAssociated_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Assoc_SelfAssociated_Script(ExecutionContext& ctx) {
   const std::string number = ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN");
   const bool self = number != "NR" && ctx.equals(ctx.Value(ctx.LeftString(ctx.Numeric(number), 9)), ctx.GetSystemValue("BN"));
   assignFlag(ctx, "Assoc_SelfAssociated", self);
 }
 
 // "NR" without a country of residence.
-void W::AssociateWorkchart_EitherBNorNR_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_EitherBNorNR_Script(ExecutionContext& ctx) {
   const bool unregistered = ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN") == "NR";
   const bool noCountry = ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "RelNRCtry"));
   assignFlag(ctx, "EitherBNorNR", unregistered && noCountry);
 }
 
-void W::AssociateWorkchart_InvalidBusinessNumber_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_InvalidBusinessNumber_Script(ExecutionContext& ctx) {
   const std::string number = ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN");
   assignFlag(ctx, "InvalidBusinessNumber", hasAnyCode(ctx) && !isAcceptedBusinessNumber(ctx, number));
 }
 
 // The copy belongs on Schedule 9: a relationship code, a name with a checked
 // business number, or a year end.
-void W::AssociateWorkchart_ValidRelated_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidRelated_Script(ExecutionContext& ctx) {
   const bool relationship = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Relationship_Codes"));
   const bool named = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName")) &&
                      ctx.ToBool(ctx.GetValueStr("AssociateWorkchart", "ValidRelBN"));
@@ -177,7 +176,7 @@ void W::AssociateWorkchart_ValidRelated_Script(ExecutionContext& ctx) {
 
 // The copy belongs on Schedule 23: a code, a name, an accepted business
 // number and a year end.
-void W::AssociateWorkchart_ValidAssociates_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidAssociates_Script(ExecutionContext& ctx) {
   const bool code = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_Codes"));
   const bool named = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName"));
   const bool numbered = isAcceptedBusinessNumber(ctx, ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN"));
@@ -186,7 +185,7 @@ void W::AssociateWorkchart_ValidAssociates_Script(ExecutionContext& ctx) {
 
 // An incomplete copy of another corporation (code, name, number or year end
 // missing); the filing corporation's own copy is never flagged.
-void W::AssociateWorkchart_Associate_ValidAssociate_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_ValidAssociate_Script(ExecutionContext& ctx) {
   const bool self = ctx.GetValueBool("AssociateWorkchart", "Assoc_SelfAssociated");
   const bool missing = ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_Codes")) ||
                        ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName")) ||
@@ -195,35 +194,35 @@ void W::AssociateWorkchart_Associate_ValidAssociate_Script(ExecutionContext& ctx
 }
 
 // A coded copy without its name, business number or year end.
-void W::AssociateWorkchart_Diag_ValidAssociates_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_ValidAssociates_Script(ExecutionContext& ctx) {
   const bool missing = ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName")) ||
                        ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN")) || !hasYearEnd(ctx);
   assignFlag(ctx, "Diag_ValidAssociates", hasAnyCode(ctx) && missing);
 }
 
 // A coded copy whose year lies wholly outside the return's.
-void W::AssociateWorkchart_Diag_ValidYrEndAssoc_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_ValidYrEndAssoc_Script(ExecutionContext& ctx) {
   const bool startsAfter = ctx.gt(ctx.GetValue("AssociateWorkchart", "Associate_TaxStart"), ctx.GetSystemValue("FYEnd"));
   const bool endsBefore = ctx.lt(ctx.GetValue("AssociateWorkchart", "Associate_TaxEnd"), ctx.GetSystemValue("FYStart"));
   assignFlag(ctx, "Diag_ValidYrEndAssoc", hasAnyCode(ctx) && (startsAfter || endsBefore));
 }
 
 // Common shares: a number without a percentage, or a percentage without a number.
-void W::AssociateWorkchart_S9Error9005_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_S9Error9005_Script(ExecutionContext& ctx) {
   const bool number = isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "ComShareNo"));
   const bool percent = isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "ComSharePercent"));
   assignFlag(ctx, "S9Error9005", hasAnyCode(ctx) && number != percent);
 }
 
 // Preferred shares: the same pairing.
-void W::AssociateWorkchart_S9Error9006_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_S9Error9006_Script(ExecutionContext& ctx) {
   const bool number = isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "PrefShareNo"));
   const bool percent = isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "PrefSharePercent"));
   assignFlag(ctx, "S9Error9006", hasAnyCode(ctx) && number != percent);
 }
 
 // Shares owned without a book value of capital stock.
-void W::AssociateWorkchart_S9Error9007_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_S9Error9007_Script(ExecutionContext& ctx) {
   const bool shares = isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "ComShareNo")) ||
                       isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "ComSharePercent")) ||
                       isNonZero(ctx, ctx.GetValue("AssociateWorkchart", "PrefShareNo")) ||
@@ -233,25 +232,25 @@ void W::AssociateWorkchart_S9Error9007_Script(ExecutionContext& ctx) {
 }
 
 // With Schedule 23 in the return, the shares of the business limit must add to 100 %.
-void W::AssociateWorkchart_Diag_ValidS23_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_ValidS23_Script(ExecutionContext& ctx) {
   const Decimal shares = ctx.SumAllCondionally("AssociateWorkchart", "BusLimitPercent", "", "=", 0);
   assignFlag(ctx, "Diag_ValidS23", ctx.IfForm("S23") && ctx.notEquals(shares, 1.0));
 }
 
 // With Schedule 49 in the return, some expenditure limit must be allocated.
-void W::AssociateWorkchart_Diag_ValidS49_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_ValidS49_Script(ExecutionContext& ctx) {
   const Decimal allocated = ctx.SumAllCondionally("AssociateWorkchart", "Associate_ExLimit", "", "=", 0);
   assignFlag(ctx, "Diag_ValidS49", ctx.IfForm("S49") && ctx.equals(allocated, 0.0));
 }
 
 // With Schedule 566 in the return, each corporation's specified capital is needed.
-void W::AssociateWorkchart_Diag_ValidS566_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_ValidS566_Script(ExecutionContext& ctx) {
   const Decimal capital = ctx.GetValue("AssociateWorkchart", "Associate_ONSpecifiedcapital");
   assignFlag(ctx, "Diag_ValidS566", ctx.IfForm("S566") && ctx.equals(capital, 0.0));
 }
 
 // Investment income entered for a corporation outside the business-limit group.
-void W::AssociateWorkchart_Diag_AssocAII_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_AssocAII_Script(ExecutionContext& ctx) {
   const bool inGroup = ctx.GetValueBool("AssociateWorkchart", "AssociationCode_Valid");
   const Decimal income = ctx.GetValue("AssociateWorkchart", "Associate_AdjustAIIncime");
   assignFlag(ctx, "Diag_AssocAII", !inGroup && ctx.gt(income, 0.0));
@@ -259,7 +258,7 @@ void W::AssociateWorkchart_Diag_AssocAII_Script(ExecutionContext& ctx) {
 
 // An Alberta grant allocation without the corporation's Alberta account number
 // (an account number of 0 is none).
-void W::AssociateWorkchart_Diag_AB29_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_AB29_Script(ExecutionContext& ctx) {
   const bool noAccount = ctx.equals(ctx.GetValue("AssociateWorkchart", "Associate_ONAB"), 0.0);
   const bool allocated = ctx.gt(ctx.GetValue("AssociateWorkchart", "Assoc_IEG_Line240"), 0.0);
   assignFlag(ctx, "Diag_AB29", noAccount && allocated);

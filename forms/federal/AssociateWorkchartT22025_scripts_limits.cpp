@@ -12,7 +12,6 @@ using morvane::ExecutionContext;
 
 namespace {
 
-using W = AssociateWorkchartT22025;
 
 bool isFilingCorporationCopy(ExecutionContext& ctx) { return ctx.CurrentMultiple() == 0; }
 
@@ -46,14 +45,14 @@ void assignAmount(ExecutionContext& ctx, std::string_view field, const Decimal& 
 // --- Defaults drawn from the return.
 
 // Taxable income of the year: T2 line 360 on copy 0 when the code is 1 or 4.
-void W::AssociateWorkchart_Associate_TaxableIncome_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_TaxableIncome_Script(ExecutionContext& ctx) {
   const bool proposed = isFilingCorporationCopy(ctx) && ctx.GetValueBool("AssociateWorkchart", "AssociationCode_Valid");
   assignAmount(ctx, "Associate_TaxableIncome", proposed ? ctx.GetValue("T2_3", "TaxableIncome") : Decimal::zero());
 }
 
 // Adjusted aggregate investment income of the preceding year: on copy 0 the
 // auto-filled line 745 when chosen, else the one keyed on the balances page.
-void W::AssociateWorkchart_Associate_AdjustAIIncime_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_AdjustAIIncime_Script(ExecutionContext& ctx) {
   Decimal income = Decimal::zero();
   if (isFilingCorporationCopy(ctx)) {
     income = ctx.GetValueBool("AFR_Balances", "AFR_CheckL745") ? ctx.GetValue("AFR_Balances", "L745_AF")
@@ -63,61 +62,61 @@ void W::AssociateWorkchart_Associate_AdjustAIIncime_Script(ExecutionContext& ctx
 }
 
 // Ontario innovation expenditure limit: the copy's own expenditure limit.
-void W::AssociateWorkchart_Associate_InovationExLimit_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_InovationExLimit_Script(ExecutionContext& ctx) {
   assignAmount(ctx, "Associate_InovationExLimit", ctx.GetValue("AssociateWorkchart", "Associate_ExLimit"));
 }
 
 // --- Days of the year by period: 2005-2006, 2007-2008 and after 2008.
 
-void W::AssociateWorkchart_Associate_NoofDays1_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_NoofDays1_Script(ExecutionContext& ctx) {
   assignAmount(ctx, "Associate_NoofDays1", daysWithin(ctx, 2005.001, 2006.365));  // 1 Jan 2005 to 31 Dec 2006
 }
 
-void W::AssociateWorkchart_Associate_NoofDays2_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_NoofDays2_Script(ExecutionContext& ctx) {
   assignAmount(ctx, "Associate_NoofDays2", daysWithin(ctx, 2007.001, 2008.366));  // 1 Jan 2007 to 31 Dec 2008
 }
 
 // The open period from 1 January 2009.
-void W::AssociateWorkchart_Associate_NoofDays3_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_NoofDays3_Script(ExecutionContext& ctx) {
   const Decimal days = daysOfYear(ctx);
   const Decimal fromFirst = ctx.DaysinPeriod(2009.001, ctx.GetValue("AssociateWorkchart", "Associate_TaxEnd"));
   assignAmount(ctx, "Associate_NoofDays3", ctx.gt(days, 0.0) ? ctx.Minimum({days, fromFirst}) : Decimal::zero());
 }
 
-void W::AssociateWorkchart_Associate_TaxDays1_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_TaxDays1_Script(ExecutionContext& ctx) {
   assignAmount(ctx, "Associate_TaxDays1", daysOfYear(ctx));
 }
 
-void W::AssociateWorkchart_Associate_TaxDays2_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_TaxDays2_Script(ExecutionContext& ctx) {
   assignAmount(ctx, "Associate_TaxDays2", daysOfYear(ctx));
 }
 
-void W::AssociateWorkchart_Associate_TaxDays3_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_TaxDays3_Script(ExecutionContext& ctx) {
   assignAmount(ctx, "Associate_TaxDays3", daysOfYear(ctx));
 }
 
 // --- Business limit.
 
-void W::AssociateWorkchart_BusLimit_1_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_BusLimit_1_Script(ExecutionContext& ctx) {
   const Decimal periodDays = ctx.GetValue("AssociateWorkchart", "Associate_NoofDays1");
   const Decimal yearDays = ctx.GetValue("AssociateWorkchart", "Associate_TaxDays1");
   assignAmount(ctx, "BusLimit_1", periodLimit(ctx, 300000.0, periodDays, yearDays));  // annual limit 2005-2006
 }
 
-void W::AssociateWorkchart_BusLimit_2_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_BusLimit_2_Script(ExecutionContext& ctx) {
   const Decimal periodDays = ctx.GetValue("AssociateWorkchart", "Associate_NoofDays2");
   const Decimal yearDays = ctx.GetValue("AssociateWorkchart", "Associate_TaxDays2");
   assignAmount(ctx, "BusLimit_2", periodLimit(ctx, 400000.0, periodDays, yearDays));  // annual limit 2007-2008
 }
 
-void W::AssociateWorkchart_BusLimit_3_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_BusLimit_3_Script(ExecutionContext& ctx) {
   const Decimal periodDays = ctx.GetValue("AssociateWorkchart", "Associate_NoofDays3");
   const Decimal yearDays = ctx.GetValue("AssociateWorkchart", "Associate_TaxDays3");
   assignAmount(ctx, "BusLimit_3", periodLimit(ctx, 500000.0, periodDays, yearDays));  // annual limit after 2008
 }
 
 // Business limit before allocation: the three periods' limits.
-void W::AssociateWorkchart_BusinessLimit_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_BusinessLimit_Script(ExecutionContext& ctx) {
   const Decimal total = ctx.add(ctx.add(ctx.GetValue("AssociateWorkchart", "BusLimit_1"), ctx.GetValue("AssociateWorkchart", "BusLimit_2")),
                                 ctx.GetValue("AssociateWorkchart", "BusLimit_3"));
   assignAmount(ctx, "BusinessLimit", total);
@@ -127,7 +126,7 @@ void W::AssociateWorkchart_BusinessLimit_Script(ExecutionContext& ctx) {
 // of the capital over 50,000,000 (10,000,000 for years ending before 2004), in
 // whole dollars, over 11,250; years starting before 21 December 2002 use last
 // year's Part I.3 tax over 11,250. Not capped at 1.
-void W::AssociateWorkchart_Associate_ReductionFactor_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_ReductionFactor_Script(ExecutionContext& ctx) {
   Decimal factor;
   if (ctx.lt(ctx.GetSystemValue("FYStart"), 2002.355)) {
     factor = ctx.Divide(ctx.GetValue("AssociateWorkchart", "Associate_Part1Tax"), 11250.0);
@@ -141,7 +140,7 @@ void W::AssociateWorkchart_Associate_ReductionFactor_Script(ExecutionContext& ct
 
 // The copy's allocated share of its limit, in whole dollars, less the
 // reduction for large taxable capital; negative when the factor passes 1.
-void W::AssociateWorkchart_Associate_ReducedBusLimit_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_ReducedBusLimit_Script(ExecutionContext& ctx) {
   const Decimal allocated = ctx.Floor(ctx.multiply(ctx.GetValue("AssociateWorkchart", "BusinessLimit"),
                                                    ctx.GetValue("AssociateWorkchart", "BusLimitPercent")));
   const Decimal reduction = ctx.multiply(allocated, ctx.GetValue("AssociateWorkchart", "Associate_ReductionFactor"));
@@ -151,7 +150,7 @@ void W::AssociateWorkchart_Associate_ReducedBusLimit_Script(ExecutionContext& ct
 // Schedule 23 for a CCPC while a copy associated for the business limit keeps
 // some of it. Run for every copy, the engine keeping the last request, so
 // each copy passes the group's answer.
-void W::AssociateWorkchart_S23Include_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_S23Include_Script(ExecutionContext& ctx) {
   const Decimal kept = ctx.SumAllCondionally("AssociateWorkchart", "Associate_ReducedBusLimit", "AssociationCode_Valid", "=", 1);
   const bool ccpc = ctx.equals(ctx.GetSystemValue("CompanyType"), 1.0);
   ctx.AssignBool("AssociateWorkchart", "S23Include", ctx.CurrentMultiple(), ctx.IncludePage(ccpc && ctx.gt(kept, 0.0), "S23"));
@@ -160,27 +159,27 @@ void W::AssociateWorkchart_S23Include_Script(ExecutionContext& ctx) {
 // --- Running values over the copies.
 
 // Taxable capital of the group up to this copy, the filing corporation's included.
-void W::AssociateWorkchart_Associate_CumCapital_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_CumCapital_Script(ExecutionContext& ctx) {
   const Decimal before = ctx.GetPrevious("AssociateWorkchart", "Associate_CumCapital");
   assignAmount(ctx, "Associate_CumCapital", ctx.add(before, ctx.GetValue("AssociateWorkchart", "Associate_TaxableCapital")));
 }
 
 // Immediate expensing shares of the other corporations up to this copy.
-void W::AssociateWorkchart_Associate_S8TotPer_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Associate_S8TotPer_Script(ExecutionContext& ctx) {
   const Decimal before = ctx.GetPrevious("AssociateWorkchart", "Associate_S8TotPer");
   const Decimal own = isFilingCorporationCopy(ctx) ? Decimal::zero() : ctx.GetValue("AssociateWorkchart", "S8Line120Associated");
   assignAmount(ctx, "Associate_S8TotPer", ctx.add(before, own));
 }
 
 // The "No" answer of the waiver question: on exactly when "Yes" is not.
-void W::AssociateWorkchart_Assoc_ROITC_no_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_Assoc_ROITC_no_Script(ExecutionContext& ctx) {
   ctx.AssignBool("AssociateWorkchart", "Assoc_ROITC_no", ctx.CurrentMultiple(), !ctx.GetValueBool("AssociateWorkchart", "Assoc_ROITC_yes"));
 }
 
 // 1 + the copy with the longest taxation year among the complete copies with
 // an Alberta account number (0: none). An eligible copy replaces the choice
 // when its year is longer than the copy just before it; ties keep the earlier.
-void W::AssociateWorkchart_LongestYear_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_LongestYear_Script(ExecutionContext& ctx) {
   const Decimal chosen = ctx.GetPrevious("AssociateWorkchart", "LongestYear");
   const bool hasAccount = ctx.notEquals(ctx.GetValue("AssociateWorkchart", "Associate_ONAB"), 0.0);
   const bool eligible = hasAccount && !ctx.GetValueBool("AssociateWorkchart", "Associate_ValidAssociate");

@@ -14,7 +14,6 @@ using morvane::ExecutionContext;
 
 namespace {
 
-using W = AssociateWorkchartT22025;
 
 bool isFilingCorporationCopy(ExecutionContext& ctx) { return ctx.CurrentMultiple() == 0; }
 
@@ -35,7 +34,7 @@ void assignList(ExecutionContext& ctx, std::string_view field, const std::string
 }  // namespace
 
 // Copies for Schedule 9: every related copy after the filing corporation's.
-void W::AssociateWorkchart_ValidClaimS9_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidClaimS9_Script(ExecutionContext& ctx) {
   const std::string base = listBefore(ctx, ctx.GetPreviousStr("AssociateWorkchart", "ValidClaimS9"));
   const bool related = ctx.GetValueBool("AssociateWorkchart", "ValidRelated");
   assignList(ctx, "ValidClaimS9", base, related && !isFilingCorporationCopy(ctx));
@@ -43,14 +42,14 @@ void W::AssociateWorkchart_ValidClaimS9_Script(ExecutionContext& ctx) {
 
 // Copies for Schedules 23 and 49: every complete associated copy, the filing
 // corporation's included.
-void W::AssociateWorkchart_ValidClaimS23_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidClaimS23_Script(ExecutionContext& ctx) {
   const std::string base = listBefore(ctx, ctx.GetPreviousStr("AssociateWorkchart", "ValidClaimS23"));
   assignList(ctx, "ValidClaimS23", base, ctx.GetValueBool("AssociateWorkchart", "ValidAssociates"));
 }
 
 // Copies sharing the immediate expensing limit on Schedule 8: named, with an
 // accepted business number, after the filing corporation's.
-void W::AssociateWorkchart_ValidAssocInsForS8_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidAssocInsForS8_Script(ExecutionContext& ctx) {
   const std::string base = listBefore(ctx, ctx.GetPreviousStr("AssociateWorkchart", "ValidAssocInsForS8"));
   const bool named = !ctx.IfBlank(ctx.GetValueStr("AssociateWorkchart", "Associate_CorpName"));
   const bool numbered = isAcceptedBusinessNumber(ctx, ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN"));
@@ -59,7 +58,7 @@ void W::AssociateWorkchart_ValidAssocInsForS8_Script(ExecutionContext& ctx) {
 
 // Copies for the Alberta innovation employment grant: complete associated
 // copies with one of the five grant amounts above zero.
-void W::AssociateWorkchart_ValidClaimsAB29_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_ValidClaimsAB29_Script(ExecutionContext& ctx) {
   const std::string base = listBefore(ctx, ctx.GetPreviousStr("AssociateWorkchart", "ValidClaimsAB29"));
   const bool complete = ctx.GetValueBool("AssociateWorkchart", "ValidAssociates");
   const bool amounts = ctx.gt(ctx.GetValue("AssociateWorkchart", "Assoc_IEG_Line240"), 0.0) ||
@@ -76,26 +75,26 @@ void W::AssociateWorkchart_ValidClaimsAB29_Script(ExecutionContext& ctx) {
 // not take out a schedule that an earlier copy needs.
 
 // Schedule 9 while any copy is related.
-void W::AssociateWorkchart_seePageFunctionField14_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_seePageFunctionField14_Script(ExecutionContext& ctx) {
   const Decimal related = ctx.SumAllCondionally("AssociateWorkchart", "ValidRelated", "", "=", 0);
   ctx.AssignBool("AssociateWorkchart", "seePageFunctionField14", ctx.CurrentMultiple(), ctx.IncludePage(related, "S9"));
 }
 
 // Schedule 49 while an expenditure limit is allocated.
-void W::AssociateWorkchart_PageInclude49_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_PageInclude49_Script(ExecutionContext& ctx) {
   const Decimal allocated = ctx.SumAllCondionally("AssociateWorkchart", "Associate_ExLimit", "", "=", 0);
   ctx.AssignBool("AssociateWorkchart", "PageInclude49", ctx.CurrentMultiple(), ctx.IncludePage(ctx.gt(allocated, 0.0), "S49"));
 }
 
 // Schedule 568 on the same condition.
-void W::AssociateWorkchart_PageIncludeS568_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_PageIncludeS568_Script(ExecutionContext& ctx) {
   const Decimal allocated = ctx.SumAllCondionally("AssociateWorkchart", "Associate_ExLimit", "", "=", 0);
   ctx.AssignBool("AssociateWorkchart", "PageIncludeS568", ctx.CurrentMultiple(), ctx.IncludePage(ctx.gt(allocated, 0.0), "S568"));
 }
 
 // Schedules 511 and 510 when the group's total revenue is over 10,000,000 or
 // its total assets over 5,000,000 (Ontario corporate minimum tax thresholds).
-void W::AssociateWorkchart_seePageFunctionField30_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_seePageFunctionField30_Script(ExecutionContext& ctx) {
   const Decimal revenue = ctx.SumAllCondionally("AssociateWorkchart", "Associate_TotalRevenue", "", "=", 0);
   const Decimal assets = ctx.SumAllCondionally("AssociateWorkchart", "Associate_TotalAssets", "", "=", 0);
   const bool subject = ctx.gt(revenue, 10000000.0) || ctx.gt(assets, 5000000.0);
@@ -105,7 +104,7 @@ void W::AssociateWorkchart_seePageFunctionField30_Script(ExecutionContext& ctx) 
 }
 
 // Every copy prints.
-void W::AssociateWorkchart_AssociatePrint_Script(ExecutionContext& ctx) {
+void AssociateWorkchartT22025::AssociateWorkchart_AssociatePrint_Script(ExecutionContext& ctx) {
   ctx.AssignNum("AssociateWorkchart", "AssociatePrint", ctx.CurrentMultiple(), 1);
 }
 
