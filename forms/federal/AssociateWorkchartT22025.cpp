@@ -137,9 +137,10 @@ void addScheduleNine(PageBuilder& g) {
             .format = Formats::DefaultFormatter1()});
   g.label({.name = "seeLabel3065", .at = {51, 321}, .size = {200, 16}, .font = Fonts::Font2(), .text = "Ownership details",
            .frText = "Nombre d'actions privilégiées détenues "});
-  g.label({.name = "seeLabel3068", .at = {560, 321}, .size = {116, 16}, .frSize = Size{116, 16}, .font = Fonts::Font2(),
+  g.label({.name = "seeLabel3068", .at = {560, 321}, .frAt = At{548, 306}, .size = {116, 16}, .frSize = Size{114, 34}, .font = Fonts::Font2(),
            .text = "No. of shares", .frText = "Nombre d'actions privilégiées détenues ", .hAlign = 2});
-  g.label({.name = "seeLabel3069", .at = {678, 321}, .size = {90, 16}, .font = Fonts::Font2(), .text = "Ownership %",
+  g.label({.name = "seeLabel3069", .at = {678, 321}, .frAt = At{664, 306}, .size = {90, 16}, .frSize = Size{106, 34}, .font = Fonts::Font2(),
+           .text = "Ownership %",
            .frText = "% des actions privilégiées détenues ", .hAlign = 2});
   g.hidden({.name = "S9Error9005", .at = {1, 338}, .script = &W::AssociateWorkchart_S9Error9005_Script, .format = Formats::NumericFormatter2()});
   rowLabel(g, {"seeLabel3066", {51, 345}, 540, "Common shares you own ", 57, "Nombre d'actions ordinaires détenues "});
@@ -191,12 +192,12 @@ struct LimitRow {
 
 // clang-format off
 constexpr LimitRow kLimitRows[] = {
-  { 665, "sanLabel2972", "2005 and 2006", 29, "sanLabel2975", "$ 300,000", "Plafond des affaires réduite ", 64,
+  { 665, "sanLabel2972", "2005 and 2006", 29, "sanLabel2975", "$ 300,000", "$ 300,000", 64,
     "sanLabel2978", "sanLabel2979", "sanLabel2981", "sanLabel2983", "sanLabel2984", 0,
     "Associate_NoofDays1", &W::AssociateWorkchart_Associate_NoofDays1_Script, 75,
     "Associate_TaxDays1", &W::AssociateWorkchart_Associate_TaxDays1_Script, 77,
     "BusLimit_1", &W::AssociateWorkchart_BusLimit_1_Script, 80 },
-  { 689, "sanLabel2973", "2007 and 2008", 29, "sanLabel2974", "$ 400,000", "Plafond des affaires réduite ", 66,
+  { 689, "sanLabel2973", "2007 and 2008", 29, "sanLabel2974", "$ 400,000", "$ 400,000", 66,
     "sanLabel2986", "sanLabel2988", "sanLabel2987", "sanLabel2989", "sanLabel2990", 2,
     "Associate_NoofDays2", &W::AssociateWorkchart_Associate_NoofDays2_Script, 85,
     "Associate_TaxDays2", &W::AssociateWorkchart_Associate_TaxDays2_Script, 87,
@@ -259,11 +260,11 @@ void addScheduleTwentyThree(PageBuilder& g) {
             .format = Formats::NumericFormatter2()});
   rowLabel(g, {"sanLabel3025", {48, 573}, 627, "Last year's Federal Part I.3 tax", 67, "Impôt de la partie I.3 de l'ann. pass. "});
   g.field({.name = "Associate_Part1Tax", .at = {684, 573}, .size = {81, 16}, .tabIndex = 66, .format = Formats::CurrencyFormatter6()});
-  g.label({.name = "sanLabel2980", .at = {470, 617}, .size = {200, 16}, .text = "Number of days in taxation year",
+  g.label({.name = "sanLabel2980", .at = {470, 617}, .frAt = At{470, 601}, .size = {200, 16}, .text = "Number of days in taxation year",
            .frText = "Plafond des affaires réduite ", .hAlign = 2});
-  g.label({.name = "sanLabel2977", .at = {330, 641}, .size = {100, 16}, .text = "Busines Limit", .frText = "Plafond des affaires réduite ",
+  g.label({.name = "sanLabel2977", .at = {330, 641}, .frAt = At{330, 619}, .size = {100, 16}, .frSize = Size{105, 34}, .text = "Busines Limit", .frText = "Plafond des affaires réduite ",
            .hAlign = 2});
-  g.label({.name = "sanLabel2976", .at = {450, 641}, .size = {112, 16}, .text = "Number of days", .frText = "Plafond des affaires réduite ", .hAlign = 2});
+  g.label({.name = "sanLabel2976", .at = {450, 641}, .frAt = At{440, 619}, .size = {112, 16}, .frSize = Size{120, 34}, .text = "Number of days", .frText = "Plafond des affaires réduite ", .hAlign = 2});
   g.hidden({.name = "Associate_CumCapital", .at = {1, 641}, .script = &W::AssociateWorkchart_Associate_CumCapital_Script,
             .format = Formats::DefaultFormatter1()});
   addLimitTable(g);
