@@ -124,6 +124,8 @@ void addIdentification(PageBuilder& g) {
            .tabIndex = 29, .hAlign = 3, .vAlign = 2, .format = Formats::NumericFormatter2()});
   g.hidden({.name = "Diag_ValidYrEndAssoc", .at = {1, 214}, .script = &W::AssociateWorkchart_Diag_ValidYrEndAssoc_Script,
             .format = Formats::DefaultFormatter1()});
+  g.hidden({.name = "Diag_DuplicateAssociate", .at = {1, 231}, .script = &W::AssociateWorkchart_Diag_DuplicateAssociate_Script,
+            .format = Formats::DefaultFormatter1()});
 }
 
 void addScheduleNine(PageBuilder& g) {

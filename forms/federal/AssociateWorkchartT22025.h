@@ -54,6 +54,7 @@ struct AssociateWorkchartT22025 {
   static void AssociateWorkchart_Diag_ValidS566_Script(morvane::ExecutionContext& ctx);
   static void AssociateWorkchart_Diag_AssocAII_Script(morvane::ExecutionContext& ctx);
   static void AssociateWorkchart_Diag_AB29_Script(morvane::ExecutionContext& ctx);
+  static void AssociateWorkchart_Diag_DuplicateAssociate_Script(morvane::ExecutionContext& ctx);
 
   // --- Lists of qualifying copies and the schedule switches.
   static void AssociateWorkchart_ValidClaimS9_Script(morvane::ExecutionContext& ctx);

@@ -264,4 +264,19 @@ void AssociateWorkchartT22025::AssociateWorkchart_Diag_AB29_Script(ExecutionCont
   assignFlag(ctx, "Diag_AB29", noAccount && allocated);
 }
 
+// Another copy describes the same corporation: the same nine-digit root of a
+// business number ("NR" and a number without nine digits never match), so
+// the corporation would be listed, and share the limits, twice.
+void AssociateWorkchartT22025::AssociateWorkchart_Diag_DuplicateAssociate_Script(ExecutionContext& ctx) {
+  const std::string own = ctx.LeftString(ctx.Numeric(ctx.GetValueStr("AssociateWorkchart", "Associate_FedBN")), 9);
+  bool repeated = false;
+  const int copies = ctx.GetFormInstanceCount("AssociateWorkchart");
+  for (int copy = 0; copy < copies && ctx.Length(own) == 9 && !repeated; ++copy) {
+    if (copy == ctx.CurrentMultiple()) continue;
+    const std::string other = ctx.GetValueStr("AssociateWorkchart", static_cast<double>(copy), "Associate_FedBN");
+    repeated = ctx.LeftString(ctx.Numeric(other), 9) == own;
+  }
+  assignFlag(ctx, "Diag_DuplicateAssociate", repeated);
+}
+
 }  // namespace sabrenix

@@ -27,7 +27,7 @@ struct PageCase {
 
 TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
   const std::vector<PageCase> cases = {
-      {"AssociateWorkchart", "AssociatePrint", 814, 1798, 59},
+      {"AssociateWorkchart", "AssociatePrint", 814, 1798, 60},
       {"S23", "S23_124", 816, 1056, 51},
   };
   for (const PageCase& c : cases) {

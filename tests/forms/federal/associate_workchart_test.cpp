@@ -150,6 +150,24 @@ TEST(AssociateWorkchart, BadEntriesRaiseTheirFlags) {
   EXPECT_TRUE(incomplete.flag("Associate_ValidAssociate", 2));
 }
 
+// The same corporation on two copies (same nine-digit root) flags both; a
+// later change of one number clears the other copy's flag too.
+TEST(AssociateWorkchart, CorporationListedTwiceIsFlagged) {
+  GroupReturn r({.share = "0.5"}, {{.name = "Second Inc", .number = "222222226RC0001", .share = "0.25"},
+                                   {.name = "Second Inc again", .number = "222222226RC0002", .share = "0.25"},
+                                   {.name = "Unregistered", .number = "NR", .share = "0"},
+                                   {.name = "Unregistered too", .number = "NR", .share = "0"}});
+  r.calculate();
+  EXPECT_FALSE(r.flag("Diag_DuplicateAssociate", 0));
+  EXPECT_TRUE(r.flag("Diag_DuplicateAssociate", 1));
+  EXPECT_TRUE(r.flag("Diag_DuplicateAssociate", 2));
+  EXPECT_FALSE(r.flag("Diag_DuplicateAssociate", 3)) << "\"NR\" names no corporation";
+  r.keyText("Associate_FedBN", 2, "333333334RC0001");
+  EXPECT_FALSE(r.flag("Diag_DuplicateAssociate", 1));
+  r.keyText("Associate_FedBN", 2, kFilerNumber);
+  EXPECT_TRUE(r.flag("Diag_DuplicateAssociate", 0)) << "a copy repeating the filing corporation";
+}
+
 // The copy with the longest year among complete copies with an Alberta
 // account: each eligible copy is compared with the copy just before it.
 TEST(AssociateWorkchart, LongestYearComparesEachCopyWithThePreviousOne) {
