@@ -61,6 +61,7 @@ struct GroupReturn : sabrenix::testing::KeyedReturn {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
     package.addForm("S23", {"S23"}, true);
+    package.addForm("S49", {"S49"}, true);
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     doc.setSystemValue("BN", Value(*Decimal::parse("123456782")));
     doc.setSystemValue("RCAccountNumber", Value(std::string("0001")));

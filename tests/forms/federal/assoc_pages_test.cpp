@@ -29,6 +29,7 @@ TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
   const std::vector<PageCase> cases = {
       {"AssociateWorkchart", "AssociatePrint", 814, 1798, 60},
       {"S23", "S23_124", 816, 1056, 51},
+      {"S49", "S49_107", 816, 1056, 66},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.id);
