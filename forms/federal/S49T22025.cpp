@@ -137,24 +137,24 @@ void addHeading(PageBuilder& g) {
 // In French the short column labels hold the closing words of the
 // paragraphs, so they stand on the line under each French paragraph.
 void addColumnNotes(PageBuilder& g) {
-  g.label({.name = "S49_136", .at = {53, 166}, .frAt = At{127, 182}, .size = {68, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 1:", .frText = "autres sociétés."});
-  g.label({.name = "S49_135", .at = {127, 166}, .size = {644, 32},
+  g.label({.name = "S49_136", .at = {53, 166}, .frAt = At{127, 181}, .size = {68, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 1:", .frText = "autres sociétés."});
+  g.label({.name = "S49_135", .at = {127, 166}, .size = {644, 32}, .frSize = Size{644, 16},
            .text = "Enter the legal name of each of the corporations in the associated group, including CCPCs and non-CCPCs. Do not "
                    "include corporations deemed not to be associated under subsection 127(10.22) of the Income Tax Act",
            .frText = "Colonne 1 : Inscrire la dénomination sociale de chacune des sociétés associées du groupe, tant SPCC que les "});
-  g.label({.name = "S49_138", .at = {54, 199}, .frAt = At{127, 214}, .size = {69, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 2:",
+  g.label({.name = "S49_138", .at = {54, 199}, .frAt = At{127, 213}, .size = {69, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 2:",
            .frText = "enregistrée, inscrire «PE»)."});
-  g.label({.name = "S49_137", .at = {127, 199}, .size = {644, 16},
+  g.label({.name = "S49_137", .at = {127, 199}, .frAt = At{127, 198}, .size = {644, 16},
            .text = "Provide the Business Number for each of the corporations in column1 (if a corporation is not registered, enter \"NR\").",
            .frText = "Colonne 2 : Inscrire le numéro d'entreprise de chacune des sociétés de la colonne 1 (si une société n'est pas "});
-  g.label({.name = "seeLabel199", .at = {54, 222}, .frAt = At{127, 237}, .size = {69, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 3:",
+  g.label({.name = "seeLabel199", .at = {54, 222}, .frAt = At{127, 245}, .size = {69, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 3:",
            .frText = "enregistrée, inscrire «PE»)."});
-  g.label({.name = "S49_139", .at = {127, 222}, .size = {644, 16},
+  g.label({.name = "S49_139", .at = {127, 222}, .frAt = At{127, 230}, .size = {644, 16},
            .text = "Enter 1 for CCPCs or 2 for Non-CCPCs that applies for each corporation identified in columns 1 and 2.",
            .frText = "Colonne 3 :  Inscrivez 1 pour une SPCC ou 2 pour les autres selon ce qui s'applique à chaque société."});
-  g.label({.name = "seeLabel200", .at = {54, 247}, .frAt = At{127, 276}, .size = {69, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 4:",
+  g.label({.name = "seeLabel200", .at = {54, 247}, .frAt = At{127, 277}, .size = {69, 15}, .frSize = Size{200, 15}, .font = Fonts::Font2(), .text = "Column 4:",
            .frText = "enregistrée, inscrire «PE»)."});
-  g.label({.name = "S49_140", .at = {127, 247}, .frAt = At{127, 255}, .size = {643, 48}, .frSize = Size{643, 20},
+  g.label({.name = "S49_140", .at = {127, 247}, .frAt = At{127, 262}, .size = {643, 48}, .frSize = Size{643, 16},
            .text = "Enter the amount of the expenditure limit allocated to each corporation that has an association code 1 in column 3.  "
                    "The rules for determining the total expenditure limit that can be allocated, (subsection 127(10.2) of the federal "
                    "Income Tax Act), are explained below.",
