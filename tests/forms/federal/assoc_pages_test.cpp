@@ -30,6 +30,7 @@ TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
       {"AssociateWorkchart", "AssociatePrint", 814, 1798, 60},
       {"S23", "S23_124", 816, 1056, 51},
       {"S49", "S49_107", 816, 1056, 66},
+      {"S28", "S28_217", 816, 1056, 199},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.id);
