@@ -28,6 +28,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_SCH4_2();
   static morvane::DiagnosticList Diags_AssociateWorkchart();
   static morvane::DiagnosticList Diags_S23();
+  static morvane::DiagnosticList Diags_SpecifiedPartnerIncome_workchart();
 };
 
 }  // namespace sabrenix

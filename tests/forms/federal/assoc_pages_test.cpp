@@ -31,6 +31,7 @@ TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
       {"S23", "S23_124", 816, 1056, 51},
       {"S49", "S49_107", 816, 1056, 66},
       {"S28", "S28_217", 816, 1056, 199},
+      {"SpecifiedPartnerIncome_workchart", "", 814, 1054, 26},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.id);
@@ -38,7 +39,7 @@ TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
     ASSERT_NE(built.page, nullptr);
     const morvane::PageDocumentArgs& d = built.page->description();
     EXPECT_EQ(d.Name, c.id);
-    EXPECT_EQ(d.PrintSelector, c.printSelector);
+    EXPECT_EQ(d.PrintSelector.value_or(""), c.printSelector);
     EXPECT_EQ(d.Width, c.width);
     EXPECT_EQ(d.Height, c.height);
     EXPECT_EQ(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), c.scripts);

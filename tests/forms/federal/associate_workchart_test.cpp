@@ -174,7 +174,9 @@ TEST(AssociateWorkchart, LongestYearComparesEachCopyWithThePreviousOne) {
   GroupReturn r({.share = "0.4"}, {{.name = "Second Inc", .number = "222222226RC0001", .share = "0.3", .end = "2025.200"},
                                    {.name = "Third Inc", .number = "333333334RC0001", .share = "0.3", .end = "2025.300"}});
   for (int copy = 0; copy < 3; ++copy) r.keyAmount("Associate_ONAB", copy, "1234567");
+  r.keyAmount("Assoc_IEG_Line240", 1, "1000");
   r.calculate();
+  EXPECT_EQ(r.text("AssociateWorkchart", "ValidClaimsAB29", 2), "001") << "only the copy with a grant amount";
   EXPECT_EQ(r.workchart("LongestYear", 0), amountOf("1"));
   EXPECT_EQ(r.workchart("LongestYear", 1), amountOf("1"));
   EXPECT_EQ(r.workchart("LongestYear", 2), amountOf("3")) << "300 days beat copy 1's 200";
