@@ -29,6 +29,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_AssociateWorkchart();
   static morvane::DiagnosticList Diags_S23();
   static morvane::DiagnosticList Diags_SpecifiedPartnerIncome_workchart();
+  static morvane::DiagnosticList Diags_SPIAssigner();
 };
 
 }  // namespace sabrenix

@@ -32,6 +32,7 @@ TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
       {"S49", "S49_107", 816, 1056, 66},
       {"S28", "S28_217", 816, 1056, 199},
       {"SpecifiedPartnerIncome_workchart", "", 814, 1054, 26},
+      {"SPIAssigner", "", 814, 1054, 32},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.id);
