@@ -30,6 +30,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S23();
   static morvane::DiagnosticList Diags_SpecifiedPartnerIncome_workchart();
   static morvane::DiagnosticList Diags_SPIAssigner();
+  static morvane::DiagnosticList Diags_SPIAssignee();
 };
 
 }  // namespace sabrenix

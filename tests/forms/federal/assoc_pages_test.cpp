@@ -33,6 +33,7 @@ TEST(AssociatedCorporationPages, DescriptionsAndScriptBindings) {
       {"S28", "S28_217", 816, 1056, 199},
       {"SpecifiedPartnerIncome_workchart", "", 814, 1054, 26},
       {"SPIAssigner", "", 814, 1054, 32},
+      {"SPIAssignee", "", 814, 1054, 40},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.id);
