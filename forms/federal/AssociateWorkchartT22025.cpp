@@ -34,9 +34,18 @@ void rowLabel(PageBuilder& g, const RowLabel& r, const morvane::Font* font = nul
            .frText = r.frText});
 }
 
-void subHeading(PageBuilder& g, std::string_view name, At at, Size size, Size frSize, std::string_view text,
-                std::string_view frText) {
-  g.label({.name = name, .at = at, .size = size, .frSize = frSize, .font = Fonts::Font4(), .text = text, .frText = frText});
+// A sub-heading inside a box, in the captions' font.
+struct SubHeading {
+  std::string_view name;
+  At at;
+  Size size;
+  Size frSize;
+  std::string_view text;
+  std::string_view frText;
+};
+
+void subHeading(PageBuilder& g, const SubHeading& h) {
+  g.label({.name = h.name, .at = h.at, .size = h.size, .frSize = h.frSize, .font = Fonts::Font4(), .text = h.text, .frText = h.frText});
 }
 
 // One rule under each ruled field, (x, y + 15) to (x + width, y + 15).
@@ -83,13 +92,13 @@ void addIdentification(PageBuilder& g) {
   g.box({.at = {47, 83}, .size = {725, 156}, .caption = "Identification:", .frCaption = ""});
   g.hidden({.name = "AssociateName_175", .at = {1, 108}, .script = &W::AssociateWorkchart_AssociateName_175_Script,
             .format = Formats::TextFormatter1()});
-  rowLabel(g, {"sanLabel3008", {51, 108}, 428, "Corporation name", 52, "Raison sociale"}, Fonts::Font2());
+  rowLabel(g, {.name = "sanLabel3008", .at = {51, 108}, .width = 428, .text = "Corporation name", .leaderPairs = 52, .frText = "Raison sociale"}, Fonts::Font2());
   g.field({.name = "Associate_CorpName", .at = {482, 108}, .size = {283, 16}, .script = &W::AssociateWorkchart_Associate_CorpName_Script,
            .tabIndex = 11, .dataEntry = true, .calculated = true, .zeroSuppress = false, .hAlign = 1, .vAlign = 2,
            .format = Formats::TextFormatter1()});
   g.label({.name = "sanLabel3014", .at = {48, 132}, .size = {135, 15}, .font = Fonts::Font2(), .text = withDotLeader("Federal", 9),
            .frText = "Ontario"});
-  rowLabel(g, {"sanLabel3011", {190, 132}, 440, "Federal business number", 42, "Numéro d'entreprise"});
+  rowLabel(g, {.name = "sanLabel3011", .at = {190, 132}, .width = 440, .text = "Federal business number", .leaderPairs = 42, .frText = "Numéro d'entreprise"});
   g.hidden({.name = "ValidRelBN", .at = {1, 132}, .script = &W::AssociateWorkchart_ValidRelBN_Script, .format = Formats::TextFormatter1()});
   g.field({.name = "Associate_FedBN", .at = {635, 132}, .size = {133, 16}, .script = &W::AssociateWorkchart_Associate_FedBN_Script,
            .tabIndex = 15, .dataEntry = true, .calculated = true, .hAlign = 1, .vAlign = 2,
@@ -98,11 +107,11 @@ void addIdentification(PageBuilder& g) {
             .format = Formats::TextFormatter1()});
   g.label({.name = "sanLabel3018", .at = {48, 156}, .size = {135, 15}, .font = Fonts::Font2(), .text = withDotLeader("Alberta", 11),
            .frText = "Alberta"});
-  rowLabel(g, {"sanLabel3009", {190, 156}, 440, "Account number (CAN)", 44, "Numéro d'entreprise"});
+  rowLabel(g, {.name = "sanLabel3009", .at = {190, 156}, .width = 440, .text = "Account number (CAN)", .leaderPairs = 44, .frText = "Numéro d'entreprise"});
   g.field({.name = "Associate_ONAB", .at = {635, 156}, .size = {133, 16}, .script = &W::AssociateWorkchart_Associate_ONAB_Script,
            .tabIndex = 19, .dataEntry = true, .calculated = true, .hAlign = 1, .vAlign = 2,
            .format = Formats::AlbertaBusinessNumberFormatter1()});
-  rowLabel(g, {"seeLabel3058", {51, 180}, 580, "Country of residence (other than Canada) ", 47, "Pays de résidence (si autre "},
+  rowLabel(g, {.name = "seeLabel3058", .at = {51, 180}, .width = 580, .text = "Country of residence (other than Canada) ", .leaderPairs = 47, .frText = "Pays de résidence (si autre "},
            Fonts::Font2());
   g.hidden({.name = "EitherBNorNR", .at = {1, 180}, .script = &W::AssociateWorkchart_EitherBNorNR_Script,
             .format = Formats::TextFormatter1()});
@@ -132,7 +141,7 @@ void addScheduleNine(PageBuilder& g) {
   g.box({.at = {47, 261}, .size = {725, 162}, .caption = "Schedule 9:  Related And Associated Corporations", .frCaption = ""});
   g.hidden({.name = "Associate_Associated", .at = {1, 287}, .script = &W::AssociateWorkchart_Associate_Associated_Script,
             .format = Formats::NumericFormatter2()});
-  rowLabel(g, {"seeLabel2194", {51, 287}, 525, "Relationship Code", 63, "Code de lien (Remarque 2)  \u00a0 "});
+  rowLabel(g, {.name = "seeLabel2194", .at = {51, 287}, .width = 525, .text = "Relationship Code", .leaderPairs = 63, .frText = "Code de lien (Remarque 2)  \u00a0 "});
   g.combo({.name = "Relationship_Codes", .collection = "Relationships", .at = {580, 287}, .size = {185, 16}, .tabIndex = 34,
            .valueIndex = 0, .displayIndex = 0, .format = Formats::DefaultFormatter1()});
   g.hidden({.name = "ValidRelated", .at = {1, 304}, .script = &W::AssociateWorkchart_ValidRelated_Script,
@@ -145,19 +154,19 @@ void addScheduleNine(PageBuilder& g) {
            .text = "Ownership %",
            .frText = "% des actions privilégiées détenues ", .hAlign = 2});
   g.hidden({.name = "S9Error9005", .at = {1, 338}, .script = &W::AssociateWorkchart_S9Error9005_Script, .format = Formats::NumericFormatter2()});
-  rowLabel(g, {"seeLabel3066", {51, 345}, 540, "Common shares you own ", 57, "Nombre d'actions ordinaires détenues "});
+  rowLabel(g, {.name = "seeLabel3066", .at = {51, 345}, .width = 540, .text = "Common shares you own ", .leaderPairs = 57, .frText = "Nombre d'actions ordinaires détenues "});
   g.field({.name = "ComShareNo", .at = {595, 345}, .size = {81, 16}, .tabIndex = 41, .hAlign = 2, .vAlign = 3,
            .format = Formats::NumericFormatter3()});
   g.field({.name = "ComSharePercent", .at = {687, 345}, .size = {60, 16}, .tabIndex = 42, .hAlign = 2, .vAlign = 3,
            .format = Formats::PercentWithoutSignFormatter1()});
   g.hidden({.name = "S9Error9006", .at = {1, 362}, .script = &W::AssociateWorkchart_S9Error9006_Script, .format = Formats::NumericFormatter2()});
-  rowLabel(g, {"seeLabel3067", {51, 369}, 540, "Preferred shares you own ", 55, "% des actions ordinaires détenues "});
+  rowLabel(g, {.name = "seeLabel3067", .at = {51, 369}, .width = 540, .text = "Preferred shares you own ", .leaderPairs = 55, .frText = "% des actions ordinaires détenues "});
   g.field({.name = "PrefShareNo", .at = {594, 369}, .size = {81, 16}, .tabIndex = 45, .hAlign = 2, .vAlign = 3,
            .format = Formats::NumericFormatter3()});
   g.field({.name = "PrefSharePercent", .at = {686, 369}, .size = {60, 16}, .tabIndex = 46, .hAlign = 2, .vAlign = 3,
            .format = Formats::PercentWithoutSignFormatter1()});
   g.hidden({.name = "S9Error9007", .at = {1, 386}, .script = &W::AssociateWorkchart_S9Error9007_Script, .format = Formats::NumericFormatter2()});
-  rowLabel(g, {"seeLabel3073", {51, 393}, 540, "Book value of capital stock ", 70, "Valeur aux livres du "});
+  rowLabel(g, {.name = "seeLabel3073", .at = {51, 393}, .width = 540, .text = "Book value of capital stock ", .leaderPairs = 70, .frText = "Valeur aux livres du "});
   g.field({.name = "CapStock", .at = {594, 393}, .size = {81, 16}, .tabIndex = 49, .hAlign = 3, .vAlign = 3,
            .format = Formats::CurrencyFormatter1()});
   g.function({.name = "seePageFunctionField14", .at = {1, 403}, .script = &W::AssociateWorkchart_seePageFunctionField14_Script,
@@ -239,28 +248,28 @@ void addLimitTable(PageBuilder& g) {
 void addScheduleTwentyThree(PageBuilder& g) {
   g.box({.at = {47, 443}, .size = {725, 407}, .caption = "Schecule 23: Agreement among associated CCPC's to allocate the business limit",
          .frCaption = ""});
-  rowLabel(g, {"sanLabel3013", {48, 477}, 527, "Association Code", 66, "Code d' association "});
+  rowLabel(g, {.name = "sanLabel3013", .at = {48, 477}, .width = 527, .text = "Association Code", .leaderPairs = 66, .frText = "Code d' association "});
   g.combo({.name = "Associate_Codes", .collection = "Association_Code", .at = {580, 477}, .size = {185, 16}, .tabIndex = 53,
            .valueIndex = 0, .displayIndex = 1, .format = Formats::DefaultFormatter3()});
   g.hidden({.name = "Diag_ValidAssociates", .at = {1, 477}, .script = &W::AssociateWorkchart_Diag_ValidAssociates_Script,
             .format = Formats::DefaultFormatter1()});
-  rowLabel(g, {"sanLabel3027", {48, 501}, 627, "Taxable income of current year", 66, "de l'année courante "});
+  rowLabel(g, {.name = "sanLabel3027", .at = {48, 501}, .width = 627, .text = "Taxable income of current year", .leaderPairs = 66, .frText = "de l'année courante "});
   g.field({.name = "Associate_TaxableIncome", .at = {684, 501}, .size = {81, 16}, .script = &W::AssociateWorkchart_Associate_TaxableIncome_Script,
            .tabIndex = 56, .dataEntry = true, .calculated = true, .format = Formats::CurrencyFormatter6()});
   g.hidden({.name = "ValidAssociates", .at = {1, 501}, .script = &W::AssociateWorkchart_ValidAssociates_Script,
             .format = Formats::DefaultFormatter1()});
-  rowLabel(g, {"sanLabel3019", {48, 525}, 627, "Percentage of the business limit ", 65, "Allocation du plafond des affaires * "});
+  rowLabel(g, {.name = "sanLabel3019", .at = {48, 525}, .width = 627, .text = "Percentage of the business limit ", .leaderPairs = 65, .frText = "Allocation du plafond des affaires * "});
   g.hidden({.name = "Diag_ValidS23", .at = {1, 525}, .script = &W::AssociateWorkchart_Diag_ValidS23_Script,
             .format = Formats::DefaultFormatter1()});
   g.field({.name = "BusLimitPercent", .at = {684, 525}, .size = {81, 16}, .tabIndex = 60, .hAlign = 2, .vAlign = 3,
            .format = Formats::PercentFormatter1()});
   g.hidden({.name = "ValidClaimS23", .at = {1, 542}, .script = &W::AssociateWorkchart_ValidClaimS23_Script,
             .format = Formats::TextFormatter1()});
-  rowLabel(g, {"sanLabel3028", {48, 549}, 627, "Current year taxable Capital", 69, "Capital imposable "});
+  rowLabel(g, {.name = "sanLabel3028", .at = {48, 549}, .width = 627, .text = "Current year taxable Capital", .leaderPairs = 69, .frText = "Capital imposable "});
   g.field({.name = "Associate_TaxableCapital", .at = {684, 549}, .size = {81, 16}, .tabIndex = 63, .format = Formats::CurrencyFormatter6()});
   g.hidden({.name = "Assoc_SelfAssociated", .at = {1, 559}, .script = &W::AssociateWorkchart_Assoc_SelfAssociated_Script,
             .format = Formats::NumericFormatter2()});
-  rowLabel(g, {"sanLabel3025", {48, 573}, 627, "Last year's Federal Part I.3 tax", 67, "Impôt de la partie I.3 de l'ann. pass. "});
+  rowLabel(g, {.name = "sanLabel3025", .at = {48, 573}, .width = 627, .text = "Last year's Federal Part I.3 tax", .leaderPairs = 67, .frText = "Impôt de la partie I.3 de l'ann. pass. "});
   g.field({.name = "Associate_Part1Tax", .at = {684, 573}, .size = {81, 16}, .tabIndex = 66, .format = Formats::CurrencyFormatter6()});
   g.label({.name = "sanLabel2980", .at = {470, 617}, .frAt = At{470, 601}, .size = {200, 16}, .text = "Number of days in taxation year",
            .frText = "Plafond des affaires réduite ", .hAlign = 2});
@@ -270,13 +279,13 @@ void addScheduleTwentyThree(PageBuilder& g) {
   g.hidden({.name = "Associate_CumCapital", .at = {1, 641}, .script = &W::AssociateWorkchart_Associate_CumCapital_Script,
             .format = Formats::DefaultFormatter1()});
   addLimitTable(g);
-  rowLabel(g, {"sanLabel3020", {48, 737}, 627, "Business  limit  before allocation", 64, "Plafond des affaires réduite "});
+  rowLabel(g, {.name = "sanLabel3020", .at = {48, 737}, .width = 627, .text = "Business  limit  before allocation", .leaderPairs = 64, .frText = "Plafond des affaires réduite "});
   g.field({.name = "BusinessLimit", .at = {684, 737}, .size = {81, 16}, .script = &W::AssociateWorkchart_BusinessLimit_Script,
            .tabIndex = 104, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter3()});
-  rowLabel(g, {"sanLabel2924", {48, 761}, 627, "Reduction factor", 77, "Allocation du plafond des affaires * "});
+  rowLabel(g, {.name = "sanLabel2924", .at = {48, 761}, .width = 627, .text = "Reduction factor", .leaderPairs = 77, .frText = "Allocation du plafond des affaires * "});
   g.field({.name = "Associate_ReductionFactor", .at = {684, 761}, .size = {81, 16}, .script = &W::AssociateWorkchart_Associate_ReductionFactor_Script,
            .tabIndex = 106, .vAlign = 2, .mesh = true, .format = Formats::NumericFormatter4()});
-  rowLabel(g, {"sanLabel3021", {48, 785}, 627, "Reduced Business  Limit", 70, "Plafond des affaires réduite "});
+  rowLabel(g, {.name = "sanLabel3021", .at = {48, 785}, .width = 627, .text = "Reduced Business  Limit", .leaderPairs = 70, .frText = "Plafond des affaires réduite "});
   g.field({.name = "Associate_ReducedBusLimit", .at = {684, 785}, .size = {81, 16}, .script = &W::AssociateWorkchart_Associate_ReducedBusLimit_Script,
            .tabIndex = 108, .vAlign = 2, .mesh = true, .format = Formats::CurrencyFormatter3()});
   g.label({.name = "AssociateWorkchart_seeLabel337", .at = {48, 809}, .size = {510, 16}, .frSize = Size{345, 16}, .text = "", .frText = ""});
@@ -292,17 +301,17 @@ void addScheduleTwentyThree(PageBuilder& g) {
 void addScheduleFortyNine(PageBuilder& g) {
   g.box({.at = {47, 887}, .size = {725, 114}, .caption = "Schecule 49: Agreement among associated CCPC's to allocate expenditure limit",
          .frCaption = ""});
-  rowLabel(g, {"sanLabel3026", {48, 917}, 627, "Taxable income of prior year", 67, "de l'année précédente "});
+  rowLabel(g, {.name = "sanLabel3026", .at = {48, 917}, .width = 627, .text = "Taxable income of prior year", .leaderPairs = 67, .frText = "de l'année précédente "});
   g.function({.name = "PageInclude49", .at = {1, 917}, .script = &W::AssociateWorkchart_PageInclude49_Script,
               .format = Formats::DefaultFormatter1()});
   g.function({.name = "PageIncludeS568", .at = {1, 934}, .script = &W::AssociateWorkchart_PageIncludeS568_Script,
               .format = Formats::DefaultFormatter1()});
   g.field({.name = "Associate_TIncomePrior", .at = {684, 917}, .size = {81, 16}, .tabIndex = 120, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  rowLabel(g, {"sanLabel2850", {48, 941}, 627, "Taxable Capital of prior year", 67, "Capital imposable "});
+  rowLabel(g, {.name = "sanLabel2850", .at = {48, 941}, .width = 627, .text = "Taxable Capital of prior year", .leaderPairs = 67, .frText = "Capital imposable "});
   g.field({.name = "Associate_PriorTCapital", .at = {684, 941}, .size = {81, 16}, .tabIndex = 122, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  rowLabel(g, {"sanLabel2982", {48, 965}, 627, "Expenditure limit allocation", 68, "Capital imposable "});
+  rowLabel(g, {.name = "sanLabel2982", .at = {48, 965}, .width = 627, .text = "Expenditure limit allocation", .leaderPairs = 68, .frText = "Capital imposable "});
   g.hidden({.name = "Diag_ValidS49", .at = {1, 965}, .script = &W::AssociateWorkchart_Diag_ValidS49_Script,
             .format = Formats::DefaultFormatter1()});
   g.field({.name = "Associate_ExLimit", .at = {684, 965}, .size = {81, 16}, .tabIndex = 125, .mesh = true,
@@ -313,7 +322,7 @@ void addScheduleEight(PageBuilder& g) {
   g.box({.at = {47, 1027}, .size = {725, 82}, .caption = "Schedule 8: Capital Cost Allowance (CCA)", .frCaption = ""});
   g.hidden({.name = "Associate_S8TotPer", .at = {1, 1066}, .script = &W::AssociateWorkchart_Associate_S8TotPer_Script,
             .format = Formats::DefaultFormatter1()});
-  rowLabel(g, {"seeLabel1713", {50, 1066}, 577, "Immediate expensing limit allocation", 53, "Capital imposable "});
+  rowLabel(g, {.name = "seeLabel1713", .at = {50, 1066}, .width = 577, .text = "Immediate expensing limit allocation", .leaderPairs = 53, .frText = "Capital imposable "});
   g.field({.name = "S8Line120Associated", .at = {632, 1066}, .size = {133, 16}, .tabIndex = 129, .mesh = true,
            .format = Formats::PercentFormatter2()});
   g.hidden({.name = "ValidAssocInsForS8", .at = {1, 1083}, .script = &W::AssociateWorkchart_ValidAssocInsForS8_Script,
@@ -322,54 +331,47 @@ void addScheduleEight(PageBuilder& g) {
 
 void addOntario(PageBuilder& g) {
   g.box({.at = {47, 1132}, .size = {725, 410}, .caption = "Ontario", .frCaption = ""});
-  subHeading(g, "sanLabel3001", {50, 1170}, {564, 17}, {564, 17}, "Schedule 511: Ontario  corporate minimum tax", "Revenu imposable **");
-  rowLabel(g, {"sanLabel3002", {50, 1194}, 627, "Total revenue", 79, "Capital imposable "});
+  subHeading(g, {.name = "sanLabel3001", .at = {50, 1170}, .size = {564, 17}, .frSize = {564, 17}, .text = "Schedule 511: Ontario  corporate minimum tax", .frText = "Revenu imposable **"});
+  rowLabel(g, {.name = "sanLabel3002", .at = {50, 1194}, .width = 627, .text = "Total revenue", .leaderPairs = 79, .frText = "Capital imposable "});
   g.function({.name = "seePageFunctionField30", .at = {1, 1194}, .script = &W::AssociateWorkchart_seePageFunctionField30_Script,
               .format = Formats::DefaultFormatter1()});
   g.field({.name = "Associate_TotalRevenue", .at = {684, 1194}, .size = {81, 16}, .tabIndex = 135, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  rowLabel(g, {"sanLabel3003", {50, 1218}, 627, "Total assets", 80, "Capital imposable "});
+  rowLabel(g, {.name = "sanLabel3003", .at = {50, 1218}, .width = 627, .text = "Total assets", .leaderPairs = 80, .frText = "Capital imposable "});
   g.field({.name = "Associate_TotalAssets", .at = {684, 1218}, .size = {81, 16}, .tabIndex = 138, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  subHeading(g, "sanLabel3006", {50, 1259}, {564, 17}, {564, 17}, "Schedule 566: Ontario Inovation tax credit", "Revenu imposable **");
-  rowLabel(g, {"sanLabel3024", {50, 1283}, 627, "Expenditure limit allocated", 69, "Capital imposable "});
+  subHeading(g, {.name = "sanLabel3006", .at = {50, 1259}, .size = {564, 17}, .frSize = {564, 17}, .text = "Schedule 566: Ontario Inovation tax credit", .frText = "Revenu imposable **"});
+  rowLabel(g, {.name = "sanLabel3024", .at = {50, 1283}, .width = 627, .text = "Expenditure limit allocated", .leaderPairs = 69, .frText = "Capital imposable "});
   g.field({.name = "Associate_InovationExLimit", .at = {684, 1283}, .size = {81, 16},
            .script = &W::AssociateWorkchart_Associate_InovationExLimit_Script, .tabIndex = 142, .dataEntry = true, .calculated = true,
            .mesh = true, .format = Formats::CurrencyFormatter6()});
   g.hidden({.name = "Diag_ValidS566", .at = {1, 1300}, .script = &W::AssociateWorkchart_Diag_ValidS566_Script,
             .format = Formats::DefaultFormatter1()});
-  rowLabel(g, {"sanLabel2999", {50, 1307}, 627, "Specified capital amount of prior year", 60, "Capital imposable "});
+  rowLabel(g, {.name = "sanLabel2999", .at = {50, 1307}, .width = 627, .text = "Specified capital amount of prior year", .leaderPairs = 60, .frText = "Capital imposable "});
   g.field({.name = "Associate_ONSpecifiedcapital", .at = {684, 1307}, .size = {81, 16}, .tabIndex = 145, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  subHeading(g, "sanLabel2985", {50, 1347}, {564, 17}, {660, 17},
-             "Schedule 568: Ontario  allocation of expenditure limit between associated corporations", "Revenu imposable **");
-  rowLabel(g, {"sanLabel2993", {50, 1371}, 627, "Expenditure limit allocated", 69, "Capital imposable "});
+  subHeading(g, {.name = "sanLabel2985", .at = {50, 1347}, .size = {564, 17}, .frSize = {660, 17}, .text = "Schedule 568: Ontario  allocation of expenditure limit between associated corporations", .frText = "Revenu imposable **"});
+  rowLabel(g, {.name = "sanLabel2993", .at = {50, 1371}, .width = 627, .text = "Expenditure limit allocated", .leaderPairs = 69, .frText = "Capital imposable "});
   g.field({.name = "Associate_ONExLimit", .at = {684, 1371}, .size = {81, 16}, .tabIndex = 149, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  subHeading(g, "seeLabel124", {50, 1403}, {718, 34}, {718, 34},
-             "Schedule 570: Ontario Regional Opportunities Investment Tax Credit ( answer only for associated corporation)",
-             "Revenu imposable **");
-  rowLabel(g, {"seeLabel1480", {50, 1440}, 570,
-               "Did this associated corporation agree in writing to waive its right to claim the credit for this tax year", 3,
-               "Capital imposable "});
+  subHeading(g, {.name = "seeLabel124", .at = {50, 1403}, .size = {718, 34}, .frSize = {718, 34}, .text = "Schedule 570: Ontario Regional Opportunities Investment Tax Credit ( answer only for associated corporation)", .frText = "Revenu imposable **"});
+  rowLabel(g, {.name = "seeLabel1480", .at = {50, 1440}, .width = 570, .text = "Did this associated corporation agree in writing to waive its right to claim the credit for this tax year", .leaderPairs = 3, .frText = "Capital imposable "});
   g.radio({.name = "Assoc_ROITC_yes", .group = "ROITC", .at = {624, 1440}, .tabIndex = 152, .dataEntry = true, .calculated = false});
   g.label({.name = "seeLabel1481", .at = {646, 1440}, .size = {40, 16}, .text = "Yes", .frText = "Oui"});
   g.radio({.name = "Assoc_ROITC_no", .group = "ROITC", .at = {694, 1440}, .script = &W::AssociateWorkchart_Assoc_ROITC_no_Script,
            .tabIndex = 154, .dataEntry = false, .calculated = true});
   g.label({.name = "seeLabel1482", .at = {716, 1440}, .size = {40, 16}, .text = "No", .frText = "Non"});
-  subHeading(g, "seeLabel2228", {50, 1479}, {564, 17}, {660, 17}, "Schedule 572: Ontario Made Manufacturing Investment Tax Credit",
-             "Revenu imposable **");
-  rowLabel(g, {"seeLabel2229", {50, 1503}, 627, "Expenditure limit allocated", 69, "Capital imposable "});
+  subHeading(g, {.name = "seeLabel2228", .at = {50, 1479}, .size = {564, 17}, .frSize = {660, 17}, .text = "Schedule 572: Ontario Made Manufacturing Investment Tax Credit", .frText = "Revenu imposable **"});
+  rowLabel(g, {.name = "seeLabel2229", .at = {50, 1503}, .width = 627, .text = "Expenditure limit allocated", .leaderPairs = 69, .frText = "Capital imposable "});
   g.field({.name = "Associate_S572_ExLimit", .at = {684, 1503}, .size = {81, 16}, .tabIndex = 161, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
 }
 
 void addAlberta(PageBuilder& g) {
   g.box({.at = {47, 1570}, .size = {725, 202}, .caption = "Alberta", .frCaption = ""});
-  subHeading(g, "seeLabel27", {54, 1608}, {700, 17}, {700, 17},
-             "Schedule 29: Alberta Innovation Employment Grant expenditure limit allocation", "Revenu imposable **");
+  subHeading(g, {.name = "seeLabel27", .at = {54, 1608}, .size = {700, 17}, .frSize = {700, 17}, .text = "Schedule 29: Alberta Innovation Employment Grant expenditure limit allocation", .frText = "Revenu imposable **"});
   g.hidden({.name = "Diag_AB29", .at = {1, 1608}, .script = &W::AssociateWorkchart_Diag_AB29_Script, .format = Formats::DefaultFormatter1()});
-  rowLabel(g, {"seeLabel918", {54, 1636}, 617, "Allocated amount", 76, "Capital imposable "});
+  rowLabel(g, {.name = "seeLabel918", .at = {54, 1636}, .width = 617, .text = "Allocated amount", .leaderPairs = 76, .frText = "Capital imposable "});
   g.field({.name = "Assoc_IEG_Line240", .at = {683, 1636}, .size = {81, 16}, .tabIndex = 168, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
   g.label({.name = "seeLabel117", .at = {54, 1660}, .size = {617, 16},
@@ -377,16 +379,15 @@ void addAlberta(PageBuilder& g) {
   g.field({.name = "Assoc_IEG_Line245", .at = {683, 1660}, .size = {81, 16}, .tabIndex = 170, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
   g.hidden({.name = "LongestYear", .at = {1, 1660}, .script = &W::AssociateWorkchart_LongestYear_Script, .format = Formats::NumericFormatter2()});
-  rowLabel(g, {"seeLabel919", {54, 1684}, 617, "Eligible expenditure for the first preceding year", 52, "Capital imposable "});
+  rowLabel(g, {.name = "seeLabel919", .at = {54, 1684}, .width = 617, .text = "Eligible expenditure for the first preceding year", .leaderPairs = 52, .frText = "Capital imposable "});
   g.field({.name = "Assoc_IEG_Line250", .at = {683, 1684}, .size = {81, 16}, .tabIndex = 173, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
   g.hidden({.name = "ValidClaimsAB29", .at = {1, 1684}, .script = &W::AssociateWorkchart_ValidClaimsAB29_Script,
             .format = Formats::DefaultFormatter1()});
-  rowLabel(g, {"seeLabel956", {54, 1708}, 617, "Eligible expenditure for second preceding year", 52, "Capital imposable "});
+  rowLabel(g, {.name = "seeLabel956", .at = {54, 1708}, .width = 617, .text = "Eligible expenditure for second preceding year", .leaderPairs = 52, .frText = "Capital imposable "});
   g.field({.name = "Assoc_IEG_Line260", .at = {683, 1708}, .size = {81, 16}, .tabIndex = 176, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
-  rowLabel(g, {"seeLabel968", {54, 1732}, 617, "Line 690 of Federal form T2 SCH 33: Taxable capital employed in Canada", 30,
-               "Capital imposable "});
+  rowLabel(g, {.name = "seeLabel968", .at = {54, 1732}, .width = 617, .text = "Line 690 of Federal form T2 SCH 33: Taxable capital employed in Canada", .leaderPairs = 30, .frText = "Capital imposable "});
   g.field({.name = "Assoc_IEG_TaxCap", .at = {683, 1732}, .size = {81, 16}, .tabIndex = 178, .mesh = true,
            .format = Formats::CurrencyFormatter6()});
   g.hidden({.name = "AssociatePrint", .at = {1, 1750}, .script = &W::AssociateWorkchart_AssociatePrint_Script,
