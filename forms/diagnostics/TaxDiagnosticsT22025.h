@@ -26,6 +26,11 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S3B();
   static morvane::DiagnosticList Diags_S4();
   static morvane::DiagnosticList Diags_SCH4_2();
+  static morvane::DiagnosticList Diags_AssociateWorkchart();
+  static morvane::DiagnosticList Diags_S23();
+  static morvane::DiagnosticList Diags_SpecifiedPartnerIncome_workchart();
+  static morvane::DiagnosticList Diags_SPIAssigner();
+  static morvane::DiagnosticList Diags_SPIAssignee();
 };
 
 }  // namespace sabrenix

@@ -590,6 +590,8 @@ struct Row {
 constexpr Row kRows[] = {
     {"A", &PT22025::P_A_Script, std::nullopt},
     {"B", nullptr, "Q.Line1"},
+    {"E", nullptr, {"Q.Line3"}},
+    {"F", nullptr, {}},
 };
 constexpr Row kMore[] = {{.name = "C"}};
 void addMore(PageBuilder& g) {
@@ -634,6 +636,7 @@ TEST(GenDependentsRules, ElementsOfALoopOverARowTableAreDescribed) {
   EXPECT_EQ(rowOf(result, "Q", "Line1"), "P B") << "a row's jump target";
   EXPECT_EQ(rowOf(result, "Q", "Line2"), "P A D") << "the script a row binds, and a helper's caller's jump";
   EXPECT_EQ(rowOf(result, "P", "C"), "P A") << "a row of a table a called helper loops over";
+  EXPECT_EQ(rowOf(result, "Q", "Line3"), "P E") << "a jump target braced for an optional member";
 
   inputs.sources.push_back({"z.cpp", "void PT22025::P_Z_Script(ExecutionContext& ctx) {\n"
                                      "  ctx.Assign(\"P\", \"Z\", 0, ctx.GetValue(\"P\", \"Z\"));\n}\n"});

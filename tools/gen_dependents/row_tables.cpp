@@ -93,7 +93,13 @@ bool declaresFunction(const TokenView& view, std::size_t begin, std::size_t end)
 
 RowItem rowItem(const TokenView& view, TokenRange range) {
   RowItem item;
-  const Spelling spelling = view.spell(range);
+  // A value braced for its member's type (`{"ID.Line950"}` for an optional
+  // jump target) reads as the value inside; `{}` gives none.
+  TokenRange value = range;
+  if (range.end > range.begin + 1 && view.at(range.begin).is("{") && view.closing(range.begin) == range.end - 1) {
+    value = {range.begin + 1, range.end - 1};
+  }
+  const Spelling spelling = value.begin < value.end ? view.spell(value) : Spelling{};
   if (spelling.isLiteral() && spelling.choices.size() == 1) item.text = spelling.literals().front();
   for (std::size_t i = range.begin; i < range.end; ++i) {
     if (!view.at(i).is("&") || !view.at(i + 1).isIdentifier()) continue;

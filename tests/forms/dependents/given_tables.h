@@ -43,6 +43,9 @@ std::vector<GivenTable> schedule14Tables();
 std::vector<GivenTable> schedule15Tables();
 std::vector<GivenTable> schedule16Tables();
 std::vector<GivenTable> schedule21Tables();
+std::vector<GivenTable> schedule23Tables();
+std::vector<GivenTable> schedule49Tables();
+std::vector<GivenTable> schedule28Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -67,6 +70,9 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule14Tables,
                       schedule15Tables, schedule16Tables,
                       schedule21Tables,
+                      schedule23Tables,
+                      schedule49Tables,
+                      schedule28Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
