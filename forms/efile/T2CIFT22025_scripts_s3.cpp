@@ -13,8 +13,12 @@ void T2CIFT22025::CIF_S3_PreScript(ExecutionContext& ctx) {
   const morvane::Decimal dividendsPaid = ctx.GetValue("S3B", "IncludeT2S3B");
   answerFlag(ctx, ctx.ToBool(dividendsReceived) || ctx.ToBool(dividendsPaid));
 }
+// The form number and the section line stand on the first copy of the page
+// only. A plain read of a page with several copies answers from its last
+// copy, so both read the copy being written: copy 0 here, outside the
+// repeated group, and each copy in turn inside it.
 void T2CIFT22025::CIF_S3_S3A_1_ProcessScript(ExecutionContext& ctx) {
-  answerAmount(ctx, ctx.GetValue("S3A", "S3A_1"));
+  answerAmount(ctx, ctx.GetRelatedValue("S3A", "S3A_1"));
 }
 void T2CIFT22025::CIF_S3_S3A_PreScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetValue("S3A", "IncludeT2S3"));
@@ -23,7 +27,7 @@ void T2CIFT22025::CIF_S3_S3A_PostScript(ExecutionContext& ctx) {
   answerFlag(ctx, copyExists(ctx, "S3A"));
 }
 void T2CIFT22025::CIF_S3_S3A_S3A_2_ProcessScript(ExecutionContext& ctx) {
-  answerText(ctx, ctx.GetValueStr("S3A", "S3A_2"));
+  answerText(ctx, ctx.GetRelatedValueStr("S3A", "S3A_2"));
 }
 void T2CIFT22025::CIF_S3_S3A_DRTY_DRTY1_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, !ctx.IfBlank(ctx.GetRelatedValueStr("S3A", "Dividend1")));

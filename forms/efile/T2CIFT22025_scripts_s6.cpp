@@ -8,8 +8,10 @@ using namespace sabrenix::efile;
 
 void T2CIFT22025::CIF_S6_PreScript(ExecutionContext& ctx) {
   // A filled first row of the shares worksheet files the schedule even when its totals are nil.
+  // The row is the first copy's: read at the current multiple (0 here), since a plain read of
+  // a page with several copies answers from its last copy.
   const morvane::Decimal scheduleFlag = ctx.GetValue("S6", "IncludeT2S6");
-  const morvane::Decimal firstShareRow = ctx.GetValue("S6W1", "S6W1_13");
+  const morvane::Decimal firstShareRow = ctx.GetRelatedValue("S6W1", "S6W1_13");
   const bool sharesEntered = ctx.gt(firstShareRow, 0);
   answerFlag(ctx, ctx.ToBool(scheduleFlag) || sharesEntered);
 }
