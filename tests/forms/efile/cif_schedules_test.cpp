@@ -112,6 +112,28 @@ TEST(CifSchedules, ScheduleThreeWritesOneGroupPerCopyInCopyOrder) {
             expectedFile("s3_two_copies.cor"));
 }
 
+// Dividends paid: $10,000 to one connected corporation (of which $4,000
+// eligible), its business number entered with blanks, and $5,000 to others
+// (of which $1,000 eligible): 15,000 qualify for a refund, 5,000 of them
+// eligible and 10,000 not; the recipient row is written with its number
+// closed up.
+TEST(CifSchedules, ScheduleThreeWritesTheDividendsPaid) {
+  s3_fixture::DividendsReturn r;
+  r.keyText("S3B", "Payee1", "Holdco");
+  r.keyText("S3B", "PayeeBN1", "046454286 RC 0001");
+  r.key("S3B", "S3B_34", "2025.365");
+  r.key("S3B", "S3B_35", "10000");
+  r.key("S3B", "S3B_36", "4000");
+  r.key({{"S3B", "S3Line450", "5000"}, {"S3B", "S3Line450a", "1000"}});
+  r.settle();
+  const zorlith::CifFiling filing = zorlith::T2CIFData(r.calc.services(), r.registry).dotCorString();
+  EXPECT_TRUE(filing.problems.empty());
+  EXPECT_EQ(formRecords(filing, "003",
+                        {"TDPYDR*55", "400", "410", "420", "430", "440", "TTDP*55*1", "450", "455", "460", "465",
+                         "470"}),
+            expectedFile("s3_dividends_paid.cor"));
+}
+
 // A limited partnership account entered with a blank ("LP 0042"): its row
 // is written once in each of the three tables, copy 0 of the page, with the
 // account's blanks removed. Share of the loss 10,000, at-risk amount 6,000
