@@ -84,15 +84,20 @@ struct CifReturn {
 
   zorlith::CifFiling filing() { return zorlith::T2CIFData(calc->services(), registry).dotCorString(); }
 
-  /// The records of the filing text as "LINE" or "LINE#SEQUENCE" -> value;
-  /// empty when the text is not produced.
-  std::map<std::string, std::string> records() {
+  /// The records of the header and the T2 jacket (form 200) as "LINE" or
+  /// "LINE#SEQUENCE" -> value; empty when the text is not produced.
+  std::map<std::string, std::string> records() { return recordsOf("200"); }
+
+  /// The same for one form of the filing text: the schedules reuse the
+  /// jacket's line numbers, so each form is keyed apart.
+  std::map<std::string, std::string> recordsOf(std::string_view form) {
     std::map<std::string, std::string> out;
     const zorlith::CifFiling built = filing();
     if (!built.text) return out;
     std::istringstream text(*built.text);
     for (std::string line; std::getline(text, line);) {
       const std::size_t first = line.find('|');
+      if (std::string_view(line).substr(0, first) != form) continue;
       const std::size_t second = line.find('|', first + 1);
       const std::size_t third = line.find('|', second + 1);
       std::string key = line.substr(first + 1, second - first - 1);

@@ -159,8 +159,20 @@ TEST(CifTree, ScriptsAreNamedByPath) {
   }
 }
 
-// Every named script of the header and the jacket exists; the others belong
-// to schedules whose scripts come later and are reported as pending.
+// The form groups whose scripts are built, with their number of scripts.
+const std::map<std::string, int, std::less<>> kBuiltFormGroups = {
+    {"BCD", 73},
+    {"T2_1", 180},
+    {"S1", 173},
+    {"S2", 42},
+    {"S3", 232},
+    {"S4", 180},
+    {"S5", 201},
+    {"S6", 354},
+};
+
+// Every named script of the built form groups exists; the others belong to
+// schedules whose scripts come later and are reported as pending.
 TEST(CifTree, NamedScriptsResolveOrArePending) {
   const Description d;
   const morvane::ClassEntry* mapping = d.registry.find(zorlith::kT2CifClass);
@@ -168,7 +180,7 @@ TEST(CifTree, NamedScriptsResolveOrArePending) {
   std::map<std::string, int> pendingByFormGroup;
   int resolved = 0;
   for (const MappingGroup* group : d.formGroups()) {
-    const bool built = group->name() == "BCD" || group->name() == "T2_1";
+    const bool built = kBuiltFormGroups.contains(group->name());
     auto check = [&](const auto& node, const std::string& path) {
       for (const char* key : kScriptKeys) {
         if (!node.has(key)) continue;
@@ -184,7 +196,9 @@ TEST(CifTree, NamedScriptsResolveOrArePending) {
             [&](const MappingElement& e, const std::string& p) { check(e, p); }}
         .visit(*group, group->name());
   }
-  EXPECT_EQ(resolved, 73 + 180);
+  int expected = 0;
+  for (const auto& [formGroup, scripts] : kBuiltFormGroups) expected += scripts;
+  EXPECT_EQ(resolved, expected);
   // Every script of the class is named by the description, and nothing else is on it.
   EXPECT_EQ(mapping->size(), static_cast<std::size_t>(resolved) + 1);
   for (const auto& [formGroup, count] : pendingByFormGroup) {
