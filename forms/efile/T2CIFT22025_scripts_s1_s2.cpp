@@ -4,6 +4,10 @@
 #include "efile/T2CIFT22025.h"
 #include "efile/cif_answers.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 using morvane::ExecutionContext;
 using namespace sabrenix::efile;
 
@@ -341,7 +345,12 @@ void T2CIFT22025::CIF_S1_S1_S1Add_S1Add11_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, ctx.gt(ctx.GetValue("S1_2", "S1Line295NCExp"), 0));
 }
 void T2CIFT22025::CIF_S1_S1_S1Add_S1Add11_S1L605_rent_ProcessScript(ExecutionContext& ctx) {
-  answerText(ctx, "Non - compliant short - term rentals expenses deducted from income");
+  // The row's fixed description runs to 66 characters and line 605 holds 60:
+  // written whole it would stop the filing of every return that has the row,
+  // and the preparer could do nothing about it, so it is cut to the line.
+  constexpr std::string_view kDescription = "Non - compliant short - term rentals expenses deducted from income";
+  constexpr std::size_t kLine605Length = 60;
+  answerText(ctx, std::string(kDescription.substr(0, kLine605Length)));
 }
 void T2CIFT22025::CIF_S1_S1_S1Add_S1Add11_S1L295_rent_ProcessScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetValue("S1_2", "S1Line295NCExp"));

@@ -63,6 +63,19 @@ TEST(CifSchedules, ScheduleOneWritesItsOtherAdditionAndDeductionRows) {
   EXPECT_EQ(formRecords(fileReturn(r), "001"), expectedFile("s1_other_rows.cor"));
 }
 
+// Non-compliant short-term rental expenses of $3,000: the row's fixed
+// description is longer than its line holds; the return is still filed, the
+// description cut to the line's 60 characters.
+TEST(CifSchedules, ScheduleOneFilesTheRentalExpensesRowWithItsDescriptionCutToTheLine) {
+  CifReturn r;
+  r.amount("S1", "NetEarnings", "145000");
+  r.amount("S1_2", "S1Line295NCExp", "3000");
+  r.calc->fullCalculation();
+  EXPECT_EQ(formRecords(fileReturn(r), "001", {"605", "295"}),
+            "001|605|1|Non - compliant short - term rentals expenses deducted from \n"
+            "001|295||3000\n");
+}
+
 // Opening donations of $2,000 and $3,000 given this year, $1,500 claimed:
 // every line of the schedule is written, zeros included.
 TEST(CifSchedules, ScheduleTwoWritesEveryLineOfItsThreeGroups) {
