@@ -32,6 +32,11 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S4();
   static morvane::DiagnosticList Diags_SCH4_2();
   static morvane::DiagnosticList Diags_Diags();
+  static morvane::DiagnosticList Diags_S50();
+  static morvane::DiagnosticList Diags_S89Validity();
+  static morvane::DiagnosticList Diags_S89_2();
+  static morvane::DiagnosticList Diags_S89_3a();
+  static morvane::DiagnosticList Diags_S91();
   static morvane::DiagnosticList Diags_EPOP_1();
   static morvane::DiagnosticList Diags_S23();
   static morvane::DiagnosticList Diags_S24();
@@ -162,6 +167,38 @@ struct TaxDiagnosticsT22025 {
   static void S24_InvalidBN300_Script(morvane::ExecutionContext& ctx);
   static void S29_125_Script(morvane::ExecutionContext& ctx);
   static void S31Line103_Script(morvane::ExecutionContext& ctx);
+
+  // The conditions of the capital cost allowance and other federal schedules.
+  static void S4_CarrybackLoss_Script(morvane::ExecutionContext& ctx);
+  static void S4Losses_Losses_Diag_Script(morvane::ExecutionContext& ctx);
+  static void S50_InvalidSINorBN_Script(morvane::ExecutionContext& ctx);
+  static void SCapitalGainDiag_Script(morvane::ExecutionContext& ctx);
+  static void S7_62_Script(morvane::ExecutionContext& ctx);
+  static void NotCCPC_Script(morvane::ExecutionContext& ctx);
+  static void S7_PropertyIncomeDiag_Script(morvane::ExecutionContext& ctx);
+  static void S7_FPropertyIncomeDiag_Script(morvane::ExecutionContext& ctx);
+  static void DiagCCPCBusinessLimit_Script(morvane::ExecutionContext& ctx);
+  static void Field005Empty_Script(morvane::ExecutionContext& ctx);
+  static void Field004Empty_Script(morvane::ExecutionContext& ctx);
+  static void Field003Empty_Script(morvane::ExecutionContext& ctx);
+  static void S8SupPercentage_Script(morvane::ExecutionContext& ctx);
+  static void S8SupInvalidRow_Script(morvane::ExecutionContext& ctx);
+  static void S8_80009_Script(morvane::ExecutionContext& ctx);
+  static void IncompleteInfoS8_Script(morvane::ExecutionContext& ctx);
+  static void Error_14_1_before2017_Script(morvane::ExecutionContext& ctx);
+  static void Error_AIIPBeforeNov18_Script(morvane::ExecutionContext& ctx);
+  static void Error_AIIPBeforeMarch19_Script(morvane::ExecutionContext& ctx);
+  static void TaxesWithoutAdditions_Script(morvane::ExecutionContext& ctx);
+  static void Diag_DiepNoCCPC_Script(morvane::ExecutionContext& ctx);
+  static void Diag_DIEPearlierDates_Script(morvane::ExecutionContext& ctx);
+  static void Diag_DiepNoClass_Script(morvane::ExecutionContext& ctx);
+  static void DateOfPurchaseLater_Script(morvane::ExecutionContext& ctx);
+  static void DateOfPurchaseBlank_Script(morvane::ExecutionContext& ctx);
+  static void S75_dataentrymissing_Script(morvane::ExecutionContext& ctx);
+  static void OnlyOneCliamOfITC_Script(morvane::ExecutionContext& ctx);
+  static void S8Workchart_CHITCInvalidClaim_Script(morvane::ExecutionContext& ctx);
+  static void S91_106_Script(morvane::ExecutionContext& ctx);
+  static void TypeOfBusiness_Script(morvane::ExecutionContext& ctx);
 };
 
 }  // namespace sabrenix
