@@ -31,6 +31,8 @@ struct DiagnosticRow {
   std::string_view secondTargetElement;
   const char* secondAction = nullptr;
   const char* secondFrAction = nullptr;
+  /// The form the description names when it is not the list's.
+  std::string_view otherForm;
 };
 
 /// A new list of `rows` in their order, every description of form `form`

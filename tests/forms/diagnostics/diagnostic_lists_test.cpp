@@ -36,6 +36,8 @@ struct ListShape {
 const ListShape kLists[] = {
     {"T2_1",         &TaxDiagnosticsT22025::Diags_T2_1,         25, 1,  0},
     {"Diags",        &TaxDiagnosticsT22025::Diags_Diags,        59, 14, 2},
+    {"Diags2",       &TaxDiagnosticsT22025::Diags_Diags2,       39, 13, 4},
+    {"Diags4",       &TaxDiagnosticsT22025::Diags_Diags4,       33, 8,  6},
     {"EPOP_1",       &TaxDiagnosticsT22025::Diags_EPOP_1,       1,  0,  0},
     {"G100",         &TaxDiagnosticsT22025::Diags_G100,         1,  0,  0},
     {"G125",         &TaxDiagnosticsT22025::Diags_G125,         0,  1,  0},
@@ -61,7 +63,8 @@ const ListShape kLists[] = {
 // clang-format on
 
 TEST(DiagnosticLists, EachListHasItsSeveritiesOneTargetAndIdsUniqueAcrossTheYear) {
-  const std::set<std::string> categories = {"General", "FederalOnlyT2", "S89Only", ""};
+  const std::set<std::string> categories = {"General", "FederalOnlyT2", "S89Only", "EOL_and_MRQ", ""};
+  const std::set<std::string> twoTargets = {"Error_10002", "Diags4_30"};
   std::set<std::string> ids;
   for (const ListShape& shape : kLists) {
     SCOPED_TRACE(shape.page);
@@ -74,7 +77,7 @@ TEST(DiagnosticLists, EachListHasItsSeveritiesOneTargetAndIdsUniqueAcrossTheYear
       EXPECT_TRUE(categories.contains(info->category)) << info->category;
       EXPECT_TRUE(info->script) << "every diagnostic has its condition";
       EXPECT_EQ(info->script.name, info->id + "_Script:");
-      EXPECT_EQ(info->targets.size(), info->id == "Error_10002" ? 2u : 1u);
+      EXPECT_EQ(info->targets.size(), twoTargets.contains(info->id) ? 2u : 1u);
       ++severities[info->severity];
     }
     EXPECT_EQ(severities["Error"], shape.errors);
