@@ -32,6 +32,8 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S4();
   static morvane::DiagnosticList Diags_SCH4_2();
   static morvane::DiagnosticList Diags_Diags();
+  static morvane::DiagnosticList Diags_Amendment();
+  static morvane::DiagnosticList Diags_AssociateWorkchart();
   static morvane::DiagnosticList Diags_Diags2();
   static morvane::DiagnosticList Diags_Diags4();
   static morvane::DiagnosticList Diags_S50();
@@ -308,6 +310,24 @@ struct TaxDiagnosticsT22025 {
   static void Diags2_57_Script(morvane::ExecutionContext& ctx);
   static void Diags2_58_Script(morvane::ExecutionContext& ctx);
   static void Diags2_59_Script(morvane::ExecutionContext& ctx);
+
+  // The conditions of the amendment page and the associated-corporations workchart.
+  static void AmendBCRExclusion_Script(morvane::ExecutionContext& ctx);
+  static void AmendedReturn_Script(morvane::ExecutionContext& ctx);
+  static void Associate_TaxableCapital_Script(morvane::ExecutionContext& ctx);
+  static void Associate_SBDLimit_Script(morvane::ExecutionContext& ctx);
+  static void Assoicate_Incompleteentry_Script(morvane::ExecutionContext& ctx);
+  static void Associate_SBDAllocation_Script(morvane::ExecutionContext& ctx);
+  static void Associate_ExpenditureLimit_Script(morvane::ExecutionContext& ctx);
+  static void Associate_SpecifiedCapital_Script(morvane::ExecutionContext& ctx);
+  static void InvalidBNnumber_Script(morvane::ExecutionContext& ctx);
+  static void Error_TaxationYearEnd_Script(morvane::ExecutionContext& ctx);
+  static void Error_AssociateAII_Script(morvane::ExecutionContext& ctx);
+  static void AB29_CANmissing_Script(morvane::ExecutionContext& ctx);
+  static void Assoc_S9_commonshares_Script(morvane::ExecutionContext& ctx);
+  static void Assoc_S9_Preferred_Script(morvane::ExecutionContext& ctx);
+  static void Assoc_S9_CapStock_Script(morvane::ExecutionContext& ctx);
+  static void Assoc_S9_BNorNR_Script(morvane::ExecutionContext& ctx);
 };
 
 }  // namespace sabrenix

@@ -23,7 +23,8 @@ morvane::DiagnosticList diagnosticList(std::string_view form, std::string_view p
   for (const DiagnosticRow& row : rows) {
     morvane::Selector condition;
     if (row.condition != nullptr) condition = {std::string(row.id) + "_Script:", row.condition};
-    auto info = GenHelper::initDiagnosticInfo(row.id, row.otherForm.empty() ? form : row.otherForm, page, row.category, row.severity, optionalText(row.title),
+    auto info = GenHelper::initDiagnosticInfo(row.id, row.otherForm.empty() ? form : row.otherForm,
+                                              row.otherPage.empty() ? page : row.otherPage, row.category, row.severity, optionalText(row.title),
                                               optionalText(row.text), optionalText(row.frTitle),
                                               optionalText(row.frText), std::move(condition));
     info->targets.push_back(GenHelper::initTargetInfo(row.targetPage, row.targetElement, optionalText(row.action),

@@ -31,8 +31,9 @@ struct DiagnosticRow {
   std::string_view secondTargetElement;
   const char* secondAction = nullptr;
   const char* secondFrAction = nullptr;
-  /// The form the description names when it is not the list's.
+  /// The form and page the description names when they are not the list's.
   std::string_view otherForm;
+  std::string_view otherPage;
 };
 
 /// A new list of `rows` in their order, every description of form `form`

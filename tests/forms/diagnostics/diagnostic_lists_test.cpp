@@ -13,6 +13,7 @@
 #include "morvane/recalc/calculator.h"
 #include "morvane/script/package_data.h"
 #include "sabrenix.h"
+#include "test_return.h"
 
 namespace diagnostic_lists_tests {
 
@@ -38,6 +39,8 @@ const ListShape kLists[] = {
     {"Diags",        &TaxDiagnosticsT22025::Diags_Diags,        59, 14, 2},
     {"Diags2",       &TaxDiagnosticsT22025::Diags_Diags2,       39, 13, 4},
     {"Diags4",       &TaxDiagnosticsT22025::Diags_Diags4,       33, 8,  6},
+    {"Amendment",    &TaxDiagnosticsT22025::Diags_Amendment,    2,  0,  0},
+    {"AssociateWorkchart", &TaxDiagnosticsT22025::Diags_AssociateWorkchart, 13, 1, 0},
     {"EPOP_1",       &TaxDiagnosticsT22025::Diags_EPOP_1,       1,  0,  0},
     {"G100",         &TaxDiagnosticsT22025::Diags_G100,         1,  0,  0},
     {"G125",         &TaxDiagnosticsT22025::Diags_G125,         0,  1,  0},
@@ -73,7 +76,9 @@ TEST(DiagnosticLists, EachListHasItsSeveritiesOneTargetAndIdsUniqueAcrossTheYear
     for (const auto& info : list) {
       SCOPED_TRACE(info->id);
       EXPECT_TRUE(ids.insert(info->id).second) << "id given twice";
-      EXPECT_EQ(info->page, shape.page);
+      // The workchart's first six checks name the review page "Diags".
+      const bool onReviewPage = std::string_view(shape.page) == "AssociateWorkchart" && info->page == "Diags";
+      EXPECT_TRUE(info->page == shape.page || onReviewPage) << info->page;
       EXPECT_TRUE(categories.contains(info->category)) << info->category;
       EXPECT_TRUE(info->script) << "every diagnostic has its condition";
       EXPECT_EQ(info->script.name, info->id + "_Script:");
@@ -232,6 +237,41 @@ TEST(DiagnosedReturns, AnIncomeStatementCopyWithoutItsOperatingNameIsFlaggedAlon
   // One operation: no name is needed.
   r.calc->setCopyCount("G125", 1);
   EXPECT_FALSE(r.isRaised("OperatingName_Diag"));
+}
+
+// The associated-corporations workchart is built elsewhere: a stand-in of the
+// fields its diagnostics read, registering the list as its builder will.
+morvane::Page* associateStandIn(morvane::Document& doc) {
+  morvane::Page* page = morvane::GenHelper::initPageDocument(doc, {.Name = "AssociateWorkchart"});
+  morvane::testing::field(page, doc, "Associate_Codes", nullptr, morvane::testing::textFormat());
+  morvane::testing::field(page, doc, "BusLimitPercent");
+  morvane::GenHelper::RegisterPageDiagnostics(doc, "AssociateWorkchart", TaxDiagnosticsT22025::Diags_AssociateWorkchart());
+  return page;
+}
+
+TEST(DiagnosedReturns, TheBusinessLimitSharesAreCheckedOnEveryAssociatedCopy) {
+  morvane::testing::TestReturn r;
+  registerSabrenixClasses(r.registry);
+  r.page("AssociateWorkchart", &associateStandIn);
+  r.package.addForm("AssociateWorkchart", {"AssociateWorkchart"}, /*multipleCopies=*/true);
+  r.calc.loadForm("AssociateWorkchart");
+  auto raisedCopies = [&r] {
+    r.calc.diagnostics().evaluateAll();
+    std::vector<int> copies;
+    for (const morvane::RaisedDiagnostic& raised : r.calc.diagnostics().raised()) {
+      if (raised.info->id == "Associate_SBDLimit") copies.push_back(raised.copy);
+    }
+    return copies;
+  };
+  r.calc.setValue("AssociateWorkchart", "Associate_Codes", 0, Value("1"));
+  r.key("AssociateWorkchart", "BusLimitPercent", "1", 0);
+  EXPECT_EQ(raisedCopies(), std::vector<int>{});
+  // A second copy's share takes the total past the whole limit: every copy
+  // with an association code is raised, the one without is not.
+  r.calc.setCopyCount("AssociateWorkchart", 3);
+  r.key("AssociateWorkchart", "BusLimitPercent", "0.25", 1);
+  r.calc.setValue("AssociateWorkchart", "Associate_Codes", 2, Value("2"));
+  EXPECT_EQ(raisedCopies(), (std::vector<int>{0, 2}));
 }
 
 }  // namespace diagnostic_lists_tests
