@@ -23,10 +23,12 @@ morvane::DiagnosticList diagnosticList(std::string_view form, std::string_view p
   for (const DiagnosticRow& row : rows) {
     morvane::Selector condition;
     if (row.condition != nullptr) condition = {std::string(row.id) + "_Script:", row.condition};
-    auto info = GenHelper::initDiagnosticInfo(row.id, row.otherForm.empty() ? form : row.otherForm,
-                                              row.otherPage.empty() ? page : row.otherPage, row.category, row.severity, optionalText(row.title),
-                                              optionalText(row.text), optionalText(row.frTitle),
-                                              optionalText(row.frText), std::move(condition));
+    const std::string_view ownForm = row.otherForm.empty() ? form : row.otherForm;
+    const std::string_view ownPage = row.otherPage.empty() ? page : row.otherPage;
+    auto info = GenHelper::initDiagnosticInfo(row.id, ownForm, ownPage, row.category, row.severity,
+                                              optionalText(row.title), optionalText(row.text),
+                                              optionalText(row.frTitle), optionalText(row.frText),
+                                              std::move(condition));
     info->targets.push_back(GenHelper::initTargetInfo(row.targetPage, row.targetElement, optionalText(row.action),
                                                       optionalText(row.frAction)));
     if (!row.secondTargetPage.empty()) {

@@ -28,7 +28,7 @@ constexpr DiagnosticRow kRows[] = {
      .frText = "S8 additiona information invalid row",
      .condition = &D::S8SupInvalidRow_Script, .targetPage = "S8Sup", .targetElement = "S8Line3011",
      .action = "S8 additional information invalid row",
-     .frAction = " 	\n\nFor each row there must be and entry at 301, 302, or 303 otherwise leave the row blank."},
+     .frAction = " \t\n\nFor each row there must be and entry at 301, 302, or 303 otherwise leave the row blank."},
 };
 // clang-format on
 

@@ -245,7 +245,8 @@ morvane::Page* associateStandIn(morvane::Document& doc) {
   morvane::Page* page = morvane::GenHelper::initPageDocument(doc, {.Name = "AssociateWorkchart"});
   morvane::testing::field(page, doc, "Associate_Codes", nullptr, morvane::testing::textFormat());
   morvane::testing::field(page, doc, "BusLimitPercent");
-  morvane::GenHelper::RegisterPageDiagnostics(doc, "AssociateWorkchart", TaxDiagnosticsT22025::Diags_AssociateWorkchart());
+  morvane::GenHelper::RegisterPageDiagnostics(doc, "AssociateWorkchart",
+                                              TaxDiagnosticsT22025::Diags_AssociateWorkchart());
   return page;
 }
 
