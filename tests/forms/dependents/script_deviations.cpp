@@ -10,6 +10,11 @@ namespace dependents_testing {
 constexpr std::string_view kRefundCheck =
     "the check of a connected payer's dividend refund above the taxable dividends it paid compares column I with column H";
 
+// The review box of the short return reads nothing: the short return is no
+// form of this program, so the box stays clear.
+constexpr std::string_view kShortReturnCheck =
+    "the review box of the short return stays clear, the short return being no form of this program";
+
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
     {"S3_2", "S3A_187", "S3_2 S3_2RefundHigher", "", kRefundCheck},
@@ -231,6 +236,15 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S7", "S7Line032SInv", "S16 S16_37", "",
      "Schedule 16's page function brings Schedule 7 into the return while patronage dividends are paid, so it "
      "answers to Schedule 7's designated source field like the other pages that include it"},
+    {"T2_1", "Line085", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_3", "Line300", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_4", "CCPCAllYear", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line780", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line792", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line796", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line797", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line812", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"S3A", "IncludeT2S3", "", "Diags4 Diags4_10", kShortReturnCheck},
   };
 }
 // clang-format on

@@ -12,6 +12,7 @@
 #include "diagnostics/TaxDiagnosticsT22025.h"
 #include "morvane/recalc/calculator.h"
 #include "morvane/script/package_data.h"
+#include "diagnosed_return.h"
 #include "sabrenix.h"
 #include "test_return.h"
 
@@ -138,39 +139,7 @@ TEST(DiagnosticLists, TextsMissingInOneLanguageShowTheOther) {
 
 // --- Real returns.
 
-/// A return of the library's pages loaded through the catalogue.
-struct DiagnosedReturn {
-  morvane::ClassRegistry registry;
-  std::shared_ptr<const morvane::PackageDataLoader> loader;
-  std::unique_ptr<morvane::CataloguePackageData> package;
-  morvane::Document doc{"diagnosed"};
-  std::unique_ptr<morvane::Calculator> calc;
-
-  explicit DiagnosedReturn(std::initializer_list<const char*> forms) {
-    registerSabrenixClasses(registry);
-    loader = morvane::makePackageDataLoader(registry);
-    package = std::make_unique<morvane::CataloguePackageData>(loader, "Ontario");
-    calc = std::make_unique<morvane::Calculator>(doc, registry, package.get());
-    for (const char* form : forms) calc->loadForm(form);
-    calc->fullCalculation();
-  }
-
-  void key(const char* page, const char* field, Value value, int copy = 0) {
-    calc->setValue(page, field, copy, std::move(value));
-  }
-  void amount(const char* page, const char* field, const char* value, int copy = 0) {
-    key(page, field, Value(*Decimal::parse(value)), copy);
-  }
-  /// The raised ids, each with the copy it is raised for when not 0.
-  std::set<std::string> raised() const {
-    std::set<std::string> ids;
-    for (const morvane::RaisedDiagnostic& raised : calc->diagnostics().raised()) {
-      ids.insert(raised.copy == 0 ? raised.info->id : raised.info->id + "@" + std::to_string(raised.copy));
-    }
-    return ids;
-  }
-  bool isRaised(const std::string& id) const { return raised().contains(id); }
-};
+using diagnostics_testing::DiagnosedReturn;
 
 TEST(DiagnosedReturns, ChangesRaiseAndClearDiagnosticsOfEachPage) {
   using Change = void (*)(DiagnosedReturn&);
