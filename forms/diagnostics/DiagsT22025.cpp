@@ -133,7 +133,9 @@ morvane::Page* DiagsT22025::Diags_Func(morvane::Document& doc) {
   box(g, {.name = "Diags_22", .at = {73, 556}, .script = &Diags_Diags_22_Script, .tabIndex = 57});
   text(g, {.name = "Diags_98", .at = {115, 556}, .size = {430, 15}, .frSize = morvane::builder::Size{507, 15},
            .text = "Non capital loss expiry - carry any included unapplied ABIL to net capital loss.", .frText = "Expiration des pertes autre qu'en capital - reportez aucune perte restante d'investissement /", .pdfText = false});
-  text(g, {.name = "Diags_99", .at = {115, 557}, .size = {246, 15}, .frSize = morvane::builder::Size{317, 15},
+  // The continuation of the row above stands after it in English; the French
+  // row leaves it no room beside it.
+  text(g, {.name = "Diags_99", .at = {545, 557}, .frAt = morvane::builder::At{115, 557}, .size = {246, 15}, .frSize = morvane::builder::Size{317, 15},
            .text = "(ABIL - Allowable business investment loss)", .frText = "d'entreprise déductible comme une perte nette en capital", .pdfText = false});
   box(g, {.name = "Diags_23", .at = {73, 574}, .script = &Diags_Diags_23_Script, .tabIndex = 60});
   text(g, {.name = "Diags_100", .at = {115, 574}, .size = {528, 15}, .frSize = morvane::builder::Size{594, 15},
