@@ -80,7 +80,8 @@ class DiagnosticsEvaluator {
   /// After a recalculation: runs again the conditions that read a field of
   /// `changed` (through the diagnostics tables), at every copy of their page,
   /// and every condition of a page whose copies or whose return's pages
-  /// changed since the last evaluation.
+  /// changed since the last evaluation. System values name no row: after
+  /// setting one outside a full calculation, evaluate all.
   void update(const std::vector<ElementRef>& changed);
 
   /// The raised diagnostics: pages in the return's order, each page's list
