@@ -11,4 +11,5 @@ void registerSabrenixPageClasses(morvane::ClassRegistry& registry);
 void registerSabrenixClasses(morvane::ClassRegistry& registry) {
   registerSabrenixPageClasses(registry);
   registerDependentsTables(registry);
+  registerDiagnosticDependentsTables(registry);
 }

@@ -20,6 +20,9 @@ namespace sabrenix {
 /// equity (3640). `Diag_10002` holds while the current year does not balance.
 struct G100T22025 {
   static morvane::Page* G100_Func(morvane::Document& doc);
+  /// The first row of the page's dependents table: tests of the page's
+  /// presence in the return make their callers its dependents.
+  static constexpr std::string_view designatedSourceField = "G100ReportingWeb";
 
   // --- Schedule marks and the balance condition.
   static void G100_S100_1_Script(morvane::ExecutionContext& ctx);

@@ -753,6 +753,46 @@ Page* QT22025::Q_Func(Document& doc) {
   }
 }
 
+TEST(GenDependentsRules, DiagnosticConditionsStandInTablesOfTheirOwn) {
+  GeneratorInputs inputs;
+  inputs.sources = {{"page.cpp", R"cpp(
+Page* PT22025::P_Func(Document& doc) {
+  PageBuilder g(doc, {.Name = "P"});
+  g.field({.name = "A"});
+  g.check({.name = "Flag"});
+  g.registerDiagnostics(TaxDiagnosticsT22025::Diags_P());
+  return g.page();
+}
+)cpp"},
+                    {"diagnostics.cpp", R"cpp(
+bool flagged(ExecutionContext& ctx) { return ctx.GetValueBool("P", "Flag"); }
+void TaxDiagnosticsT22025::AOver10_Script(ExecutionContext& ctx) {
+  ctx.AssignBool("P", "AOver10", ctx.CurrentMultiple(), ctx.gt(ctx.GetValue("P", "A"), 10) || flagged(ctx));
+}
+void TaxDiagnosticsT22025::Unbuilt_Script(ExecutionContext& ctx) {
+  ctx.Assign("P", "Unbuilt", ctx.CurrentMultiple(), ctx.GetValue("S28", "S28_ValidBN"));
+}
+void TaxDiagnosticsT22025::Helper(ExecutionContext& ctx) { ctx.GetValue("P", "A"); }
+)cpp"}};
+  const GeneratorResult result = generateTables(inputs);
+  ASSERT_EQ(result.problems, std::vector<Problem>{});
+  // The page's own tables know nothing of the conditions.
+  EXPECT_EQ(rowOf(result, "P", "A"), "");
+  GeneratorResult conditions;
+  conditions.tables = result.diagnosticTables;
+  EXPECT_EQ(rowOf(conditions, "P", "A"), "TaxDiagnosticsT22025 AOver10");
+  EXPECT_EQ(rowOf(conditions, "P", "Flag"), "TaxDiagnosticsT22025 AOver10");
+  // A read of a page the library does not build gives no table.
+  EXPECT_EQ(conditions.tables.size(), 1u);
+
+  // A condition's misspelt read of a built page stops the build.
+  inputs.sources.push_back({"misspelt.cpp", "void TaxDiagnosticsT22025::Typo_Script(ExecutionContext& ctx) {\n"
+                                            "  ctx.Assign(\"P\", \"Typo\", 0, ctx.GetValue(\"P\", \"Flg\"));\n}\n"});
+  const GeneratorResult misspelt = generateTables(inputs);
+  ASSERT_EQ(misspelt.problems.size(), 1u);
+  EXPECT_EQ(misspelt.problems.front().file, "misspelt.cpp");
+}
+
 TEST(GenDependentsRules, ACopySourceNotWrittenAsALiteralStopsTheBuild) {
   GeneratorInputs inputs;
   inputs.sources = {{"page.cpp", "Page* PT22025::P_Func(Document& doc) {\n"

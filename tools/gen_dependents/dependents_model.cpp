@@ -74,11 +74,12 @@ class Generator {
       }
     }
     for (const LocatedElement& element : index_.elements()) applyJump(element);
+    collectConditionReads();
     collectCallSites();
     resolvePatternReads();
     applyKeptEntries();
     reportUnseen();
-    return {orderTables(rows_.rows(), index_), sortedProblems()};
+    return {orderTables(rows_.rows(), index_), orderTables(conditionRows_.rows(), index_), sortedProblems()};
   }
 
  private:
@@ -187,7 +188,7 @@ class Generator {
         continue;
       }
       for (const NamedGroup& group : list->second) {
-        for (const std::string& element : group.names) rows_.add(group.page, element, reader);
+        for (const std::string& element : group.names) into_->add(group.page, element, reader);
       }
     }
   }
@@ -221,7 +222,7 @@ class Generator {
                          std::string(kDesignatedSourceMember) + "` in its page class, beside its builder");
       return;
     }
-    rows_.add(page, designated, reader);
+    into_->add(page, designated, reader);
   }
 
   void applyJump(const LocatedElement& located) {
@@ -273,7 +274,26 @@ class Generator {
       problem(where, "\"" + page + "\" and \"" + field + "\" are not a page id and a field name");
       return;
     }
-    rows_.add(page, field, reader);
+    into_->add(page, field, reader);
+  }
+
+  // --- The conditions of diagnostics: scripts bound to no element, which
+  // stand in rows of their own tables.
+
+  void collectConditionReads() {
+    static constexpr std::string_view kEnding = "_Script";
+    into_ = &conditionRows_;
+    for (const LocatedFunction& located : index_.functions()) {
+      const ScannedFunction& function = *located.function;
+      if (function.className != kDiagnosticsClass || !function.name.ends_with(kEnding) ||
+          function.name.size() == kEnding.size()) {
+        continue;
+      }
+      const ElementRef condition{std::string(kDiagnosticsClass),
+                                 function.name.substr(0, function.name.size() - kEnding.size())};
+      for (const LocatedRead& read : index_.readsOf(located)) applyRead(condition, read);
+    }
+    into_ = &rows_;
   }
 
   // --- Page functions whose text arguments name what they read.
@@ -389,6 +409,8 @@ class Generator {
   const GeneratorInputs& inputs_;
   LibraryIndex index_;
   RowCollector rows_;
+  RowCollector conditionRows_;
+  RowCollector* into_ = &rows_;  // where the reads being applied stand
   std::vector<Problem> problems_;
   std::map<std::string, std::vector<NamedGroup>> lists_;
   std::map<ElementRef, std::vector<KeptEntry>> readers_;

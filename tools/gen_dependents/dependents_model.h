@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kept_entries.h"
@@ -33,10 +34,17 @@ struct GeneratorInputs {
   std::optional<SourceFile> pageNumbers;  // the page-number table's source
 };
 
+/// The class whose functions "<id>_Script" are the diagnostics' conditions,
+/// and the page id that stands for them in the diagnostics tables.
+inline constexpr std::string_view kDiagnosticsClass = "TaxDiagnosticsT22025";
+
 struct GeneratorResult {
   /// One table per page that has a builder and a source field with a
   /// dependent, by page id.
   std::vector<DependentsTableText> tables;
+  /// The same for the diagnostics' conditions: for each source field, the
+  /// ids of the conditions that read it, under the page id kDiagnosticsClass.
+  std::vector<DependentsTableText> diagnosticTables;
   /// What keeps the tables from being complete, by file and line; a build
   /// must not go on with any.
   std::vector<Problem> problems;
@@ -49,6 +57,8 @@ struct GeneratorResult {
 /// some literal call, jumps to K, or tests or switches on P by its id or page
 /// number while K is P's designated source field; and when a hand-kept entry
 /// says so. No row names its own key on its own page or a page twice.
+/// A diagnostic's condition reads as a script does, and stands in the rows
+/// of the separate diagnostics tables.
 GeneratorResult generateTables(const GeneratorInputs& inputs);
 
 }  // namespace gen_dependents

@@ -1,6 +1,8 @@
 // gen_dependents: writes the field-dependents tables of the forms library.
-// Usage: gen_dependents --function F --output-dir DIR --shards N [--page-numbers FILE] [--kept FILE]... SOURCE...
-// Writes DIR/F_shard0.cpp ... DIR/F_shard<N-1>.cpp and the index DIR/F.cpp.
+// Usage: gen_dependents --function F --output-dir DIR --shards N [--diagnostics-function D]
+//        [--page-numbers FILE] [--kept FILE]... SOURCE...
+// Writes DIR/F_shard0.cpp ... DIR/F_shard<N-1>.cpp and the index DIR/F.cpp,
+// and with D the diagnostics tables DIR/D_shard0.cpp and DIR/D.cpp.
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +20,7 @@ using generators::writeIfChanged;
 
 struct Options {
   std::string functionName;
+  std::string diagnosticsFunction;  // "" writes no diagnostics tables
   std::string outputDir;
   std::size_t shards = 0;
   std::string pageNumbers;
@@ -39,11 +42,12 @@ Options parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool takesValue = arg == "--function" || arg == "--output-dir" || arg == "--shards" ||
+    const bool takesValue = arg == "--function" || arg == "--diagnostics-function" || arg == "--output-dir" || arg == "--shards" ||
                             arg == "--page-numbers" || arg == "--kept";
     if (takesValue && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--function") options.functionName = value;
+      if (arg == "--diagnostics-function") options.diagnosticsFunction = value;
       if (arg == "--output-dir") options.outputDir = value;
       if (arg == "--shards") options.shards = shardCount(value);
       if (arg == "--page-numbers") options.pageNumbers = value;
@@ -56,7 +60,8 @@ Options parseOptions(int argc, char** argv) {
   }
   if (options.functionName.empty() || options.outputDir.empty() || options.shards == 0) {
     throw std::runtime_error(
-        "usage: gen_dependents --function NAME --output-dir DIR --shards N [--page-numbers FILE] [--kept FILE]... "
+        "usage: gen_dependents --function NAME --output-dir DIR --shards N [--diagnostics-function NAME] "
+        "[--page-numbers FILE] [--kept FILE]... "
         "SOURCE...");
   }
   return options;
@@ -80,6 +85,12 @@ int main(int argc, char** argv) {
     for (const generators::GeneratedFile& file :
          gen_dependents::tablesSources(options.functionName, result.tables, options.shards)) {
       writeIfChanged((std::filesystem::path(options.outputDir) / file.name).string(), file.text);
+    }
+    if (!options.diagnosticsFunction.empty()) {
+      for (const generators::GeneratedFile& file : gen_dependents::tablesSources(
+               options.diagnosticsFunction, result.diagnosticTables, 1, gen_dependents::kDiagnosticsNaming)) {
+        writeIfChanged((std::filesystem::path(options.outputDir) / file.name).string(), file.text);
+      }
     }
     return 0;
   } catch (const std::exception& error) {

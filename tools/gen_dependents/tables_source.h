@@ -13,17 +13,25 @@
 
 namespace gen_dependents {
 
+/// The class and operation names the tables are registered under.
+struct TableNaming {
+  std::string className = "ReferenceDataT22025";
+  std::string suffix = "_References";  // after the page id
+};
+/// The diagnostics tables: for each source field, the conditions that read it.
+inline const TableNaming kDiagnosticsNaming{"DiagnosticReferenceDataT22025", "_DiagnosticReferences"};
+
 /// The files of the tables: "<functionName>_shard<i>.cpp" for every i below
 /// `shardCount`, each defining the class ReferenceDataT22025 with one
 /// operation "<page>_References" per table of its pages (a constant row
 /// table read by `morvane::dependentsTableOf`) and the registration table
 /// `<functionName>_shard<i>` of those operations; then "<functionName>.cpp",
 /// defining `void <functionName>(morvane::ClassRegistry&)` that adds every
-/// shard's table. Throws for a page id that is not an identifier, for a name
+/// shard's table. `naming` gives other class and operation names. Throws for a page id that is not an identifier, for a name
 /// a row text cannot hold (see dependentsText) or for no shard at all.
 std::vector<generators::GeneratedFile> tablesSources(std::string_view functionName,
                                                      const std::vector<DependentsTableText>& tables,
-                                                     std::size_t shardCount);
+                                                     std::size_t shardCount, const TableNaming& naming = {});
 
 /// The shard of a page's table: a hash of its id alone, so that a page keeps
 /// its file when other pages come and go.

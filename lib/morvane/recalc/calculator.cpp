@@ -36,6 +36,7 @@ Calculator::Calculator(Document& document, const ClassRegistry& registry, const 
     : document_(document), registry_(registry) {
   services_.document = &document;
   services_.packageData = packageData;
+  diagnostics_ = std::make_unique<DiagnosticsEvaluator>(services_, registry_);
 }
 
 Calculator::~Calculator() = default;
@@ -299,6 +300,12 @@ RecalcResult Calculator::recalculate(std::vector<Source> changed, std::vector<No
     }
   }
   removeRepeats(result.changed);
+  // Observers hear of the changes once the diagnostics reflect them.
+  if (everything) {
+    diagnostics_->evaluateAll();
+  } else {
+    diagnostics_->update(result.changed);
+  }
   publish(result);
   return result;
 }

@@ -37,6 +37,10 @@ constexpr std::string_view kBondChecks =
 // year, proceeds and adjusted cost base.
 constexpr std::string_view kOtherPropertyChecks =
     "the other-property worksheet's checks of entries read every row's year, proceeds and adjusted cost base";
+// The review box of the short return reads nothing: the short return is no
+// form of this program, so the box stays clear.
+constexpr std::string_view kShortReturnCheck =
+    "the review box of the short return stays clear, the short return being no form of this program";
 
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
@@ -563,6 +567,15 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S21", "seeFlexDoNotPrintLine52", "", "FTC_NB seePageFunctionField56",
      "the workchart brings Schedule 21 in by its page id, which is no test of the schedule's presence, and asks "
      "only when its country has tax; it answers to the tax paid"},
+    {"T2_1", "Line085", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_3", "Line300", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_4", "CCPCAllYear", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line780", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line792", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line796", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line797", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"T2_8", "Line812", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"S3A", "IncludeT2S3", "", "Diags4 Diags4_10", kShortReturnCheck},
   };
 }
 // clang-format on

@@ -13,6 +13,7 @@
 
 #include "morvane/document/document.h"
 #include "morvane/document/tables.h"
+#include "morvane/recalc/diagnostics.h"
 #include "morvane/registry/registry.h"
 #include "morvane/script/services.h"
 #include "morvane/values/value.h"
@@ -83,6 +84,11 @@ class Calculator {
   /// Recalculates the dependents of fields that changed outside a script.
   RecalcResult recalculateFrom(const std::vector<ElementRef>& changedSources);
 
+  /// The return's diagnostics, evaluated again at the end of every
+  /// recalculation (all of them after a full calculation).
+  DiagnosticsEvaluator& diagnostics() { return *diagnostics_; }
+  const DiagnosticsEvaluator& diagnostics() const { return *diagnostics_; }
+
   /// The dependents table of a page (cached); nullptr when it has none.
   const DependentsTable* dependentsTable(std::string_view pageId);
 
@@ -140,6 +146,7 @@ class Calculator {
   const ClassRegistry& registry_;
   ReturnServices services_;
   bool resolvesReads_ = true;
+  std::unique_ptr<DiagnosticsEvaluator> diagnostics_;
   std::map<std::string, std::unique_ptr<DependentsTable>, std::less<>> tables_;
 
   // The numbered return: valid while the document's pages generation is
