@@ -2,6 +2,8 @@
 // manufacturing and processing profits, the base of the deduction.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,7 @@ namespace sabrenix {
 /// Page functions add the Ontario and Yukon manufacturing schedules.
 struct S27T22025 {
   static morvane::Page* S27_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27_11";
 
   // --- Switches, Part 1 copies and filing copies.
   static void S27_MPPDEligible_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // income (lines 120 to 130) and the cost of capital.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,7 @@ namespace sabrenix {
 /// capped at the cost of capital). Page 1 takes them into the formula.
 struct S27_2T22025 {
   static morvane::Page* S27_2_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "seeCalc34";
 
   static void S27_2_S27_2_3_Script(morvane::ExecutionContext& ctx);
   static void S27_2_S27_2_8_Script(morvane::ExecutionContext& ctx);

@@ -1,6 +1,8 @@
 // Page class of Schedule 27 page 3, "S27 MPPD page 3": the cost of labour.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -16,6 +18,7 @@ namespace sabrenix {
 /// cost of manufacturing and processing labour (line 170).
 struct S27_3T22025 {
   static morvane::Page* S27_3_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "MPPD45";
 
   static void S27_3_seeCalc144_Script(morvane::ExecutionContext& ctx);
   static void S27_3_MPPD51_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // and processing profits deduction that T2 line 616 claims.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,7 @@ namespace sabrenix {
 /// of page 6 and the zero-emission deduction of page 8, is MPPDDedn.
 struct S27_4T22025 {
   static morvane::Page* S27_4_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27ZEV";
 
   // --- The entered pairs at the top.
   static void S27_4_MPPD77_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // corporation generating electrical energy or producing steam for sale.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,7 @@ namespace sabrenix {
 /// labour).
 struct S27_5T22025 {
   static morvane::Page* S27_5_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27_5_1";
 
   static void S27_5_S27_5_11_Script(morvane::ExecutionContext& ctx);
   static void S27_5_S27_5_14_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // generating electrical energy or producing steam for sale (Part 13).
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -16,6 +18,7 @@ namespace sabrenix {
 /// already deducts, is amount 13K; 13 % of it is this part's deduction.
 struct S27_6T22025 {
   static morvane::Page* S27_6_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27Line210";
 
   static void S27_6_S27_6_2_Script(morvane::ExecutionContext& ctx);
   static void S27_6_S27_6_4_Script(morvane::ExecutionContext& ctx);

@@ -2,6 +2,8 @@
 // manufacturing profits (lines 14A to 14C).
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -16,6 +18,7 @@ namespace sabrenix {
 /// whole of line 14A when the share is 90 % or more.
 struct S27_7T22025 {
   static morvane::Page* S27_7_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27_Line306";
 
   static void S27_7_S27_Line14A_Script(morvane::ExecutionContext& ctx);
   static void S27_7_seeCalc121_Script(morvane::ExecutionContext& ctx);

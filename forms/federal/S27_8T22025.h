@@ -2,6 +2,8 @@
 // manufacturing deduction (line 310 to line 350).
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,7 @@ namespace sabrenix {
 /// basis covers (17M); line 350 goes to page 4.
 struct S27_8T22025 {
   static morvane::Page* S27_8_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27_350";
 
   static void S27_8_S27_17Cx_Script(morvane::ExecutionContext& ctx);
   static void S27_8_S27_17Hx_Script(morvane::ExecutionContext& ctx);

@@ -53,9 +53,13 @@ void S27_8T22025::S27_8_S27_17M_Script(ExecutionContext& ctx) {
   ctx.Assign("S27_8", "S27_17M", ctx.CurrentMultiple(), ctx.Round(ctx.multiply(ctx.GetValue("S27_8", "S27_17K"), 0.045), 0));  // small business ZETM rate
 }
 
-// Line 350: lines 17L and 17M (to page 4).
+// Line 350: lines 17L and 17M (to page 4), never below 0. Line 17J goes
+// negative when taxable income is below the basis and investment income,
+// even with no zero-emission profits; a deduction must not turn into an
+// addition to tax on T2 line 616.
 void S27_8T22025::S27_8_S27_350_Script(ExecutionContext& ctx) {
-  ctx.Assign("S27_8", "S27_350", ctx.CurrentMultiple(), ctx.add(ctx.GetValue("S27_8", "S27_17L"), ctx.GetValue("S27_8", "S27_17M")));
+  const Decimal total = ctx.add(ctx.GetValue("S27_8", "S27_17L"), ctx.GetValue("S27_8", "S27_17M"));
+  ctx.Assign("S27_8", "S27_350", ctx.CurrentMultiple(), ctx.Maximum(0, {total}));
 }
 
 }  // namespace sabrenix

@@ -2,6 +2,8 @@
 // corporation is a small manufacturer, and its two special cases.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -18,6 +20,7 @@ namespace sabrenix {
 /// large flag; every amount of the schedule is gated by them.
 struct S27_WST22025 {
   static morvane::Page* S27_WS_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S27_ZETM";
 
   static void S27_WS_S27ABIncome_Script(morvane::ExecutionContext& ctx);
   static void S27_WS_seeCalc348_Script(morvane::ExecutionContext& ctx);

@@ -3,6 +3,8 @@
 // Canada (lines 401 to 790).
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -19,6 +21,7 @@ namespace sabrenix {
 /// flag; page functions ask for the Nova Scotia and New Brunswick pages.
 struct SCH33_2T22025 {
   static morvane::Page* SCH33_2_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S33Line401";
 
   // --- Flags, page functions and filing copies.
   static void SCH33_2_T2147NR_Script(morvane::ExecutionContext& ctx);

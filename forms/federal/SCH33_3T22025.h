@@ -2,6 +2,8 @@
 // schedule's flags and Part 5 for the small business deduction.
 #pragma once
 
+#include <string_view>
+
 namespace morvane {
 class Document;
 class ExecutionContext;
@@ -17,6 +19,7 @@ namespace sabrenix {
 /// (in the reporting currency), times 0.00225, the amount for T2 line 415.
 struct SCH33_3T22025 {
   static morvane::Page* SCH33_3_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "SCH33_3_1";
 
   static void SCH33_3_IncludeT2S33_Script(morvane::ExecutionContext& ctx);
   static void SCH33_3_PrintT2147_Script(morvane::ExecutionContext& ctx);

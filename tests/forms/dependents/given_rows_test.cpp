@@ -63,6 +63,18 @@
 #include "federal/S16T22025.h"
 #include "federal/S16_2T22025.h"
 #include "federal/S16_3T22025.h"
+#include "federal/S27_WST22025.h"
+#include "federal/S27T22025.h"
+#include "federal/S27_2T22025.h"
+#include "federal/S27_3T22025.h"
+#include "federal/S27_4T22025.h"
+#include "federal/S27_5T22025.h"
+#include "federal/S27_6T22025.h"
+#include "federal/S27_7T22025.h"
+#include "federal/S27_8T22025.h"
+#include "federal/SCH33T22025.h"
+#include "federal/SCH33_2T22025.h"
+#include "federal/SCH33_3T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -305,6 +317,18 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S16", sabrenix::S16T22025::designatedSourceField},
       {"S16_2", sabrenix::S16_2T22025::designatedSourceField},
       {"S16_3", sabrenix::S16_3T22025::designatedSourceField},
+      {"S27_WS", sabrenix::S27_WST22025::designatedSourceField},
+      {"S27", sabrenix::S27T22025::designatedSourceField},
+      {"S27_2", sabrenix::S27_2T22025::designatedSourceField},
+      {"S27_3", sabrenix::S27_3T22025::designatedSourceField},
+      {"S27_4", sabrenix::S27_4T22025::designatedSourceField},
+      {"S27_5", sabrenix::S27_5T22025::designatedSourceField},
+      {"S27_6", sabrenix::S27_6T22025::designatedSourceField},
+      {"S27_7", sabrenix::S27_7T22025::designatedSourceField},
+      {"S27_8", sabrenix::S27_8T22025::designatedSourceField},
+      {"SCH33", sabrenix::SCH33T22025::designatedSourceField},
+      {"SCH33_2", sabrenix::SCH33_2T22025::designatedSourceField},
+      {"SCH33_3", sabrenix::SCH33_3T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
