@@ -170,7 +170,7 @@ morvane::Page* SCH33T22025::SCH33_Func(morvane::Document& doc) {
   g.hidden({.name = "SCH33_39", .at = {1, 345}, .copyOf = "SCH33_3.PrintT2147"});
   g.function({.name = "SCH33_41", .at = {1, 362}, .script = &SCH33_SCH33_41_Script});
 
-  g.box({.at = {48, 246}, .size = {727, 755}, .caption = "Part 1 - Capital", .frCaption = ""});
+  g.box({.at = {48, 246}, .size = {727, 755}, .caption = "Part 1 - Capital", .frCaption = "Partie 1 - Capital"});
   g.label({.at = {55, 266}, .size = {499, 16}, .text = "Add:  the following year-end amount",
            .frText = "Additionner les montants suivants à fin de l'année:"});
   for (const PartOneLine& line : kAddedLines) {

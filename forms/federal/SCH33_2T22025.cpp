@@ -56,13 +56,13 @@ constexpr EnteredLine kNonResidentLines[] = {
   { "701", "S33Line701", 84, 712, 2, false,
     "Total of all amounts each of which is the carrying value at the end of the year of an asset of the corporation used in the year or held in the year in the course of carrying on any business during the year through a permanent establishment in Canada",
     "Total des valeurs comptables à la fin de l'année des éléments d'actif utilisés ou détenus dans l'année dans le cadre de l'exploitation d'une telle entreprise" },
-  { "711", "S33Line711", 88, 772, 2, true,
+  { "711", "S33Line711", 88, 782, 3, true,
     "Corporation's indebtedness at the end of the year (other than indebtedness described in any of paragraphs 181.2(3)(c) to (f)) that may reasonably be regarded as relating to a business it carried on during the year through a permanent establishment in Canada",
     "Dettes de la société à la fin de l'année se rapportant à une entreprise exploitée par l'entremise d'un établissement stable au Canada" },
-  { "712", "S33Line712", 91, 812, 2, true,
+  { "712", "S33Line712", 91, 822, 2, true,
     "Total carrying value of each asset described in subsection 181.2(4) of the corporation that was used or held in the year in the course of carrying on such a business",
     "Valeur comptable des éléments d'actif visés au paragraphe 181.2(4) utilisés ou détenus dans le cadre de l'exploitation d'une telle entreprise" },
-  { "713", "S33Line713", 94, 852, 2, true,
+  { "713", "S33Line713", 94, 862, 2, true,
     "Total carrying value of each asset that is a ship or aircraft operated in international traffic, or personal or movable property used or held in such a business (see note below)",
     "Valeur comptable des navires et aéronefs exploités en trafic international ou des biens meubles utilisés dans le cadre de l'exploitation d'une entreprise au Canada" },
 };
@@ -123,17 +123,17 @@ void addPartTwoNotes(PageBuilder& g) {
 }
 
 void addResidentFormula(PageBuilder& g) {
-  g.label({.at = {53, 536}, .size = {710, 16}, .font = Fonts::Font2(),
+  g.label({.at = {53, 542}, .size = {710, 14}, .font = Fonts::Font2(),
            .text = "To be completed by a corporation that was resident in Canada at any time in the year",
            .frText = "Doit être remplie par une société qui réside au Canada à un moment de l'année"});
   g.label({.at = {53, 559}, .size = {110, 32}, .text = "Taxable Capital for  the Year (line 500) ", .frText = "Capital imposable pour l'année (500) ",
            .underline = true});
   g.label({.at = {250, 567}, .size = {10, 16}, .text = "x", .frText = "x"});
-  g.label({.at = {265, 563}, .size = {145, 16}, .text = "Taxable income Earned in Canada", .frText = "Revenu imposable gagné au Canada",
+  g.label({.at = {253, 563}, .size = {160, 16}, .font = Fonts::Font7(), .text = "Taxable income Earned in Canada", .frText = "Revenu imposable gagné au Canada",
            .underline = true});
   lineNumberBox(g, {415, 563}, "610", {31, 15});
   g.line({{451, 579}, {552, 579}});
-  g.label({.at = {265, 582}, .size = {145, 16}, .text = "Taxable income", .frText = "Revenu imposable"});
+  g.label({.at = {253, 582}, .size = {160, 16}, .text = "Taxable income", .frText = "Revenu imposable"});
   g.label({.at = {556, 552}, .size = {94, 46}, .text = "Taxable Capital\n = Employed in\nCanada", .frText = "=  Capital imposable utilisé au Canada"});
   lineNumberBox(g, {kBoxX, 568}, "690", {31, 15});
   g.line({{kAmountX, 583}, {kAmountX + 81, 583}});
@@ -161,7 +161,7 @@ morvane::Page* SCH33_2T22025::SCH33_2_Func(morvane::Document& doc) {
   const auto entry = Formats::CurrencyFormatter1();
 
   // Part 2: investment allowance.
-  g.box({.at = {46, 30}, .size = {725, 402}, .caption = "Part 2 - Investment allowance", .frCaption = ""});
+  g.box({.at = {46, 30}, .size = {725, 402}, .caption = "Part 2 - Investment allowance", .frCaption = "Partie 2 - Déduction pour placements"});
   g.label({.at = {53, 56}, .size = {700, 16}, .text = "Add the carrying value at the end of the year of the following assets of the corporation:",
            .frText = "Additionner la valeur comptable à la fin de l'année de chacun des actifs de la société suivants:"});
   for (const EnteredLine& line : kInvestments) {
@@ -174,7 +174,7 @@ morvane::Page* SCH33_2T22025::SCH33_2_Func(morvane::Document& doc) {
   addPartTwoNotes(g);
 
   // Part 3: taxable capital.
-  g.box({.at = {46, 433}, .size = {725, 85}, .caption = "Part 3 - Taxable capital", .frCaption = ""});
+  g.box({.at = {46, 433}, .size = {725, 85}, .caption = "Part 3 - Taxable capital", .frCaption = "Partie 3 - Capital imposable"});
   addTotalRow(g, 456, "", "Capital for the year (line 190)", "Capital pour l'année (ligne 190)", Fonts::Font3());
   g.field({.name = "T2147Line902", .at = {kAmountX, 456}, .size = {81, 16}, .font = Fonts::Font3(), .copyOf = "SCH33.S33Line190",
            .tabIndex = 54, .vAlign = 2, .format = Formats::CurrencyFormatter2()});
@@ -190,7 +190,7 @@ morvane::Page* SCH33_2T22025::SCH33_2_Func(morvane::Document& doc) {
            .tabIndex = 61, .vAlign = 2, .format = Formats::CurrencyFormatter2()});
 
   // Part 4: taxable capital employed in Canada, resident then non-resident.
-  g.box({.at = {46, 519}, .size = {725, 512}, .caption = "Part 4 – Taxable capital employed in Canada", .frCaption = ""});
+  g.box({.at = {46, 519}, .size = {725, 512}, .caption = "Part 4 – Taxable capital employed in Canada", .frCaption = "Partie 4 – Capital imposable utilisé au Canada"});
   addResidentFormula(g);
   g.field({.name = "SCH33_2_21", .at = {166, 567}, .size = {81, 16}, .font = Fonts::Font3(), .copyOf = "SCH33_2.S33Line500", .tabIndex = 67,
            .vAlign = 2, .format = Formats::CurrencyFormatter2()});
@@ -208,27 +208,27 @@ morvane::Page* SCH33_2T22025::SCH33_2_Func(morvane::Document& doc) {
     addEnteredLine(g, line);
     g.field({.name = line.field, .at = {kAmountX, line.y}, .size = {81, 16}, .font = Fonts::Font3(), .tabIndex = line.tabIndex, .format = entry});
   }
-  g.label({.at = {53, 734}, .size = {500, 16}, .text = "Deduct the following amounts:", .frText = "Moins:"});
+  g.label({.at = {53, 732}, .size = {500, 16}, .text = "Deduct the following amounts:", .frText = "Moins:"});
   for (const EnteredLine& line : kNonResidentLines) {
     if (!line.inner) continue;
     addEnteredLine(g, line);
     g.field({.name = line.field, .at = {kInnerAmountX, line.y}, .size = {81, 16}, .font = Fonts::Font3(), .tabIndex = line.tabIndex,
              .format = entry});
   }
-  g.label({.at = {250, 876}, .size = {345, 16}, .text = "Total deductions (add lines 711, 712, and 713)", .frText = "Total des déductions",
+  g.label({.at = {250, 886}, .size = {345, 16}, .text = "Total deductions (add lines 711, 712, and 713)", .frText = "Total des déductions",
            .hAlign = 3});
-  g.field({.name = "seeCalc150", .at = {kInnerAmountX, 876}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_seeCalc150_Script,
+  g.field({.name = "seeCalc150", .at = {kInnerAmountX, 886}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_seeCalc150_Script,
            .tabIndex = 96, .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
-  g.field({.name = "SCH33_2_36", .at = {kAmountX, 876}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_SCH33_2_36_Script,
+  g.field({.name = "SCH33_2_36", .at = {kAmountX, 886}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_SCH33_2_36_Script,
            .tabIndex = 97, .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
-  g.label({.at = {773, 876}, .size = {12, 16}, .text = "E", .frText = "E"});
-  g.line({{kInnerAmountX, 891}, {kInnerAmountX + 81, 891}});
-  g.line({{kAmountX, 891}, {kAmountX + 81, 891}});
-  addTotalRow(g, 902, "790", "Taxable capital employed in Canada (line 701 minus amount E) (if negative, enter \"0\")",
+  g.label({.at = {773, 886}, .size = {12, 16}, .text = "E", .frText = "E"});
+  g.line({{kInnerAmountX, 901}, {kInnerAmountX + 81, 901}});
+  g.line({{kAmountX, 901}, {kAmountX + 81, 901}});
+  addTotalRow(g, 912, "790", "Taxable capital employed in Canada (line 701 minus amount E) (if negative, enter \"0\")",
               "Capital imposable utilisé au Canada", Fonts::Font3());
-  g.field({.name = "S33Line790", .at = {kAmountX, 902}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_S33Line790_Script,
+  g.field({.name = "S33Line790", .at = {kAmountX, 912}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_S33Line790_Script,
            .tabIndex = 101, .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
-  g.label({.at = {53, 930}, .size = {710, 42}, .font = Fonts::Font7(),
+  g.label({.at = {53, 940}, .size = {710, 42}, .font = Fonts::Font7(),
            .text = "Note: Complete line 713 only if the country in which the corporation is resident did not impose a capital tax for the year on similar assets, or a tax for the year on the income from the operation of a ship or aircraft in international traffic, of any corporation resident in Canada during the year.",
            .frText = "Remarque : Remplissez la ligne 713 seulement si le pays de résidence de la société n'a pas imposé, pour l'année, d'impôt sur le capital visant des biens semblables ni d'impôt sur le revenu tiré de l'exploitation de navires ou d'aéronefs en trafic international d'une société résidant au Canada."});
 

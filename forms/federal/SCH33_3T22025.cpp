@@ -18,8 +18,8 @@ morvane::Page* SCH33_3T22025::SCH33_3_Func(morvane::Document& doc) {
   g.hidden({.name = "IncludeT2S33", .at = {1, 5}, .script = &SCH33_3_IncludeT2S33_Script});
   g.hidden({.name = "PrintT2147", .at = {1, 22}, .script = &SCH33_3_PrintT2147_Script});
   g.label({.at = {606, 22}, .size = {166, 16}, .font = Fonts::Font7(), .text = "Protected B when completed", .frText = "Annexe 33", .hAlign = 2});
-  g.box({.at = {47, 54}, .size = {725, 192}, .caption = "Part 5 - Calculation for purposes of the small business deduction", .frCaption = ""});
-  g.label({.at = {393, 69}, .size = {9, 14}, .frSize = Size{334, 14}, .text = " ", .frText = "aux fins de la déduction accordée aux petites entreprises"});
+  g.box({.at = {47, 54}, .size = {725, 192}, .caption = "Part 5 - Calculation for purposes of the small business deduction",
+         .frCaption = "Partie 5 - Calcul aux fins de la déduction accordée aux petites entreprises"});
   g.label({.at = {55, 83}, .size = {692, 31}, .font = Fonts::Font2(),
            .text = "This part is applicable only to corporations that are not associated in the current year,  but were associated in the prior year. ",
            .frText = "  Cette section s'applique seulement aux sociétés qui ne sont pas des sociétés  ", .underline = true});
