@@ -53,16 +53,16 @@ constexpr EnteredLine kInvestments[] = {
 };
 
 constexpr EnteredLine kNonResidentLines[] = {
-  { "701", "S33Line701", 84, 712, 2, false,
+  { "701", "S33Line701", 84, 722, 3, false,
     "Total of all amounts each of which is the carrying value at the end of the year of an asset of the corporation used in the year or held in the year in the course of carrying on any business during the year through a permanent establishment in Canada",
     "Total des valeurs comptables à la fin de l'année des éléments d'actif utilisés ou détenus dans l'année dans le cadre de l'exploitation d'une telle entreprise" },
-  { "711", "S33Line711", 88, 782, 3, true,
+  { "711", "S33Line711", 88, 792, 3, true,
     "Corporation's indebtedness at the end of the year (other than indebtedness described in any of paragraphs 181.2(3)(c) to (f)) that may reasonably be regarded as relating to a business it carried on during the year through a permanent establishment in Canada",
     "Dettes de la société à la fin de l'année se rapportant à une entreprise exploitée par l'entremise d'un établissement stable au Canada" },
-  { "712", "S33Line712", 91, 822, 2, true,
+  { "712", "S33Line712", 91, 830, 2, true,
     "Total carrying value of each asset described in subsection 181.2(4) of the corporation that was used or held in the year in the course of carrying on such a business",
     "Valeur comptable des éléments d'actif visés au paragraphe 181.2(4) utilisés ou détenus dans le cadre de l'exploitation d'une telle entreprise" },
-  { "713", "S33Line713", 94, 862, 2, true,
+  { "713", "S33Line713", 94, 868, 2, true,
     "Total carrying value of each asset that is a ship or aircraft operated in international traffic, or personal or movable property used or held in such a business (see note below)",
     "Valeur comptable des navires et aéronefs exploités en trafic international ou des biens meubles utilisés dans le cadre de l'exploitation d'une entreprise au Canada" },
 };
@@ -128,12 +128,12 @@ void addResidentFormula(PageBuilder& g) {
            .frText = "Doit être remplie par une société qui réside au Canada à un moment de l'année"});
   g.label({.at = {53, 559}, .size = {110, 32}, .text = "Taxable Capital for  the Year (line 500) ", .frText = "Capital imposable pour l'année (500) ",
            .underline = true});
-  g.label({.at = {250, 567}, .size = {10, 16}, .text = "x", .frText = "x"});
-  g.label({.at = {253, 563}, .size = {160, 16}, .font = Fonts::Font7(), .text = "Taxable income Earned in Canada", .frText = "Revenu imposable gagné au Canada",
+  g.label({.at = {249, 567}, .size = {10, 16}, .text = "x", .frText = "x"});
+  g.label({.at = {261, 563}, .size = {152, 16}, .font = Fonts::Font7(), .text = "Taxable income Earned in Canada", .frText = "Revenu imposable gagné au Canada",
            .underline = true});
   lineNumberBox(g, {415, 563}, "610", {31, 15});
   g.line({{451, 579}, {552, 579}});
-  g.label({.at = {253, 582}, .size = {160, 16}, .text = "Taxable income", .frText = "Revenu imposable"});
+  g.label({.at = {261, 582}, .size = {152, 16}, .text = "Taxable income", .frText = "Revenu imposable"});
   g.label({.at = {556, 552}, .size = {94, 46}, .text = "Taxable Capital\n = Employed in\nCanada", .frText = "=  Capital imposable utilisé au Canada"});
   lineNumberBox(g, {kBoxX, 568}, "690", {31, 15});
   g.line({{kAmountX, 583}, {kAmountX + 81, 583}});
@@ -200,7 +200,7 @@ morvane::Page* SCH33_2T22025::SCH33_2_Func(morvane::Document& doc) {
            .tabIndex = 72, .vAlign = 2, .format = Formats::CurrencyFormatter2()});
   g.field({.name = "SCH33_2_24", .at = {458, 582}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_SCH33_2_24_Script,
            .tabIndex = 75, .vAlign = 2, .format = Formats::CurrencyFormatter2()});
-  g.label({.at = {53, 664}, .size = {710, 28}, .font = Fonts::Font2(),
+  g.label({.at = {53, 661}, .size = {710, 28}, .font = Fonts::Font2(),
            .text = "To be completed by a corporation that was a non-resident of Canada throughout the year and carried on a business through a permanent establishment in Canada",
            .frText = "Doit être remplie par une société qui tout au long de l'année n'a pas résidé au Canada et qui  a exploité une entreprise au cours de l'année par l'entremise d'un établissement stable au Canada "});
   for (const EnteredLine& line : kNonResidentLines) {
@@ -208,27 +208,27 @@ morvane::Page* SCH33_2T22025::SCH33_2_Func(morvane::Document& doc) {
     addEnteredLine(g, line);
     g.field({.name = line.field, .at = {kAmountX, line.y}, .size = {81, 16}, .font = Fonts::Font3(), .tabIndex = line.tabIndex, .format = entry});
   }
-  g.label({.at = {53, 732}, .size = {500, 16}, .text = "Deduct the following amounts:", .frText = "Moins:"});
+  g.label({.at = {53, 742}, .size = {500, 16}, .text = "Deduct the following amounts:", .frText = "Moins:"});
   for (const EnteredLine& line : kNonResidentLines) {
     if (!line.inner) continue;
     addEnteredLine(g, line);
     g.field({.name = line.field, .at = {kInnerAmountX, line.y}, .size = {81, 16}, .font = Fonts::Font3(), .tabIndex = line.tabIndex,
              .format = entry});
   }
-  g.label({.at = {250, 886}, .size = {345, 16}, .text = "Total deductions (add lines 711, 712, and 713)", .frText = "Total des déductions",
+  g.label({.at = {250, 892}, .size = {345, 16}, .text = "Total deductions (add lines 711, 712, and 713)", .frText = "Total des déductions",
            .hAlign = 3});
-  g.field({.name = "seeCalc150", .at = {kInnerAmountX, 886}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_seeCalc150_Script,
+  g.field({.name = "seeCalc150", .at = {kInnerAmountX, 892}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_seeCalc150_Script,
            .tabIndex = 96, .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
-  g.field({.name = "SCH33_2_36", .at = {kAmountX, 886}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_SCH33_2_36_Script,
+  g.field({.name = "SCH33_2_36", .at = {kAmountX, 892}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_SCH33_2_36_Script,
            .tabIndex = 97, .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
-  g.label({.at = {773, 886}, .size = {12, 16}, .text = "E", .frText = "E"});
-  g.line({{kInnerAmountX, 901}, {kInnerAmountX + 81, 901}});
-  g.line({{kAmountX, 901}, {kAmountX + 81, 901}});
-  addTotalRow(g, 912, "790", "Taxable capital employed in Canada (line 701 minus amount E) (if negative, enter \"0\")",
+  g.label({.at = {773, 892}, .size = {12, 16}, .text = "E", .frText = "E"});
+  g.line({{kInnerAmountX, 907}, {kInnerAmountX + 81, 907}});
+  g.line({{kAmountX, 907}, {kAmountX + 81, 907}});
+  addTotalRow(g, 918, "790", "Taxable capital employed in Canada (line 701 minus amount E) (if negative, enter \"0\")",
               "Capital imposable utilisé au Canada", Fonts::Font3());
-  g.field({.name = "S33Line790", .at = {kAmountX, 912}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_S33Line790_Script,
+  g.field({.name = "S33Line790", .at = {kAmountX, 918}, .size = {81, 16}, .font = Fonts::Font3(), .script = &SCH33_2_S33Line790_Script,
            .tabIndex = 101, .zeroSuppress = false, .vAlign = 2, .format = Formats::CurrencyFormatter11()});
-  g.label({.at = {53, 940}, .size = {710, 42}, .font = Fonts::Font7(),
+  g.label({.at = {53, 946}, .size = {710, 42}, .font = Fonts::Font7(),
            .text = "Note: Complete line 713 only if the country in which the corporation is resident did not impose a capital tax for the year on similar assets, or a tax for the year on the income from the operation of a ship or aircraft in international traffic, of any corporation resident in Canada during the year.",
            .frText = "Remarque : Remplissez la ligne 713 seulement si le pays de résidence de la société n'a pas imposé, pour l'année, d'impôt sur le capital visant des biens semblables ni d'impôt sur le revenu tiré de l'exploitation de navires ou d'aéronefs en trafic international d'une société résidant au Canada."});
 
