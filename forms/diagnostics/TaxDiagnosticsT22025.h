@@ -26,6 +26,8 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S3B();
   static morvane::DiagnosticList Diags_S4();
   static morvane::DiagnosticList Diags_SCH4_2();
+  static morvane::DiagnosticList Diags_S130_1();
+  static morvane::DiagnosticList Diags_S130Workchart_1();
 };
 
 }  // namespace sabrenix
