@@ -1,0 +1,79 @@
+// Schedule 130 page 1 and the exemption workchart: section A's row flags
+// and line B, whether the schedule is filed and printed, the capital test
+// of a CCPC and the exemption of an excluded entity.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "s130_fixture.h"
+
+namespace s130_flags_tests {
+
+using s130_fixture::InterestLimitationReturn;
+using sabrenix::testing::Entry;
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<InterestLimitationReturn>;
+
+TEST(Schedule130Page1, RowFlagsTellCompleteRowsFromPartOnes) {
+  InterestLimitationReturn r;
+  // Row 1 complete; row 2 without an amount; row 3 a date alone; row 4 empty; row 5 an amount alone.
+  for (int row : {1, 2}) {
+    r.keyText("S130_1", row == 1 ? "S130Part1_Col1_1" : "S130Part1_Col1_2", "Lender Holdings Ltd.");
+    r.keyText("S130_1", row == 1 ? "S130Part1_Col2_1" : "S130Part1_Col2_2", "123456789RC0001");
+  }
+  r.key({{"S130_1", "S130Part1_Col3_1", "2025.365"}, {"S130_1", "S130Part1_Col4_1", "1"}, {"S130_1", "S130Part1_Col3_2", "2025.365"},
+         {"S130_1", "S130Part1_Col3_3", "2025.365"}, {"S130_1", "S130Part1_Col4_5", "2500"}});
+  r.calculate();
+  r.expect({{"S130_1", "S130Part1ARowValid_1", "1"}, {"S130_1", "S130Part1ARowValidClaim_1", "1"},
+            {"S130_1", "S130Part1ARowValid_2", "0"}, {"S130_1", "S130Part1ARowValidClaim_2", "1"},
+            {"S130_1", "S130Part1ARowValid_3", "0"}, {"S130_1", "S130Part1ARowValidClaim_3", "1"},
+            {"S130_1", "S130Part1ARowValid_4", "0"}, {"S130_1", "S130Part1ARowValidClaim_4", "0"},
+            {"S130_1", "S130Part1ARowValid_5", "0"}, {"S130_1", "S130Part1ARowValidClaim_5", "1"},
+            {"S130_1", "S130Part1_LineB", "2501"}, {"S130_1", "IncludeT2S130", "1"}, {"S130_1", "S130_print1", "0"}});
+}
+
+TEST(Schedule130Page1, InclusionAndPrintFlags) {
+  runCases({
+      {"no amount anywhere: not filed, not printed", {}, {{"S130_1", "IncludeT2S130", "0"}, {"S130_1", "S130_print1", "0"}}},
+      {"a single key line of -1 files the schedule", {{"S130_2", "S130Part1_LineC", "-1"}}, {{"S130_1", "IncludeT2S130", "1"}}},
+      {"Part 1 amounts alone are filed but print nothing", {{"S130_1", "S130Part1_Col4_1", "1000"}},
+       {{"S130_1", "IncludeT2S130", "1"}, {"S130_1", "S130_print1", "0"}}},
+      {"line C of 1 prints the schedule", {{"S130_14", "S130Part2M_LineC", "1"}}, {{"S130_1", "S130_print1", "1"}}},
+      {"line C and amount A that cancel out print nothing",
+       {{"S130_14", "S130Part2M_LineC", "500"}, {"S130_14", "S130Part2O_LineA", "-500"}}, {{"S130_1", "S130_print1", "0"}}},
+  });
+}
+
+TEST(Schedule130Workchart, CapitalTestOfACcpc) {
+  runCases({
+      {"type 1 with no capital anywhere", {}, {{"S130Workchart_1", "S130_CCPCExempt", "1"}}},
+      {"type 6 with line 690 of 60,000,000", {{"System", "CompanyType", "6"}, {"SCH33_2", "S33Line690", "60000000"}},
+       {{"S130Workchart_1", "S130_CCPCExempt", "0"}}},
+      {"an associated total of exactly 50,000,000 is not below the limit",
+       {{"SCH33_2", "S33Line690", "49999999"}, {"AssociateWorkchart", "Associate_CumCapital", "50000000"}},
+       {{"S130Workchart_1", "S130_CCPCExempt", "0"}}},
+      {"49,999,999 each passes", {{"SCH33_2", "S33Line690", "49999999"}, {"AssociateWorkchart", "Associate_CumCapital", "49999999"}},
+       {{"S130Workchart_1", "S130_CCPCExempt", "1"}}},
+      {"line 790 is tested on its own", {{"SCH33_2", "S33Line790", "50000000"}}, {{"S130Workchart_1", "S130_CCPCExempt", "0"}}},
+      {"a negative line 690 counts as 0", {{"SCH33_2", "S33Line690", "-70000000"}}, {{"S130Workchart_1", "S130_CCPCExempt", "1"}}},
+      {"type 2 is no CCPC", {{"System", "CompanyType", "2"}}, {{"S130Workchart_1", "S130_CCPCExempt", "0"}}},
+  });
+}
+
+TEST(Schedule130Workchart, AnExcludedEntityNeedsAnExemptionAndNoElection) {
+  runCases({
+      {"exempt under section 149 with no election: excluded",
+       {{"System", "CompanyType", "2"}, {"S130Workchart_1", "S130_Section149Exempt", "yes"}, {"S130Workchart_1", "S130_ElectionExempt", "yes"}},
+       {{"S130Workchart_1", "S130ValidReporting", "1"}, {"S130Workchart_1", "S130W_Print1", "0"}}},
+      {"an exemption without the no-election box", {{"System", "CompanyType", "2"}, {"S130Workchart_1", "S130_Section149Exempt", "yes"}},
+       {{"S130Workchart_1", "S130ValidReporting", "0"}}},
+      {"the no-election box alone", {{"System", "CompanyType", "2"}, {"S130Workchart_1", "S130_ElectionExempt", "yes"}},
+       {{"S130Workchart_1", "S130ValidReporting", "0"}}},
+      {"the calculated capital test and the no-election box", {{"S130Workchart_1", "S130_ElectionExempt", "yes"}},
+       {{"S130Workchart_1", "S130ValidReporting", "1"}}},
+      {"a general partner of a limited partnership with no election",
+       {{"System", "CompanyType", "2"}, {"S130Workchart_1", "S130_GeneralPartnerExempt", "yes"}, {"S130Workchart_1", "S130_ElectionExempt", "yes"}},
+       {{"S130Workchart_1", "S130ValidReporting", "1"}}},
+  });
+}
+
+}  // namespace s130_flags_tests
