@@ -75,6 +75,8 @@
 #include "federal/SCH33T22025.h"
 #include "federal/SCH33_2T22025.h"
 #include "federal/SCH33_3T22025.h"
+#include "federal/S130_1T22025.h"
+#include "federal/S130Workchart_1T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -329,6 +331,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"SCH33", sabrenix::SCH33T22025::designatedSourceField},
       {"SCH33_2", sabrenix::SCH33_2T22025::designatedSourceField},
       {"SCH33_3", sabrenix::SCH33_3T22025::designatedSourceField},
+      {"S130_1", sabrenix::S130_1T22025::designatedSourceField},
+      {"S130Workchart_1", sabrenix::S130Workchart_1T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

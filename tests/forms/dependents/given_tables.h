@@ -44,6 +44,7 @@ std::vector<GivenTable> schedule15Tables();
 std::vector<GivenTable> schedule16Tables();
 std::vector<GivenTable> schedule27Tables();
 std::vector<GivenTable> schedule33Tables();
+std::vector<GivenTable> schedule130Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -68,6 +69,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule14Tables,
                       schedule15Tables, schedule16Tables,
                       schedule27Tables, schedule33Tables,
+                      schedule130Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
