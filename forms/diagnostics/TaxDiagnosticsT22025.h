@@ -28,6 +28,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_SCH4_2();
   static morvane::DiagnosticList Diags_S130_1();
   static morvane::DiagnosticList Diags_S130Workchart_1();
+  static morvane::DiagnosticList Diags_S130_2();
 };
 
 }  // namespace sabrenix

@@ -1,4 +1,4 @@
-// A small return of Schedule 130 page 1 and its exemption workchart, with
+// A small return of Schedule 130 pages 1 and 2 and its exemption workchart, with
 // keyed-in stand-ins for the lines of the schedule's later pages, Schedule
 // 33's taxable capital and the associated group's capital.
 #pragma once
@@ -16,21 +16,20 @@ using StandInPage = morvane::testing::StandInPage<2>;
 
 // clang-format off
 inline constexpr StandInPage kStandIns[] = {
-  { "S130_2",             { "S130Part1_LineC" } },
   { "S130_14",            { "S130Part2M_LineC", "S130Part2O_LineA" } },
   { "SCH33_2",            { "S33Line690", "S33Line790" } },
   { "AssociateWorkchart", { "Associate_CumCapital" } },
 };
 // clang-format on
 
-/// Schedule 130 page 1 and the workchart over the stand-ins, for a CCPC
+/// Schedule 130 pages 1 and 2 and the workchart over the stand-ins, for a CCPC
 /// (company type 1).
 struct InterestLimitationReturn : sabrenix::testing::KeyedReturn {
   InterestLimitationReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
-    calc.loadForm("S130", {"S130_1"});
+    calc.loadForm("S130", {"S130_1", "S130_2"});
     calc.loadForm("S130Workchart", {"S130Workchart_1"});
     key({{"System", "CompanyType", "1"}});
   }

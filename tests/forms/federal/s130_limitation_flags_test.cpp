@@ -34,13 +34,33 @@ TEST(Schedule130Page1, RowFlagsTellCompleteRowsFromPartOnes) {
 TEST(Schedule130Page1, InclusionAndPrintFlags) {
   runCases({
       {"no amount anywhere: not filed, not printed", {}, {{"S130_1", "IncludeT2S130", "0"}, {"S130_1", "S130_print1", "0"}}},
-      {"a single key line of -1 files the schedule", {{"S130_2", "S130Part1_LineC", "-1"}}, {{"S130_1", "IncludeT2S130", "1"}}},
+      {"a single key line of -1 files the schedule", {{"S130_14", "S130Part2O_LineA", "-1"}}, {{"S130_1", "IncludeT2S130", "1"}}},
       {"Part 1 amounts alone are filed but print nothing", {{"S130_1", "S130Part1_Col4_1", "1000"}},
        {{"S130_1", "IncludeT2S130", "1"}, {"S130_1", "S130_print1", "0"}}},
       {"line C of 1 prints the schedule", {{"S130_14", "S130Part2M_LineC", "1"}}, {{"S130_1", "S130_print1", "1"}}},
       {"line C and amount A that cancel out print nothing",
        {{"S130_14", "S130Part2M_LineC", "500"}, {"S130_14", "S130Part2O_LineA", "-500"}}, {{"S130_1", "S130_print1", "0"}}},
   });
+}
+
+TEST(Schedule130Page2, SectionsBAndCRowsAndTotals) {
+  InterestLimitationReturn r;
+  for (const char* name : {"S130Part3_Col1_1", "S130Part3_Col1_2", "S130Part3_Col1_3"}) r.keyText("S130_2", name, "City of Regina");
+  // Section B: row 1 valid with column 5 alone; row 2 lacks both columns 4 and 5;
+  // row 3 a name alone; rows 4 and 5 amounts only. Section C: row 1 valid,
+  // row 2 column 5 alone.
+  r.key({{"S130_2", "S130Part3_Col2_1", "1000000"}, {"S130_2", "S130Part3_Col3_1", "1"}, {"S130_2", "S130Part3_Col5_1", "40000"},
+         {"S130_2", "S130Part3_Col2_2", "500000"}, {"S130_2", "S130Part3_Col3_2", "2"},
+         {"S130_2", "S130Part3_Col3_4", "4"}, {"S130_2", "S130Part3_Col4_4", "7000"}, {"S130_2", "S130Part3_Col3_5", "5"},
+         {"S130_2", "S130Part4_Col1_1", "800000"}, {"S130_2", "S130Part4_Col2_1", "200000"}, {"S130_2", "S130Part4_Col3_1", "30000"},
+         {"S130_2", "S130Part4_Col5_2", "1500"}});
+  r.calculate();
+  r.expect({{"S130_2", "S130Part1BRowValid_1", "1"}, {"S130_2", "S130Part1BRowValid_2", "0"}, {"S130_2", "S130Part1BRowValidClaim_2", "1"},
+            {"S130_2", "S130Part1BRowValid_3", "0"}, {"S130_2", "S130Part1BRowValidClaim_3", "1"}, {"S130_2", "S130Part1BRowValid_4", "0"},
+            {"S130_2", "S130Part1BRowValidClaim_4", "1"}, {"S130_2", "S130Part3_Col3Total", "12"}, {"S130_2", "S130Part1_LineC", "7000"},
+            {"S130_2", "S130Part1_LineD", "40000"}, {"S130_2", "S130Part1CRowValid_1", "1"}, {"S130_2", "S130Part1CRowValid_2", "0"},
+            {"S130_2", "S130Part1CRowValidClaim_2", "1"}, {"S130_2", "S130Part1CRowValidClaim_3", "0"}, {"S130_2", "S130Part1_LineE", "30000"},
+            {"S130_2", "S130Part1_LineG", "1500"}, {"S130_1", "IncludeT2S130", "1"}});
 }
 
 TEST(Schedule130Workchart, CapitalTestOfACcpc) {
