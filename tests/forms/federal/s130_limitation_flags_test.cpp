@@ -63,6 +63,25 @@ TEST(Schedule130Page2, SectionsBAndCRowsAndTotals) {
             {"S130_2", "S130Part1_LineG", "1500"}, {"S130_1", "IncludeT2S130", "1"}});
 }
 
+TEST(Schedule130Page3, SectionsDAndERowsAndTotals) {
+  InterestLimitationReturn r;
+  r.keyText("S130_3", "S130Part6_Col1_1", "Northern Partners LP");
+  r.keyText("S130_3", "S130Part6_Col1_2", "Southern Partners LP");
+  r.keyText("S130_3", "S130Part6_Col2_3RZ", "0001");
+  // Section D: row 1 valid, row 2 column 1 alone, row 3 column 4 alone. Section E:
+  // row 1 column 3 less more than it (0), row 2 named without column 3, row 3 RZ digits alone.
+  r.key({{"S130_3", "S130Part5_Col1_1", "900000"}, {"S130_3", "S130Part5_Col2_1", "100000"}, {"S130_3", "S130Part5_Col4_1", "1"},
+         {"S130_3", "S130Part5_Col5_1", "10"}, {"S130_3", "S130Part5_Col1_2", "5000"}, {"S130_3", "S130Part5_Col4_3", "3"},
+         {"S130_3", "S130Part6_Col3_1", "100"}, {"S130_3", "S130Part6_Col4_1", "30"}, {"S130_3", "S130Part6_Col5_1", "90"},
+         {"S130_3", "S130Part6_Col3_4", "100"}});
+  r.calculate();
+  r.expect({{"S130_3", "S130Part1DRowValid_1", "1"}, {"S130_3", "S130Part1DRowValid_2", "0"}, {"S130_3", "S130Part1DRowValidClaim_2", "1"},
+            {"S130_3", "S130Part1DRowValidClaim_3", "1"}, {"S130_3", "S130Part1DRowValidClaim_4", "0"}, {"S130_3", "S130Part1_LineH", "4"},
+            {"S130_3", "S130Part1_LineI", "10"}, {"S130_3", "S130Part6_Col6_1", "0"}, {"S130_3", "S130Part1ERowValid_1", "1"},
+            {"S130_3", "S130Part1ERowValid_2", "0"}, {"S130_3", "S130Part1ERowValidClaim_2", "1"}, {"S130_3", "S130Part1ERowValidClaim_3", "0"},
+            {"S130_3", "S130Part6_Col6_4", "100"}, {"S130_3", "S130Part1_LineI1", "100"}, {"S130_1", "IncludeT2S130", "1"}});
+}
+
 TEST(Schedule130Workchart, CapitalTestOfACcpc) {
   runCases({
       {"type 1 with no capital anywhere", {}, {{"S130Workchart_1", "S130_CCPCExempt", "1"}}},
