@@ -30,6 +30,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S130Workchart_1();
   static morvane::DiagnosticList Diags_S130_2();
   static morvane::DiagnosticList Diags_S130_3();
+  static morvane::DiagnosticList Diags_S130_5();
 };
 
 }  // namespace sabrenix
