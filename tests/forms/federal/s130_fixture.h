@@ -1,4 +1,4 @@
-// A small return of Schedule 130 pages 1 to 3 and its exemption workchart, with
+// A small return of Schedule 130 pages 1 to 5 and its exemption workchart, with
 // keyed-in stand-ins for the lines of the schedule's later pages, Schedule
 // 33's taxable capital and the associated group's capital.
 #pragma once
@@ -22,14 +22,14 @@ inline constexpr StandInPage kStandIns[] = {
 };
 // clang-format on
 
-/// Schedule 130 pages 1 to 3 and the workchart over the stand-ins, for a CCPC
+/// Schedule 130 pages 1 to 5 and the workchart over the stand-ins, for a CCPC
 /// (company type 1).
 struct InterestLimitationReturn : sabrenix::testing::KeyedReturn {
   InterestLimitationReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
-    calc.loadForm("S130", {"S130_1", "S130_2", "S130_3"});
+    calc.loadForm("S130", {"S130_1", "S130_2", "S130_3", "S130_4", "S130_5"});
     calc.loadForm("S130Workchart", {"S130Workchart_1"});
     key({{"System", "CompanyType", "1"}});
   }

@@ -82,6 +82,27 @@ TEST(Schedule130Page3, SectionsDAndERowsAndTotals) {
             {"S130_3", "S130Part6_Col6_4", "100"}, {"S130_3", "S130Part1_LineI1", "100"}, {"S130_1", "IncludeT2S130", "1"}});
 }
 
+TEST(Schedule130Page4, SectionAGathersTheTotalsIntoLine458) {
+  InterestLimitationReturn r;
+  r.keyText("S130_5", "S130Part2B_Col1_1", "10");
+  // Page 5: class 10 with IFE in the UCC; column 6 above column 4 (column 7
+  // negative); a section C row. Page 2 lines E and G; page 4 entries.
+  r.key({{"S130_5", "S130Part2B_Col2_1", "12000"}, {"S130_5", "S130Part2B_Col4_1", "3000"}, {"S130_5", "S130Part2B_Col5_1", "2000"},
+         {"S130_5", "S130Part2B_Col6_1", "5000"}, {"S130_5", "S130Part2C_Col1_2", "8000"}, {"S130_5", "S130Part2C_Col3_2", "6000"},
+         {"S130_5", "S130Part2C_Col4_2", "1000"}, {"S130_2", "S130Part4_Col3_1", "600000.50"}, {"S130_2", "S130Part4_Col5_1", "20000"},
+         {"S130_4", "S130Part2A_Line2", "40000"}, {"S130_4", "S130Part2A_Line19", "30000"}});
+  r.calculate();
+  r.expect({{"S130_5", "S130Part2BRowValid_1", "1"}, {"S130_5", "S130Part2B_Col7_1", "-2000"}, {"S130_5", "S130Part2B_LineA", "2000"},
+            {"S130_5", "S130Part2B_LineB", "5000"}, {"S130_5", "S130Part2CRowValid_2", "1"}, {"S130_5", "S130Part2C_Col5_2", "5000"},
+            {"S130_5", "S130Part2C_LineA", "1000"}, {"S130_4", "S130Part2A_Line1", "600000.50"}, {"S130_4", "S130Part2A_Line5", "5000"},
+            {"S130_4", "S130Part2A_Line6", "1000"}, {"S130_4", "S130Part2A_Line7", "2000"}, {"S130_4", "S130Part2A_VariableA", "648000.50"},
+            {"S130_4", "S130Part2A_Line18", "20000"}, {"S130_4", "S130Part2A_VariableB", "50000"},
+            {"S130_4", "S130Part2A_Line458", "598000.50"}});
+  r.key({{"S130_4", "S130Part2A_Line20", "700000"}});
+  r.calculate();
+  r.expect({{"S130_4", "S130Part2A_Line458", "0"}});
+}
+
 TEST(Schedule130Workchart, CapitalTestOfACcpc) {
   runCases({
       {"type 1 with no capital anywhere", {}, {{"S130Workchart_1", "S130_CCPCExempt", "1"}}},
