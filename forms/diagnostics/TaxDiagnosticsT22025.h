@@ -31,6 +31,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S130_2();
   static morvane::DiagnosticList Diags_S130_3();
   static morvane::DiagnosticList Diags_S130_5();
+  static morvane::DiagnosticList Diags_S130_7();
 };
 
 }  // namespace sabrenix
