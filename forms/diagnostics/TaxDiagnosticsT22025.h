@@ -32,6 +32,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S130_3();
   static morvane::DiagnosticList Diags_S130_5();
   static morvane::DiagnosticList Diags_S130_7();
+  static morvane::DiagnosticList Diags_S130_13();
 };
 
 }  // namespace sabrenix
