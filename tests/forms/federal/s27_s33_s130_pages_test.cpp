@@ -1,4 +1,4 @@
-// The Schedule 27 and Schedule 33 pages as the engine finds them: page
+// The Schedule 27, 33 and 130 pages as the engine finds them: page
 // descriptions and print selectors, the value elements that carry the
 // schedules' rules (kind, tab, formatter), and every script bound.
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "morvane/document/page.h"
 #include "page_checks.h"
 
-namespace s27_s33_pages_tests {
+namespace s27_s33_s130_pages_tests {
 
 using Formats = sabrenix::TaxFormatsT22025;
 using federal_page_rows::expectElements;
@@ -33,7 +33,7 @@ struct PageRow {
   std::size_t scripts;
 };
 
-TEST(Schedule27And33Pages, DescribeThePagesAndBindEveryScript) {
+TEST(Schedule27_33_130Pages, DescribeThePagesAndBindEveryScript) {
   // clang-format off
   const std::vector<PageRow> pages = {
     { "S27_WS",  814, 1054, "",           "",           0, "S27 MPPD page 1",       "A27 DPFP page 1",         8 },
@@ -49,6 +49,21 @@ TEST(Schedule27And33Pages, DescribeThePagesAndBindEveryScript) {
     { "SCH33",   816, 1056, "SCH33_39",   "",           0, "S33 Taxable Capital",   "A33 Capital imposable",  40 },
     { "SCH33_2", 816, 1056, "SCH33_2_41", "",           0, "S33 Taxable Capital 2", "A33 Capital imposable 2", 30 },
     { "SCH33_3", 816, 1056, "PrintT2147", "",           0, "S33 Taxable Capital 3", "A33 Capital imposable 3", 7 },
+    { "S130Workchart_1", 814, 581, "S130W_Print1", "", 0, "S130 Workchart",       "S130 Workchart",          3 },
+    { "S130_1",  1054, 814, "S130_print1",  "S130E.pdf", 1,  "S130", "S130", 15 },
+    { "S130_2",  1054, 814, "S130_print2",  "S130E.pdf", 2,  "",     "",     24 },
+    { "S130_3",  1054, 814, "S130_print3",  "S130E.pdf", 3,  "",     "",     26 },
+    { "S130_4",  1054, 814, "S130_print4",  "S130E.pdf", 4,  "",     "",     3 },
+    { "S130_5",  1054, 814, "S130_print5",  "S130E.pdf", 5,  "",     "",     48 },
+    { "S130_6",  1054, 814, "S130_print6",  "S130E.pdf", 6,  "",     "",     3 },
+    { "S130_7",  1054, 814, "S130_print7",  "S130E.pdf", 7,  "",     "",     21 },
+    { "S130_8",  1054, 814, "S130_print8",  "S130E.pdf", 8,  "",     "",     3 },
+    { "S130_9",  1054, 814, "S130_print9",  "S130E.pdf", 9,  "",     "",     2 },
+    { "S130_10", 1054, 814, "S130_print10", "S130E.pdf", 10, "",     "",     11 },
+    { "S130_11", 1054, 814, "S130_print11", "S130E.pdf", 11, "",     "",     8 },
+    { "S130_12", 1054, 814, "S130_print12", "S130E.pdf", 12, "",     "",     11 },
+    { "S130_13", 1054, 814, "S130_print13", "S130E.pdf", 13, "",     "",     42 },
+    { "S130_14", 1054, 814, "S130_print14", "S130E.pdf", 14, "",     "",     2 },
   };
   // clang-format on
   for (const PageRow& row : pages) {
@@ -63,7 +78,7 @@ TEST(Schedule27And33Pages, DescribeThePagesAndBindEveryScript) {
   }
 }
 
-TEST(Schedule27And33Pages, EntriesProposalsAndCalculatedLines) {
+TEST(Schedule27_33_130Pages, EntriesProposalsAndCalculatedLines) {
   const BuiltPage workchart("S27_WS");
   expectElements(*workchart.page, {
     {"S27_6",             'X', 0,  "", Formats::DefaultFormatter1()},
@@ -94,6 +109,18 @@ TEST(Schedule27And33Pages, EntriesProposalsAndCalculatedLines) {
     {"S33Line190", 'C', 92, "", Formats::CurrencyFormatter11()},
     {"SCH33_41",   'F', 0,  "", Formats::NumericFormatter2()},
   });
+  const BuiltPage capacity("S130_1");
+  expectElements(*capacity.page, {
+    {"S130Part1_Col4_1",     'E', 11, "", Formats::CurrencyFormatter1()},
+    {"S130Part1ARowValid_1", 'H', 0,  "", Formats::NumericFormatter2()},
+    {"S130Part1_LineB",      'C', 36, "", Formats::CurrencyFormatter2()},
+    {"IncludeT2S130",        'H', 0,  "", Formats::DefaultFormatter2()},
+  });
+  const BuiltPage ratio("S130_12");
+  expectElements(*ratio.page, {
+    {"S130Part2J_LineL",   'E', 4,  "", Formats::PercentFormatter4()},
+    {"S130Part2J_Line499", 'C', 19, "", Formats::CurrencyFormatter3()},
+  });
   const BuiltPage taxable("SCH33_2");
   expectElements(*taxable.page, {
     {"S33Line401", 'E', 11, "", Formats::CurrencyFormatter1()},
@@ -103,4 +130,4 @@ TEST(Schedule27And33Pages, EntriesProposalsAndCalculatedLines) {
   });
 }
 
-}  // namespace s27_s33_pages_tests
+}  // namespace s27_s33_s130_pages_tests
