@@ -77,6 +77,19 @@
 #include "federal/SCH33_3T22025.h"
 #include "federal/S130_1T22025.h"
 #include "federal/S130Workchart_1T22025.h"
+#include "federal/S130_2T22025.h"
+#include "federal/S130_3T22025.h"
+#include "federal/S130_4T22025.h"
+#include "federal/S130_5T22025.h"
+#include "federal/S130_6T22025.h"
+#include "federal/S130_7T22025.h"
+#include "federal/S130_8T22025.h"
+#include "federal/S130_9T22025.h"
+#include "federal/S130_10T22025.h"
+#include "federal/S130_11T22025.h"
+#include "federal/S130_12T22025.h"
+#include "federal/S130_13T22025.h"
+#include "federal/S130_14T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -333,6 +346,19 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"SCH33_3", sabrenix::SCH33_3T22025::designatedSourceField},
       {"S130_1", sabrenix::S130_1T22025::designatedSourceField},
       {"S130Workchart_1", sabrenix::S130Workchart_1T22025::designatedSourceField},
+      {"S130_2", sabrenix::S130_2T22025::designatedSourceField},
+      {"S130_3", sabrenix::S130_3T22025::designatedSourceField},
+      {"S130_4", sabrenix::S130_4T22025::designatedSourceField},
+      {"S130_5", sabrenix::S130_5T22025::designatedSourceField},
+      {"S130_6", sabrenix::S130_6T22025::designatedSourceField},
+      {"S130_7", sabrenix::S130_7T22025::designatedSourceField},
+      {"S130_8", sabrenix::S130_8T22025::designatedSourceField},
+      {"S130_9", sabrenix::S130_9T22025::designatedSourceField},
+      {"S130_10", sabrenix::S130_10T22025::designatedSourceField},
+      {"S130_11", sabrenix::S130_11T22025::designatedSourceField},
+      {"S130_12", sabrenix::S130_12T22025::designatedSourceField},
+      {"S130_13", sabrenix::S130_13T22025::designatedSourceField},
+      {"S130_14", sabrenix::S130_14T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {
