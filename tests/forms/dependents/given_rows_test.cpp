@@ -72,6 +72,7 @@
 #include "federal/S27_6T22025.h"
 #include "federal/S27_7T22025.h"
 #include "federal/S27_8T22025.h"
+#include "federal/S27AT22025.h"
 #include "federal/SCH33T22025.h"
 #include "federal/SCH33_2T22025.h"
 #include "federal/SCH33_3T22025.h"
@@ -341,6 +342,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S27_6", sabrenix::S27_6T22025::designatedSourceField},
       {"S27_7", sabrenix::S27_7T22025::designatedSourceField},
       {"S27_8", sabrenix::S27_8T22025::designatedSourceField},
+      {"S27A", sabrenix::S27AT22025::designatedSourceField},
       {"SCH33", sabrenix::SCH33T22025::designatedSourceField},
       {"SCH33_2", sabrenix::SCH33_2T22025::designatedSourceField},
       {"SCH33_3", sabrenix::SCH33_3T22025::designatedSourceField},

@@ -31,11 +31,11 @@ inline constexpr StandInPage kStandIns[] = {
   { "S74_3",              { "S74Line340" } },
   { "S75_3",              { "S75Line430" } },
   { "AssociateWorkchart", { "Associate_Associated" } },
-  { "S27A",               { "FedMemRevenue" } },
 };
 // clang-format on
 
-/// The ten pages of Schedule 27 and T2 page 7 over the stand-ins, for a
+/// The ten pages of Schedule 27, its summary of associated corporations and
+/// T2 page 7 over the stand-ins, for a
 /// corporation of type 1 printing its return.
 struct ManufacturingReturn : sabrenix::testing::KeyedReturn {
   ManufacturingReturn() {
@@ -43,6 +43,7 @@ struct ManufacturingReturn : sabrenix::testing::KeyedReturn {
     morvane::testing::registerStandIns<kStandIns>(*this);
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     calc.loadForm("S27", {"S27_WS", "S27", "S27_2", "S27_3", "S27_4", "S27_5", "S27_6", "S27_7", "S27_8", "S27_9"});
+    calc.loadForm("S27A", {"S27A"});
     calc.loadForm("T2_7");
     key({{"System", "CompanyType", "1"}, {"T2_1", "PrintT2", "1"}});
   }
