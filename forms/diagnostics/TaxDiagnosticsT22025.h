@@ -331,6 +331,13 @@ struct TaxDiagnosticsT22025 {
   static void Assoc_S9_Preferred_Script(morvane::ExecutionContext& ctx);
   static void Assoc_S9_CapStock_Script(morvane::ExecutionContext& ctx);
   static void Assoc_S9_BNorNR_Script(morvane::ExecutionContext& ctx);
+  static morvane::DiagnosticList Diags_S130_1();
+  static morvane::DiagnosticList Diags_S130Workchart_1();
+  static morvane::DiagnosticList Diags_S130_2();
+  static morvane::DiagnosticList Diags_S130_3();
+  static morvane::DiagnosticList Diags_S130_5();
+  static morvane::DiagnosticList Diags_S130_7();
+  static morvane::DiagnosticList Diags_S130_13();
 };
 
 }  // namespace sabrenix

@@ -72,6 +72,34 @@
 #include "federal/S21T22025.h"
 #include "federal/S21_3T22025.h"
 #include "federal/S21_4_1T22025.h"
+#include "federal/S27_WST22025.h"
+#include "federal/S27T22025.h"
+#include "federal/S27_2T22025.h"
+#include "federal/S27_3T22025.h"
+#include "federal/S27_4T22025.h"
+#include "federal/S27_5T22025.h"
+#include "federal/S27_6T22025.h"
+#include "federal/S27_7T22025.h"
+#include "federal/S27_8T22025.h"
+#include "federal/S27AT22025.h"
+#include "federal/SCH33T22025.h"
+#include "federal/SCH33_2T22025.h"
+#include "federal/SCH33_3T22025.h"
+#include "federal/S130_1T22025.h"
+#include "federal/S130Workchart_1T22025.h"
+#include "federal/S130_2T22025.h"
+#include "federal/S130_3T22025.h"
+#include "federal/S130_4T22025.h"
+#include "federal/S130_5T22025.h"
+#include "federal/S130_6T22025.h"
+#include "federal/S130_7T22025.h"
+#include "federal/S130_8T22025.h"
+#include "federal/S130_9T22025.h"
+#include "federal/S130_10T22025.h"
+#include "federal/S130_11T22025.h"
+#include "federal/S130_12T22025.h"
+#include "federal/S130_13T22025.h"
+#include "federal/S130_14T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -323,6 +351,34 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S21", sabrenix::S21T22025::designatedSourceField},
       {"S21_3", sabrenix::S21_3T22025::designatedSourceField},
       {"S21_4_1", sabrenix::S21_4_1T22025::designatedSourceField},
+      {"S27_WS", sabrenix::S27_WST22025::designatedSourceField},
+      {"S27", sabrenix::S27T22025::designatedSourceField},
+      {"S27_2", sabrenix::S27_2T22025::designatedSourceField},
+      {"S27_3", sabrenix::S27_3T22025::designatedSourceField},
+      {"S27_4", sabrenix::S27_4T22025::designatedSourceField},
+      {"S27_5", sabrenix::S27_5T22025::designatedSourceField},
+      {"S27_6", sabrenix::S27_6T22025::designatedSourceField},
+      {"S27_7", sabrenix::S27_7T22025::designatedSourceField},
+      {"S27_8", sabrenix::S27_8T22025::designatedSourceField},
+      {"S27A", sabrenix::S27AT22025::designatedSourceField},
+      {"SCH33", sabrenix::SCH33T22025::designatedSourceField},
+      {"SCH33_2", sabrenix::SCH33_2T22025::designatedSourceField},
+      {"SCH33_3", sabrenix::SCH33_3T22025::designatedSourceField},
+      {"S130_1", sabrenix::S130_1T22025::designatedSourceField},
+      {"S130Workchart_1", sabrenix::S130Workchart_1T22025::designatedSourceField},
+      {"S130_2", sabrenix::S130_2T22025::designatedSourceField},
+      {"S130_3", sabrenix::S130_3T22025::designatedSourceField},
+      {"S130_4", sabrenix::S130_4T22025::designatedSourceField},
+      {"S130_5", sabrenix::S130_5T22025::designatedSourceField},
+      {"S130_6", sabrenix::S130_6T22025::designatedSourceField},
+      {"S130_7", sabrenix::S130_7T22025::designatedSourceField},
+      {"S130_8", sabrenix::S130_8T22025::designatedSourceField},
+      {"S130_9", sabrenix::S130_9T22025::designatedSourceField},
+      {"S130_10", sabrenix::S130_10T22025::designatedSourceField},
+      {"S130_11", sabrenix::S130_11T22025::designatedSourceField},
+      {"S130_12", sabrenix::S130_12T22025::designatedSourceField},
+      {"S130_13", sabrenix::S130_13T22025::designatedSourceField},
+      {"S130_14", sabrenix::S130_14T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

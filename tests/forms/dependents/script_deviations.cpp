@@ -41,9 +41,31 @@ constexpr std::string_view kOtherPropertyChecks =
 // form of this program, so the box stays clear.
 constexpr std::string_view kShortReturnCheck =
     "the review box of the short return stays clear, the short return being no form of this program";
+// Schedule 33 page 1 proposes its Part 1 lines from the GIFI balance sheet:
+// the engine's GIFI lookup reads the workchart field of each code.
+constexpr std::string_view kGifiProposal =
+    "Schedule 33 page 1 proposes its Part 1 lines from the GIFI amounts, so they recalculate when the amounts change";
 
 std::vector<ScriptDeviation> scriptDeviations() {
   return {
+    {"G3849", "G3849_G3742", "SCH33 S33Line101", "", kGifiProposal},
+    {"G3620", "G3620_G3500", "SCH33 S33Line103", "", kGifiProposal},
+    {"G3620", "G3620_G3520", "SCH33 S33Line103", "", kGifiProposal},
+    {"G3620", "G3620_G3540", "SCH33 S33Line105", "", kGifiProposal},
+    {"G3620", "G3620_G3541", "SCH33 S33Line105", "", kGifiProposal},
+    {"G3620", "G3620_G3542", "SCH33 S33Line106", "", kGifiProposal},
+    {"G3139", "G3139_G2700", "SCH33 S33Line108", "", kGifiProposal},
+    {"G3139", "G3139_G2701", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3139", "G3139_G2702", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3139", "G3139_G2940", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3139", "G3139_G2600", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3450", "G3450_G3210", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3450", "G3450_G3141", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3450", "G3450_G3152", "SCH33 S33Line109", "", kGifiProposal},
+    {"G3139", "G3139_G2962", "SCH33 S33Line110", "", kGifiProposal},
+    {"G2589", "G2589_2423", "SCH33 S33Line124", "", kGifiProposal},
+    {"SCH33", "seeLabel867", "", "T2_2 T2_2_104",
+     "T2 page 2 includes Schedule 33 by its form name, which is no test of the page"},
     {"S3_2", "S3A_187", "S3_2 S3_2RefundHigher", "", kRefundCheck},
     {"S3_2", "S3A_188", "S3_2 S3_2RefundHigher", "", kRefundCheck},
     {"S3_2", "S3A_195", "S3_2 S3_2RefundHigher", "", kRefundCheck},
