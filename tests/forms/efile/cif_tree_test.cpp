@@ -159,7 +159,7 @@ TEST(CifTree, ScriptsAreNamedByPath) {
   }
 }
 
-// Every named script of the header and the jacket exists; the others belong
+// Every named script of the header, the jacket and the forms built exists; the others belong
 // to schedules whose scripts come later and are reported as pending.
 TEST(CifTree, NamedScriptsResolveOrArePending) {
   const Description d;
@@ -168,7 +168,8 @@ TEST(CifTree, NamedScriptsResolveOrArePending) {
   std::map<std::string, int> pendingByFormGroup;
   int resolved = 0;
   for (const MappingGroup* group : d.formGroups()) {
-    const bool built = group->name() == "BCD" || group->name() == "T2_1";
+    const std::set<std::string> builtGroups = {"BCD", "T2_1", "S7", "S8", "S8Sup", "S9", "S10", "S11", "S12"};
+    const bool built = builtGroups.contains(group->name());
     auto check = [&](const auto& node, const std::string& path) {
       for (const char* key : kScriptKeys) {
         if (!node.has(key)) continue;
@@ -184,7 +185,7 @@ TEST(CifTree, NamedScriptsResolveOrArePending) {
             [&](const MappingElement& e, const std::string& p) { check(e, p); }}
         .visit(*group, group->name());
   }
-  EXPECT_EQ(resolved, 73 + 180);
+  EXPECT_EQ(resolved, 73 + 180 + 208 + 225 + 77 + 199 + 39 + 180 + 314);
   // Every script of the class is named by the description, and nothing else is on it.
   EXPECT_EQ(mapping->size(), static_cast<std::size_t>(resolved) + 1);
   for (const auto& [formGroup, count] : pendingByFormGroup) {
