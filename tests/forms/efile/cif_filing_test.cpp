@@ -41,9 +41,7 @@ TEST(CifFiling, FormsNotBuiltYetAreLeftOut) {
   const std::set<std::string> unresolved(filing.unresolvedScripts.begin(), filing.unresolvedScripts.end());
   const std::set<std::string> expected = {
       "CIF_S1_PreScript:",     "CIF_S2_PreScript:",    "CIF_S3_PreScript:",   "CIF_S4_PreScript:",
-      "CIF_S5_PreScript:",     "CIF_S6_PreScript:",
-      "CIF_S101S_PreScript:", "CIF_G100_PreScript:", "CIF_G125_PostScript:",
-      "CIF_G140_PreScript:",   "CIF_S141_PreScript:"};
+      "CIF_S5_PreScript:",     "CIF_S6_PreScript:"};
   EXPECT_EQ(unresolved, expected);
 }
 

@@ -38,7 +38,8 @@ void forEachScript(const MappingGroup& group, const std::function<void(std::stri
 TEST(CifScheduleReads, EveryScriptReadsFieldsItsPageDescribes) {
   CifReturn r;
   sabrenix::cif_schedule_testing::loadSchedules(r);
-  const std::set<std::string> formGroups = {"S7", "S8", "S8Sup", "S9", "S10", "S11", "S12"};
+  const std::set<std::string> formGroups = {"S7",    "S8",   "S8Sup", "S9",   "S10", "S11",
+                                              "S12",   "G100", "G125",  "G140", "S101S", "S141"};
   const std::unique_ptr<MappingGroup> root = zorlith::loadDescription(r.registry, zorlith::kT2CifClass);
   const morvane::ClassEntry* mapping = r.registry.find(zorlith::kT2CifClass);
   ASSERT_NE(mapping, nullptr);

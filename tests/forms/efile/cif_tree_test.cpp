@@ -168,7 +168,8 @@ TEST(CifTree, NamedScriptsResolveOrArePending) {
   std::map<std::string, int> pendingByFormGroup;
   int resolved = 0;
   for (const MappingGroup* group : d.formGroups()) {
-    const std::set<std::string> builtGroups = {"BCD", "T2_1", "S7", "S8", "S8Sup", "S9", "S10", "S11", "S12"};
+    const std::set<std::string> builtGroups = {"BCD", "T2_1", "S7", "S8", "S8Sup", "S9", "S10", "S11", "S12",
+                                              "S101S", "G100", "G125", "G140", "S141"};
     const bool built = builtGroups.contains(group->name());
     auto check = [&](const auto& node, const std::string& path) {
       for (const char* key : kScriptKeys) {
@@ -185,7 +186,7 @@ TEST(CifTree, NamedScriptsResolveOrArePending) {
             [&](const MappingElement& e, const std::string& p) { check(e, p); }}
         .visit(*group, group->name());
   }
-  EXPECT_EQ(resolved, 73 + 180 + 208 + 225 + 77 + 199 + 39 + 180 + 314);
+  EXPECT_EQ(resolved, 73 + 180 + 208 + 225 + 77 + 199 + 39 + 180 + 314 + 74 + 346 + 391 + 11 + 40);
   // Every script of the class is named by the description, and nothing else is on it.
   EXPECT_EQ(mapping->size(), static_cast<std::size_t>(resolved) + 1);
   for (const auto& [formGroup, count] : pendingByFormGroup) {
