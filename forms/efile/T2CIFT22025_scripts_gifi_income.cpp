@@ -787,9 +787,11 @@ void T2CIFT22025::CIF_G125_OperatingExpenses_G9367_EDI_9367_ProcessScript(Execut
   answerAmount(ctx, ctx.GetRelatedValue("G9367_2", "G9367_9367"));
 }
 
-// Total revenue and total expenses, when the copy has no farming figures.
+// Total revenue and total expenses, when the copy has no farming figures. The
+// switch reads the copy being written: a plain read of a form of several
+// copies answers its last copy, which would decide for every statement.
 void T2CIFT22025::CIF_G125_OperatingExpenses_No_Farming_PreScript(ExecutionContext& ctx) {
-  answerFlag(ctx, ctx.bang(ctx.GetValue("G125", "reportFarming")));
+  answerFlag(ctx, ctx.bang(ctx.GetRelatedValue("G125", "reportFarming")));
 }
 void T2CIFT22025::CIF_G125_OperatingExpenses_No_Farming_G8299_EDI_8299_ProcessScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetRelatedValue("G8299_1", "G8299_8299"));
@@ -989,9 +991,10 @@ void T2CIFT22025::CIF_G125_Revenue_Farming_G9659_EDI_9650_ProcessScript(Executio
   answerAmount(ctx, ctx.GetRelatedValue("G9659_1", "G9659_9650"));
 }
 
-// Farming expenses; the farm totals when the copy has farming figures.
+// Farming expenses; the farm totals first, when the copy has farming
+// figures (the switch reads the copy being written, as above).
 void T2CIFT22025::CIF_G125_OperatingExpenses_Farming_Report_Farming_PreScript(ExecutionContext& ctx) {
-  answerAmount(ctx, ctx.GetValue("G125", "reportFarming"));
+  answerAmount(ctx, ctx.GetRelatedValue("G125", "reportFarming"));
 }
 void T2CIFT22025::CIF_G125_OperatingExpenses_Farming_Report_Farming_G9898_EDI_9898_ProcessScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetRelatedValue("G9898_1", "G9898_G9898"));

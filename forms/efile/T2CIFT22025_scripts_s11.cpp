@@ -9,11 +9,14 @@ using namespace sabrenix::efile;
 
 // Schedule 11 is filed when its inclusion flag is set.
 void T2CIFT22025::CIF_S11_PreScript(ExecutionContext& ctx) { answerAmount(ctx, ctx.GetValue("S11", "IncludeT2S11")); }
+
+// Form number and text line, set on the first copy: read in the copy the walk
+// stands at, the first (a plain read answers the last copy).
 void T2CIFT22025::CIF_S11_S11_S11_1_ProcessScript(ExecutionContext& ctx) {
-  answerAmount(ctx, ctx.GetValue("S11", "S11_1"));
+  answerAmount(ctx, ctx.GetRelatedValue("S11", "S11_1"));
 }
 void T2CIFT22025::CIF_S11_S11_S11_2_ProcessScript(ExecutionContext& ctx) {
-  answerAmount(ctx, ctx.GetValue("S11", "S11_2"));
+  answerAmount(ctx, ctx.GetRelatedValue("S11", "S11_2"));
 }
 
 // Transaction rows, once per copy of the page; a row is filed when it has a

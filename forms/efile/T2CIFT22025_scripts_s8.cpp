@@ -27,14 +27,21 @@ void T2CIFT22025::CIF_S8_PreScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetRelatedValue("S8", "IncludeT2S8"));
 }
 
-// Form number, the answers to lines 101 and 105, and line 125 of the first copy.
-void T2CIFT22025::CIF_S8_S8_S8_1_ProcessScript(ExecutionContext& ctx) { answerAmount(ctx, ctx.GetValue("S8", "S8_1")); }
-void T2CIFT22025::CIF_S8_S8_S8_2_ProcessScript(ExecutionContext& ctx) {
-  answerText(ctx, ctx.GetValueStr("S8", "S8_2"));
+// Form number, text line and the answers to lines 101 and 105, which the page
+// sets on its first copy: read in the copy the walk stands at, the first (a
+// plain read of a form of several copies answers its last copy); line 125
+// of the first copy by number.
+void T2CIFT22025::CIF_S8_S8_S8_1_ProcessScript(ExecutionContext& ctx) {
+  answerAmount(ctx, ctx.GetRelatedValue("S8", "S8_1"));
 }
-void T2CIFT22025::CIF_S8_S8_S8_5_ProcessScript(ExecutionContext& ctx) { answerAmount(ctx, ctx.GetValue("S8", "S8_5")); }
+void T2CIFT22025::CIF_S8_S8_S8_2_ProcessScript(ExecutionContext& ctx) {
+  answerText(ctx, ctx.GetRelatedValueStr("S8", "S8_2"));
+}
+void T2CIFT22025::CIF_S8_S8_S8_5_ProcessScript(ExecutionContext& ctx) {
+  answerAmount(ctx, ctx.GetRelatedValue("S8", "S8_5"));
+}
 void T2CIFT22025::CIF_S8_S8_S8Line105_ProcessScript(ExecutionContext& ctx) {
-  answerAmount(ctx, ctx.GetValue("S8", "S8Line105"));
+  answerAmount(ctx, ctx.GetRelatedValue("S8", "S8Line105"));
 }
 
 // Allocation of the immediate expensing limit, when the return reports it:

@@ -12,9 +12,14 @@ using namespace sabrenix::efile;
 void T2CIFT22025::CIF_S9_PreScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetRelatedValue("S9", "IncludeT2S9"));
 }
-void T2CIFT22025::CIF_S9_S9_S9_1_ProcessScript(ExecutionContext& ctx) { answerAmount(ctx, ctx.GetValue("S9", "S9_1")); }
+
+// Form number and text line, set on the first copy: read in the copy the walk
+// stands at, the first (a plain read answers the last copy).
+void T2CIFT22025::CIF_S9_S9_S9_1_ProcessScript(ExecutionContext& ctx) {
+  answerAmount(ctx, ctx.GetRelatedValue("S9", "S9_1"));
+}
 void T2CIFT22025::CIF_S9_S9_S9_2_ProcessScript(ExecutionContext& ctx) {
-  answerText(ctx, ctx.GetValueStr("S9", "S9_2"));
+  answerText(ctx, ctx.GetRelatedValueStr("S9", "S9_2"));
 }
 
 // Corporation rows, once per copy of the page; a row is filed when it has a name.
