@@ -4,6 +4,7 @@
 // writes its rows copy by copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,16 +17,19 @@ namespace cif_schedules_filing_tests {
 
 using sabrenix::cif_testing::CifReturn;
 
-// One record of a form as "FORM|LINE|SEQUENCE|VALUE", in filing order.
-std::vector<std::string> formRecords(CifReturn& r, std::string_view form) {
+// The records of the forms as "FORM|LINE|SEQUENCE|VALUE", in filing order;
+// with `filledOnly`, those that carry neither 0 nor an empty text.
+std::vector<std::string> formRecords(CifReturn& r, std::vector<std::string> forms, bool filledOnly = false) {
   const zorlith::CifFiling filing = r.filing();
   for (const zorlith::CifProblem& problem : filing.problems) ADD_FAILURE() << problem.node << ": " << problem.reason;
   std::vector<std::string> out;
   if (!filing.text) return out;
   std::istringstream text(*filing.text);
-  const std::string prefix = std::string(form) + "|";
   for (std::string line; std::getline(text, line);) {
-    if (line.starts_with(prefix)) out.push_back(line);
+    const std::string form = line.substr(0, line.find('|'));
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) continue;
+    if (filledOnly && (line.ends_with("|0") || line.ends_with("|"))) continue;
+    out.push_back(line);
   }
   return out;
 }
@@ -72,7 +76,76 @@ TEST(CifSchedules, ScheduleElevenFilesItsCodedRowsCopyByCopy) {
   r.amountAt("S11", "S11_9", 1, "750");
   r.flagAt("S11", "S11_12", 1, true);
   r.calc->fullCalculation();
-  EXPECT_EQ(formRecords(r, "011"), expectedRecords("s11_two_copies.cor"));
+  EXPECT_EQ(formRecords(r, {"011"}), expectedRecords("s11_two_copies.cor"));
+}
+
+// The small corporation of the balance-sheet workcharts with two operations on
+// the income statement (a retailer and a consulting practice). Form 100, filed
+// in every return, and the lines that carry an amount: the allowance for
+// doubtful accounts (2,000), the accumulated amortization (50,000 and 5,000)
+// and the cash dividends (10,000) negated. Net income, 3680, is the summary's
+// 169,000 without its 1,000 of other comprehensive income: retained earnings
+// 154,900 + 168,000 - 10,000 = 312,900; equity 100 + 312,900; liabilities and
+// equity 218,000 + 313,000. Lines of 0 and empty texts are left out of the
+// comparison.
+void keyBalanceSheet(ScheduleReturn& r) {
+  r.amount("G1599", "G1599_1001", "25000");
+  r.amount("G1599", "G1599_1060", "40000");
+  r.amount("G1599", "G1599_1061", "2000");
+  r.amount("G1599", "G1599_1121", "30000");
+  r.amount("G2008", "G2008_1600", "100000");
+  r.amount("G2008_1", "G2008_1680", "250000");
+  r.amount("G2008_1", "G2008_1681", "50000");
+  r.amount("G2178", "G2178_2012", "20000");
+  r.amount("G2178", "G2178_2013", "5000");
+  r.amount("G2589", "G2589_2303", "15000");
+  r.amount("G3139", "G3139_G2621", "18000");
+  r.amount("G3450", "G3450_G3141", "200000");
+  r.amount("G3620", "G3620_G3500", "100");
+  r.amount("G3849", "G3849_G3660", "154900");
+  r.amount("G3849", "G3849_G3701", "10000");
+}
+
+// Operation 0, the retailer: sales 500,000, investment revenue 2,000; cost of
+// sales 40,000 + 200,000 + 50,000 - 30,000 closing inventory (filed negated);
+// expenses 10,000 + 5,000 + 8,000 + 4,000 + 100,000; other comprehensive
+// income 1,000. Operation 1: fees 80,000 and rent 20,000 against utilities
+// 3,000 and amortization 7,000. The summary adds an extraordinary item of
+// 5,000 and taxes of 30,000 and 2,000: 205,000 - 37,000 + 1,000 = 169,000.
+// Two statements are filed, so each is numbered ("00", "02") and form 140
+// carries its form number and the sums over both.
+void keyIncomeStatements(ScheduleReturn& r) {
+  r.calc->setCopyCount("G125", 2);
+  r.amountAt("G8299", "G8299_8000", 0, "500000");
+  r.amountAt("G8299", "G8299_8090", 0, "2000");
+  r.amountAt("G8518", "G8518_8300", 0, "40000");
+  r.amountAt("G8518", "G8518_8320", 0, "200000");
+  r.amountAt("G8518", "G8518_8340", 0, "50000");
+  r.amountAt("G8518", "G8518_8500", 0, "30000");
+  r.amountAt("G9367", "G9367_8521", 0, "10000");
+  r.amountAt("G9367", "G9367_8710", 0, "5000");
+  r.amountAt("G9367_1", "G9367_8810", 0, "8000");
+  r.amountAt("G9367_1", "G9367_8862", 0, "4000");
+  r.amountAt("G9367_2", "G9367_9060", 0, "100000");
+  r.amountAt("G9998", "G9998_G7000", 0, "1000");
+  r.amountAt("G8299_1", "G8299_8241", 1, "80000");
+  r.amountAt("G8299", "G8299_8141", 1, "20000");
+  r.amountAt("G9367_2", "G9367_9220", 1, "3000");
+  r.amountAt("G9367", "G9367_8670", 1, "7000");
+  r.amount("G140", "G140_G9975", "5000");
+  r.amount("G140", "G140_G9990", "30000");
+  r.amount("G140", "G140_G9995", "2000");
+}
+
+TEST(CifSchedules, GifiBalanceSheetAndIncomeStatements) {
+  ScheduleReturn r;
+  keyBalanceSheet(r);
+  keyIncomeStatements(r);
+  r.calc->fullCalculation();
+  r.calc->executePageFunctions();
+  r.calc->fullCalculation();
+  EXPECT_EQ(formRecords(r, {"100"}, true), expectedRecords("gifi_balance_sheet.cor"));
+  EXPECT_EQ(formRecords(r, {"125", "140"}, true), expectedRecords("gifi_income_statements.cor"));
 }
 
 }  // namespace cif_schedules_filing_tests
