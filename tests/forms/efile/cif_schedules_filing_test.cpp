@@ -148,4 +148,36 @@ TEST(CifSchedules, GifiBalanceSheetAndIncomeStatements) {
   EXPECT_EQ(formRecords(r, {"125", "140"}, true), expectedRecords("gifi_income_statements.cor"));
 }
 
+// Every schedule form in the return, nothing keyed: no line of Schedules 7 to
+// 12, the Schedule 8 supplement or the GIFI summary is filed.
+TEST(CifSchedules, SchedulesWithoutDataWriteNothing) {
+  ScheduleReturn r;
+  r.calc->fullCalculation();
+  r.calc->executePageFunctions();
+  r.calc->fullCalculation();
+  ASSERT_NE(r.doc.findPage("S11"), nullptr);
+  EXPECT_EQ(formRecords(r, {"007", "008", "009", "010", "011", "012", "140"}), std::vector<std::string>{});
+}
+
+// Nine class 10 workchart classes with an opening UCC of 10,000 each and
+// nothing else: CCA at 30 % is 3,000 and the closing UCC 7,000 per class;
+// the rate is filed as the fraction "0.30". The schedule takes two copies, so
+// its class rows are filed in two passes: eight from the first copy, then the
+// first row of the second. Lines 101 and 105 are answered no (2); the
+// corporation keeps the whole immediate expensing limit of 1,500,000 (line
+// 125), so the allocation rows are not reported.
+TEST(CifSchedules, ScheduleEightFilesItsClassesCopyByCopy) {
+  ScheduleReturn r;
+  r.calc->loadForm("S8Workchart");
+  r.calc->setCopyCount("S8Workchart", 9);
+  for (int copy = 0; copy < 9; ++copy) {
+    r.textAt("S8Workchart", "SW8_CCAClass", copy, "10");
+    r.amountAt("S8Workchart", "S8W_FedUCCOpen", copy, "10000");
+  }
+  r.calc->fullCalculation();
+  r.calc->executePageFunctions();
+  r.calc->fullCalculation();
+  EXPECT_EQ(formRecords(r, {"008"}), expectedRecords("s8_nine_classes.cor"));
+}
+
 }  // namespace cif_schedules_filing_tests
