@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +179,76 @@ TEST(CifSchedules, ScheduleEightFilesItsClassesCopyByCopy) {
   r.calc->executePageFunctions();
   r.calc->fullCalculation();
   EXPECT_EQ(formRecords(r, {"008"}), expectedRecords("s8_nine_classes.cor"));
+}
+
+// The row lines of a form (partnership, member and corporation rows), in order.
+std::vector<std::string> scheduleSevenRows(CifReturn& r) {
+  static const std::set<std::string> kRowLines = {"200", "300", "310", "311", "315", "320", "325", "330", "335", "336",
+                                                   "340", "405", "406", "410", "411", "412", "415", "416", "420", "425",
+                                                   "426", "430", "435", "436", "440", "600", "610", "620"};
+  std::vector<std::string> rows;
+  for (const std::string& record : formRecords(r, {"007"})) {
+    const std::size_t start = record.find('|') + 1;
+    if (kRowLines.contains(record.substr(start, record.find('|', start) - start))) rows.push_back(record);
+  }
+  return rows;
+}
+
+// Schedule 7's rows as its pages hold them, keyed as values: two copies of
+// page 2 (two partnerships on the first, one on the second; a third row of
+// the first with amounts but no name is not filed), one member the business
+// limit is assigned to and one that assigns it (in row 5, which tests the
+// name the page cuts to 40 characters), and four corporations assigning
+// business limit on page 4 in rows 1, 3, 4 and 5: filed in the order 1, 5, 4;
+// row 3 is not filed.
+TEST(CifSchedules, ScheduleSevenFilesItsRowsCopyByCopy) {
+  ScheduleReturn r;
+  r.amount("G8299", "G8299_8090", "2000");  // investment revenue of a private corporation keeps Schedule 7 in
+  r.calc->setCopyCount("S7_2", 2);
+  r.flagAt("S7", "IncludeT2S7", 0, true);
+  struct Field {
+    const char* page;
+    const char* field;
+    int copy;
+    const char* value;
+  };
+  // clang-format off
+  const std::vector<Field> amounts = {
+    {"S7_2", "S7_2_9", 0, "250000"},   {"S7_2", "S7_2_39", 0, "250000"}, {"S7_2", "S7_2_41", 0, "125000"},
+    {"S7_2", "S7_2_43", 0, "125000"},
+    {"S7_2", "S7_2_15", 0, "100000"},  {"S7_2", "S7_Line311_2", 0, "10000"}, {"S7_2", "S7_2_44", 0, "3000"},
+    {"S7_2", "S7_2_45", 0, "113000"},  {"S7_2", "S7_2_47", 0, "62671"},   {"S7_2", "S7_2_49", 0, "52671"},
+    {"S7_2", "S7_2_21", 0, "999"},
+    {"S7_2", "S7_2_9", 1, "40000"},    {"S7_2", "S7_2_39", 1, "40000"},
+    {"S7_3", "S7_Line415_1", 0, "2025.001"}, {"S7_3", "S7_Line416_1", 0, "2025.365"}, {"S7_3", "S7Line420_1", 0, "20000"},
+    {"S7_3", "S7_Line435_5", 0, "2025.001"}, {"S7_3", "S7_Line436_5", 0, "2025.183"}, {"S7_3", "S7Line440_5", 0, "10000"},
+    {"S7_4", "S7Line610_1", 0, "50000"}, {"S7_4", "S7Line620_1", 0, "7000"},
+    {"S7_4", "S7Line610_3", 0, "70000"}, {"S7_4", "S7Line620_3", 0, "8000"},
+    {"S7_4", "S7Line610_4", 0, "60000"}, {"S7_4", "S7Line620_4", 0, "5000"},
+    {"S7_4", "S7Line610_5", 0, "80000"}, {"S7_4", "S7Line620_5", 0, "9000"},
+  };
+  const std::vector<Field> texts = {
+    {"S7_2", "RepPartnership1", 0, "Alder Street LP"}, {"S7_2", "RepPartnership2", 0, "Birch Road Partners"},
+    {"S7_2", "RepPartnership1", 1, "Cedar Lane LP"},
+    {"S7_3", "RepS7_Line405_1", 0, "Alder Street LP"}, {"S7_3", "RepS7_Line406_1", 0, "Tremblay Holdings Inc."},
+    {"S7_3", "S7_Line410rep_1", 0, "987654321RC0001"},
+    {"S7_3", "S7_Line425_5", 0, "Birch Road Partners"}, {"S7_3", "RepS7_Line425_5", 0, "Birch Road Partners"},
+    {"S7_3", "RepS7_Line426_5", 0, "Maple Leaf Widgets Inc."}, {"S7_3", "S7_Line430rep_5", 0, "123456782RC0001"},
+    {"S7_4", "S7Line600_1", 0, "111111118 RC 0001"}, {"S7_4", "S7Line600rep_1", 0, "111111118RC0001"},
+    {"S7_4", "S7Line600_3", 0, "222222226 RC 0001"}, {"S7_4", "S7Line600rep_3", 0, "222222226RC0001"},
+    {"S7_4", "S7Line600_4", 0, "333333335 RC 0001"}, {"S7_4", "S7Line600rep_4", 0, "333333335RC0001"},
+    {"S7_4", "S7Line600_5", 0, "444444442 RC 0001"}, {"S7_4", "S7Line600rep_5", 0, "444444442RC0001"},
+  };
+  // clang-format on
+  for (const Field& f : amounts) r.amountAt(f.page, f.field, f.copy, f.value);
+  for (const Field& f : texts) r.textAt(f.page, f.field, f.copy, f.value);
+  r.calc->fullCalculation();
+  EXPECT_EQ(scheduleSevenRows(r), expectedRecords("s7_partnership_rows.cor"));
+  const std::vector<std::string> records = formRecords(r, {"007"});
+  ASSERT_GE(records.size(), 3u);
+  EXPECT_EQ(records[0], "007|007||1");
+  EXPECT_EQ(records[1], "007|T3||007*55*1");
+  EXPECT_EQ(records[2], "007|AIIC*55*1||1");
 }
 
 }  // namespace cif_schedules_filing_tests
