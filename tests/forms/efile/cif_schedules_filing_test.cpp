@@ -251,4 +251,27 @@ TEST(CifSchedules, ScheduleSevenFilesItsRowsCopyByCopy) {
   EXPECT_EQ(records[2], "007|AIIC*55*1||1");
 }
 
+// Schedule 9 with the workchart's corporations keyed as values in rows 1 and
+// 3 (row 2 blank: skipped, rows keep their numbers): a Canadian parent with
+// its business number (joined to the name on line BZ and filed on line 300)
+// and an associated corporation without one. The page brings the percentages
+// to five decimals; the country of residence (line 200) is left blank for a
+// Canadian corporation (code "0").
+TEST(CifSchedules, ScheduleNineFilesItsNamedRows) {
+  ScheduleReturn r;
+  r.textAt("S9", "Related11", 0, "Spruce Holdings Ltd.");
+  r.textAt("S9", "Related12", 0, "0");
+  r.textAt("S9", "Related13", 0, "123456782 RC 0001");
+  r.textAt("S9", "Related14", 0, "1");
+  r.amountAt("S9", "Related15", 0, "1000");
+  r.amountAt("S9", "Related16", 0, "60");
+  r.amountAt("S9", "Related19", 0, "100000");
+  r.textAt("S9", "Related31", 0, "Willow Enterprises Inc.");
+  r.textAt("S9", "Related32", 0, "0");
+  r.textAt("S9", "Related34", 0, "3");
+  r.amountAt("S9", "Related36", 0, "25.5");
+  r.calc->fullCalculation();
+  EXPECT_EQ(formRecords(r, {"009"}), expectedRecords("s9_two_corporations.cor"));
+}
+
 }  // namespace cif_schedules_filing_tests
