@@ -181,7 +181,7 @@ TEST(CifSchedules, ScheduleEightFilesItsClassesCopyByCopy) {
   EXPECT_EQ(formRecords(r, {"008"}), expectedRecords("s8_nine_classes.cor"));
 }
 
-// The row lines of a form (partnership, member and corporation rows), in order.
+// The row lines of Schedule 7 (partnership, member and corporation rows), in order.
 std::vector<std::string> scheduleSevenRows(CifReturn& r) {
   static const std::set<std::string> kRowLines = {"200", "300", "310", "311", "315", "320", "325", "330", "335", "336",
                                                    "340", "405", "406", "410", "411", "412", "415", "416", "420", "425",
@@ -272,6 +272,54 @@ TEST(CifSchedules, ScheduleNineFilesItsNamedRows) {
   r.amountAt("S9", "Related36", 0, "25.5");
   r.calc->fullCalculation();
   EXPECT_EQ(formRecords(r, {"009"}), expectedRecords("s9_two_corporations.cor"));
+}
+
+// Records of a form on the given lines, in filing order.
+std::vector<std::string> recordsOnLines(CifReturn& r, const char* form, const std::set<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& record : formRecords(r, {form})) {
+    const std::size_t start = record.find('|') + 1;
+    if (lines.contains(record.substr(start, record.find('|', start) - start))) out.push_back(record);
+  }
+  return out;
+}
+
+// Classes 8 and 13 with opening balances and class 43.1 with 50,000 of
+// additions: the class rows carry the rates 20 % and 30 % as fractions and
+// "NA" for class 13, which has none. The corporation keeps 60 % of the
+// immediate expensing limit and allocates 40 % to an associated corporation
+// keyed in row 2 (row 1, the corporation itself, lacks its number here and is
+// not filed). The supplement of class 43.1, Schedule 8's second class, files
+// its rows 1 and 3, which have a share; row 2 is blank.
+TEST(CifSchedules, ScheduleEightAllocationRatesAndSupplement) {
+  ScheduleReturn r;
+  r.calc->loadForm("S8Workchart");
+  r.calc->setCopyCount("S8Workchart", 3);
+  r.textAt("S8Workchart", "SW8_CCAClass", 0, "8");
+  r.amountAt("S8Workchart", "S8W_FedUCCOpen", 0, "1000");
+  r.textAt("S8Workchart", "SW8_CCAClass", 1, "43.1");
+  r.amountAt("S8Workchart", "S8W_FedAcqCost", 1, "50000");
+  r.amountAt("S8Workchart", "S8W_FedAcqDate", 1, "2025.100");
+  r.textAt("S8Workchart", "SW8_CCAClass", 2, "13");
+  r.amountAt("S8Workchart", "S8W_FedUCCOpen", 2, "5000");
+  r.calc->fullCalculation();
+  r.calc->executePageFunctions();
+  r.calc->fullCalculation();
+  r.amount("T2_1", "S8LimitPercent", "0.6");
+  r.textAt("S8_0", "S8Line115_1", 0, "");
+  r.textAt("S8_0", "S8Line110_2", 0, "Spruce Holdings Ltd.");
+  r.textAt("S8_0", "S8Line115_2", 0, "123456782RC0001");
+  r.amountAt("S8_0", "S8Line120_2", 0, "0.4");
+  r.textAt("S8Sup", "S8Line3011", 0, "07");
+  r.textAt("S8Sup", "S8Line3021", 0, "ON");
+  r.amountAt("S8Sup", "S8Line3031", 0, "0.6");
+  r.textAt("S8Sup", "S8Line3013", 0, "04");
+  r.textAt("S8Sup", "S8Line3023", 0, "AB");
+  r.amountAt("S8Sup", "S8Line3033", 0, "0.4");
+  r.calc->fullCalculation();
+  const std::set<std::string> lines = {"EPOPRowValid1", "EPOPRowValid2", "110", "115", "120", "200",
+                                       "212", "300", "301", "302", "303"};
+  EXPECT_EQ(recordsOnLines(r, "008", lines), expectedRecords("s8_supplement_and_allocation.cor"));
 }
 
 }  // namespace cif_schedules_filing_tests
