@@ -322,4 +322,25 @@ TEST(CifSchedules, ScheduleEightAllocationRatesAndSupplement) {
   EXPECT_EQ(recordsOnLines(r, "008", lines), expectedRecords("s8_supplement_and_allocation.cor"));
 }
 
+// A foreign resource expense row keyed in row 2 of page 6's tables (country
+// "US"; 10,000 + 2,000 + 0 - 1,000 - 3,000 leaves a balance of 8,000; 500 on
+// line 630): Schedule 12 is filed whole, its empty row 1 too (flag 0), and the
+// page's hidden row fields carry row 2.
+TEST(CifSchedules, ScheduleTwelveFilesEveryRowOfItsTables) {
+  ScheduleReturn r;
+  r.textAt("SCH12_6", "S12Line6012", 0, "US");
+  r.amountAt("SCH12_6", "S12Line6002", 0, "10000");
+  r.amountAt("SCH12_6", "S12Line6102", 0, "2000");
+  r.amountAt("SCH12_6", "S12Line6152", 0, "1000");
+  r.amountAt("SCH12_6", "S12Line6202", 0, "3000");
+  r.amountAt("SCH12_6", "S12Line6302", 0, "500");
+  r.calc->fullCalculation();
+  const std::vector<std::string> records = formRecords(r, {"012"});
+  ASSERT_EQ(records.size(), 313u);
+  EXPECT_EQ(records.front(), "012|012||1");
+  const auto firstRow = std::find(records.begin(), records.end(), "012|FEDERE*55|1|0");
+  ASSERT_NE(firstRow, records.end());
+  EXPECT_EQ(std::vector<std::string>(firstRow, firstRow + 20), expectedRecords("s12_foreign_row.cor"));
+}
+
 }  // namespace cif_schedules_filing_tests
