@@ -149,6 +149,23 @@ TEST(CifSchedules, GifiBalanceSheetAndIncomeStatements) {
   EXPECT_EQ(formRecords(r, {"125", "140"}, true), expectedRecords("gifi_income_statements.cor"));
 }
 
+// One farming statement: grain revenue of 5,000 and no expenses, current
+// income taxes of 1,000. The farm totals are filed in place of total revenue
+// and total expenses (no line 8299 or 9368); the statement is not numbered;
+// the summary files no form number of its own, so its lines follow form 125,
+// with line 9970 left at 0 (the statement carries its own) and net income
+// after taxes 5,000 - 1,000.
+TEST(CifSchedules, GifiOneFarmingStatement) {
+  ScheduleReturn r;
+  r.amount("G9659", "G9659_9371", "5000");
+  r.amount("G140", "G140_G9990", "1000");
+  r.calc->fullCalculation();
+  EXPECT_EQ(formRecords(r, {"125", "140"}, true), expectedRecords("gifi_one_farming_statement.cor"));
+  for (const std::string& record : formRecords(r, {"125"})) {
+    EXPECT_FALSE(record.starts_with("125|8299|") || record.starts_with("125|9368|")) << record;
+  }
+}
+
 // Every schedule form in the return, nothing keyed: no line of Schedules 7 to
 // 12, the Schedule 8 supplement or the GIFI summary is filed.
 TEST(CifSchedules, SchedulesWithoutDataWriteNothing) {
