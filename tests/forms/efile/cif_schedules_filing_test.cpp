@@ -35,6 +35,16 @@ std::vector<std::string> formRecords(CifReturn& r, std::vector<std::string> form
   return out;
 }
 
+// Records of a form on the given lines, in filing order.
+std::vector<std::string> recordsOnLines(CifReturn& r, const char* form, const std::set<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& record : formRecords(r, {form})) {
+    const std::size_t start = record.find('|') + 1;
+    if (lines.contains(record.substr(start, record.find('|', start) - start))) out.push_back(record);
+  }
+  return out;
+}
+
 std::vector<std::string> expectedRecords(const char* name) {
   std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name);
   EXPECT_TRUE(in.good()) << name;
@@ -200,15 +210,9 @@ TEST(CifSchedules, ScheduleEightFilesItsClassesCopyByCopy) {
 
 // The row lines of Schedule 7 (partnership, member and corporation rows), in order.
 std::vector<std::string> scheduleSevenRows(CifReturn& r) {
-  static const std::set<std::string> kRowLines = {"200", "300", "310", "311", "315", "320", "325", "330", "335", "336",
-                                                   "340", "405", "406", "410", "411", "412", "415", "416", "420", "425",
-                                                   "426", "430", "435", "436", "440", "600", "610", "620"};
-  std::vector<std::string> rows;
-  for (const std::string& record : formRecords(r, {"007"})) {
-    const std::size_t start = record.find('|') + 1;
-    if (kRowLines.contains(record.substr(start, record.find('|', start) - start))) rows.push_back(record);
-  }
-  return rows;
+  return recordsOnLines(r, "007", {"200", "300", "310", "311", "315", "320", "325", "330", "335", "336",
+                                   "340", "405", "406", "410", "411", "412", "415", "416", "420", "425",
+                                   "426", "430", "435", "436", "440", "600", "610", "620"});
 }
 
 // Schedule 7's rows as its pages hold them, keyed as values: two copies of
@@ -289,16 +293,6 @@ TEST(CifSchedules, ScheduleNineFilesItsNamedRows) {
   r.amountAt("S9", "Related36", 0, "25.5");
   r.calc->fullCalculation();
   EXPECT_EQ(formRecords(r, {"009"}), expectedRecords("s9_two_corporations.cor"));
-}
-
-// Records of a form on the given lines, in filing order.
-std::vector<std::string> recordsOnLines(CifReturn& r, const char* form, const std::set<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& record : formRecords(r, {form})) {
-    const std::size_t start = record.find('|') + 1;
-    if (lines.contains(record.substr(start, record.find('|', start) - start))) out.push_back(record);
-  }
-  return out;
 }
 
 // Classes 8 and 13 with opening balances and class 43.1 with 50,000 of
