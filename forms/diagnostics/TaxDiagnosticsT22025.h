@@ -49,6 +49,13 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S24();
   static morvane::DiagnosticList Diags_S29();
   static morvane::DiagnosticList Diags_S31_2();
+  static morvane::DiagnosticList Diags_S130_1();
+  static morvane::DiagnosticList Diags_S130Workchart_1();
+  static morvane::DiagnosticList Diags_S130_2();
+  static morvane::DiagnosticList Diags_S130_3();
+  static morvane::DiagnosticList Diags_S130_5();
+  static morvane::DiagnosticList Diags_S130_7();
+  static morvane::DiagnosticList Diags_S130_13();
 
   // Each diagnostic's condition: "<id>_Script", a script bound to no element
   // whose stored value raises the diagnostic when YES or not 0.
@@ -331,13 +338,6 @@ struct TaxDiagnosticsT22025 {
   static void Assoc_S9_Preferred_Script(morvane::ExecutionContext& ctx);
   static void Assoc_S9_CapStock_Script(morvane::ExecutionContext& ctx);
   static void Assoc_S9_BNorNR_Script(morvane::ExecutionContext& ctx);
-  static morvane::DiagnosticList Diags_S130_1();
-  static morvane::DiagnosticList Diags_S130Workchart_1();
-  static morvane::DiagnosticList Diags_S130_2();
-  static morvane::DiagnosticList Diags_S130_3();
-  static morvane::DiagnosticList Diags_S130_5();
-  static morvane::DiagnosticList Diags_S130_7();
-  static morvane::DiagnosticList Diags_S130_13();
 };
 
 }  // namespace sabrenix

@@ -31,20 +31,13 @@ TEST(CifFiling, HeaderAndJacketOfASmallBusiness) {
   EXPECT_EQ(*filing.text, expectedText("small_business.cor"));
 }
 
-// The forms whose scripts are not built yet are left out whole: only their
-// form groups' conditions are asked for (the copy condition first where the
-// form group repeats), never a script below them.
-TEST(CifFiling, FormsNotBuiltYetAreLeftOut) {
+// Every form group the description declares has its scripts: filing the
+// fixture asks for none that is missing.
+TEST(CifFiling, EveryDeclaredFormGroupHasItsScripts) {
   CifReturn r;
   r.keySmallBusiness();
   const zorlith::CifFiling filing = r.filing();
-  const std::set<std::string> unresolved(filing.unresolvedScripts.begin(), filing.unresolvedScripts.end());
-  const std::set<std::string> expected = {
-      "CIF_S7_PreScript:",   "CIF_S8_PreScript:",
-      "CIF_S8Sup_PostScript:", "CIF_S9_PreScript:",    "CIF_S10_PreScript:",  "CIF_S11_PreScript:",
-      "CIF_S12_PreScript:",    "CIF_S101S_PreScript:", "CIF_G100_PreScript:", "CIF_G125_PostScript:",
-      "CIF_G140_PreScript:",   "CIF_S141_PreScript:"};
-  EXPECT_EQ(unresolved, expected);
+  EXPECT_TRUE(filing.unresolvedScripts.empty());
 }
 
 // Every field a script reads is an element of its page, where the library

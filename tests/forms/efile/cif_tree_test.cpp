@@ -169,6 +169,18 @@ const std::map<std::string, int, std::less<>> kBuiltFormGroups = {
     {"S4", 180},
     {"S5", 201},
     {"S6", 354},
+    {"S7", 208},
+    {"S8", 225},
+    {"S8Sup", 77},
+    {"S9", 199},
+    {"S10", 39},
+    {"S11", 180},
+    {"S12", 314},
+    {"S101S", 74},
+    {"G100", 346},
+    {"G125", 391},
+    {"G140", 11},
+    {"S141", 40},
 };
 
 // Every named script of the built form groups exists; the others belong to
