@@ -75,8 +75,9 @@ void G8299T22025::G8299_G125ValidIndexCond_Script(ExecutionContext& ctx) {
 }
 
 // Brings Schedule 7 into the return for a private corporation (types 1, 2 and 6)
-// with rental, investment, interest or slip gain revenue above 0, and takes it out
-// otherwise.
+// with rental, investment, interest or slip gain revenue above 0. The request only
+// brings the schedule in: T2 pages 2 and 3 and Schedule 1 keep it for other reasons,
+// and a statement without such revenue must not take it out from under them.
 void G8299T22025::G8299_S7PGI_Script(ExecutionContext& ctx) {
   const bool rental = ctx.gt(ctx.GetValue("G8299", "G8299_Rental"), 0.0);
   const bool investment = ctx.gt(ctx.GetValue("G8299", "G125_Investment"), 0.0);
@@ -85,7 +86,9 @@ void G8299T22025::G8299_S7PGI_Script(ExecutionContext& ctx) {
   const Decimal type = ctx.GetSystemValue("CompanyType");
   const bool privateCorporation = ctx.equals(type, 1.0) || ctx.equals(type, 2.0) || ctx.equals(type, 6.0);  // CCPC, other private, Alberta professional
   const bool revenue = rental || investment || interest || slipGains;
-  ctx.AssignBool("G8299", "S7PGI", ctx.CurrentMultiple(), ctx.IncludePage(revenue && privateCorporation, "S7"));
+  const bool needed = revenue && privateCorporation;
+  if (needed) ctx.IncludePage(true, "S7");
+  ctx.AssignBool("G8299", "S7PGI", ctx.CurrentMultiple(), needed);
 }
 
 // Amount filed under code 8090: entered investment revenue and that of the slips.

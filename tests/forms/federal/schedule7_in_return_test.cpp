@@ -85,4 +85,22 @@ TEST(Schedule7InReturn, ACcpcWithInvestmentIncomeKeepsTheScheduleAndItsRefundabl
   EXPECT_EQ(r.amount("T2_6", "Line440"), "100000");
 }
 
+// An income statement without rental, investment or interest revenue does not
+// need Schedule 7, but must not take it out of a return that needs it for
+// another reason (here a CCPC all year, which T2 page 2 asks it of).
+TEST(Schedule7InReturn, AnIncomeStatementWithoutInvestmentRevenueLeavesTheScheduleIn) {
+  OntarioCcpcReturn r;
+  r.key("S1", "NetEarnings", "300000");
+  r.calculate();
+  ASSERT_TRUE(r.holds("S7"));
+  const morvane::FormCatalogueEntry* statement = r.package.catalogueEntry("G125");
+  ASSERT_NE(statement, nullptr);
+  r.calc.loadForm(statement->name, statement->pages, statement->multipleCopies);
+  r.key("G8299", "G8299_8000", "900000");  // trade sales only
+  r.calculate();
+  r.calculate();
+  EXPECT_TRUE(r.holds("S7"));
+  EXPECT_EQ(r.amount("G8299", "S7PGI"), "0");
+}
+
 }  // namespace schedule7_in_return_tests
