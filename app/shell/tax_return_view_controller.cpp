@@ -455,6 +455,7 @@ void TaxReturnViewController::addSelectedForm() {
   const bool held = !entry->pages.empty() && document_->findPage(entry->pages.front()) != nullptr;
   if (!held) {
     const std::vector<morvane::Form*> loaded = documents_.loadForms(*document_, {name});
+    for (morvane::Form* form : loaded) form->setAddedByPreparer(true);
     documents_.executePageFunctions(*document_);
     documents_.collection().setDirty(*document_);
     if (!loaded.empty()) addForm(QString::fromStdString(name));

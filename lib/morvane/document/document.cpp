@@ -90,6 +90,31 @@ void Form::removeCopy(int copy) {
   --copyCount_;
 }
 
+namespace {
+
+bool isEntryKind(ElementKind kind) {
+  return kind == ElementKind::UserEntryField || kind == ElementKind::Combobox || kind == ElementKind::CheckBox ||
+         kind == ElementKind::RadioButton;
+}
+
+}  // namespace
+
+bool Form::holdsEntries() const {
+  for (const auto& page : pages_) {
+    const Page* description = page->description();
+    if (description == nullptr) continue;
+    for (const Element& element : description->elements()) {
+      if (!isEntryKind(element.kind())) continue;
+      for (int copy = 0; copy < copyCount_; ++copy) {
+        const Cell* cell = page->cell(element.index(), copy);
+        if (cell == nullptr || cell->value.isBlank()) continue;
+        if (!element.hasScript() || cell->overridden) return true;
+      }
+    }
+  }
+  return false;
+}
+
 PageInstance& Form::addPage(std::string pageId, const Page* description) {
   return *pages_.emplace_back(std::make_unique<PageInstance>(*this, std::move(pageId), description));
 }

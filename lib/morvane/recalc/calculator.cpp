@@ -360,6 +360,9 @@ bool Calculator::applyInclusions(std::vector<Source>& changed, std::vector<Node>
         const FormCatalogueEntry* entry =
             services_.packageData ? services_.packageData->catalogueEntry(form->id()) : nullptr;
         if (entry != nullptr && entry->isRequired) break;
+        // Nor is one the preparer added or keyed values into: a calculation
+        // that stops asking for it must not lose their work.
+        if (form->addedByPreparer() || form->holdsEntries()) break;
         addSources(*form);
         for (const auto& page : form->pages()) removedPages.push_back(page.get());
         const std::string id = form->id();

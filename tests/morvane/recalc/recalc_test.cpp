@@ -342,6 +342,43 @@ TEST(Recalculation, PageInclusionAddsAndRemovesFormsAndRecalculatesTheirReaders)
   r.doc.removeObserver(&observer);
 }
 
+// A calculation that stops asking for a form takes it out only when the
+// preparer neither added it nor keyed anything into it.
+TEST(Recalculation, AFormThePreparerAddedOrKeyedIntoStaysWhenNoLongerAskedFor) {
+  struct Row {
+    const char* name;
+    bool addedByPreparer;
+    bool typedOver;
+    bool stays;
+  };
+  // clang-format off
+  const Row rows[] = {
+    {"brought in by the calculation, untouched", false, false, false},
+    {"added by the preparer",                    true,  false, true},
+    {"a calculated value typed over",            false, true,  true},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestReturn r;
+    r.page("P", &buildP);
+    r.page("X", &buildX);
+    r.table("P", &tableP);
+    r.table("X", &tableX);
+    r.package.addForm("P", {"P"});
+    r.package.addForm("X", {"X"});
+    r.calc.loadForm("P");
+    r.calc.setValue("P", "In", 0, Value(Decimal(5)));
+    ASSERT_NE(r.doc.findForm("X"), nullptr);
+    r.doc.findForm("X")->setAddedByPreparer(row.addedByPreparer);
+    if (row.typedOver) r.calc.setValue("X", "XVal", 0, Value(Decimal(7)));
+
+    r.calc.setValue("P", "In", 0, Value(Decimal(0)));
+    EXPECT_EQ(r.doc.findForm("X") != nullptr, row.stays);
+    if (row.typedOver) EXPECT_EQ(r.amount("X", "XVal"), Decimal(7));
+  }
+}
+
 TEST(Recalculation, InclusionOfAFormOutsideTheCatalogueChangesNothing) {
   TestReturn r;
   r.page("P", &buildP);

@@ -85,10 +85,19 @@ class Form {
   PageInstance& addPage(std::string pageId, const Page* description);
   const std::vector<std::unique_ptr<PageInstance>>& pages() const { return pages_; }
 
+  /// The preparer added the form by hand: a calculation that stops asking
+  /// for it leaves it in; only the preparer takes it out.
+  bool addedByPreparer() const { return addedByPreparer_; }
+  void setAddedByPreparer(bool added) { addedByPreparer_ = added; }
+  /// Whether any copy of any page holds what the preparer keyed in: a value
+  /// of an entry without a script, or a calculated value typed over.
+  bool holdsEntries() const;
+
  private:
   std::string id_;
   bool multipleCopies_;
   int copyCount_ = 1;
+  bool addedByPreparer_ = false;
   std::vector<std::unique_ptr<PageInstance>> pages_;
 };
 
