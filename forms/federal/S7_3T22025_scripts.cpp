@@ -27,6 +27,10 @@ using s7_3_members::copiesForBothLists;
 // specified-partnership-income copy the entry names; empty past the end of the list.
 // Each slot is read by its own literal name.
 void S7_3T22025::S7_3_AssigneeTable_ArgumentSTR_Script(ExecutionContext& ctx) {
+  if (ctx.ArgumentStr(1).empty()) {  // a call naming no field (the full calculation's) reads nothing
+    assignText(ctx, "");
+    return;
+  }
   const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), ctx.Argument(0));
   const Decimal copy = copyOfEntry(ctx, entry);
   const std::string slot = ctx.MidString(entry, 3.0, 1.0);  // empty past the end of the list
@@ -43,6 +47,10 @@ void S7_3T22025::S7_3_AssigneeTable_ArgumentSTR_Script(ExecutionContext& ctx) {
 // specified-partnership-income copy the entry names; 0 past the end of the list.
 // Each slot is read by its own literal name.
 void S7_3T22025::S7_3_AssigneeTable_ArgumentNUM_Script(ExecutionContext& ctx) {
+  if (ctx.ArgumentStr(1).empty()) {  // a call naming no field (the full calculation's) reads nothing
+    assignAmount(ctx, ctx.ToDecimalStr(""));
+    return;
+  }
   const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssignee", "AssigneeMembersInstances"), ctx.Argument(0));
   const Decimal copy = copyOfEntry(ctx, entry);
   const std::string slot = ctx.MidString(entry, 3.0, 1.0);  // empty past the end of the list
@@ -56,6 +64,10 @@ void S7_3T22025::S7_3_AssigneeTable_ArgumentNUM_Script(ExecutionContext& ctx) {
 
 // The same over the members the corporation assigned limit to.
 void S7_3T22025::S7_3_AssignerTable_ArgumentSTR_Script(ExecutionContext& ctx) {
+  if (ctx.ArgumentStr(1).empty()) {  // a call naming no field (the full calculation's) reads nothing
+    assignText(ctx, "");
+    return;
+  }
   const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), ctx.Argument(0));
   const Decimal copy = copyOfEntry(ctx, entry);
   const std::string slot = ctx.MidString(entry, 3.0, 1.0);  // empty past the end of the list
@@ -69,6 +81,10 @@ void S7_3T22025::S7_3_AssignerTable_ArgumentSTR_Script(ExecutionContext& ctx) {
 
 // The same over the members the corporation assigned limit to.
 void S7_3T22025::S7_3_AssignerTable_ArgumentNUM_Script(ExecutionContext& ctx) {
+  if (ctx.ArgumentStr(1).empty()) {  // a call naming no field (the full calculation's) reads nothing
+    assignAmount(ctx, ctx.ToDecimalStr(""));
+    return;
+  }
   const std::string entry = entryAt(ctx, ctx.GetValueStr("SPIAssigner", "AssignerMembersInstances"), ctx.Argument(0));
   const Decimal copy = copyOfEntry(ctx, entry);
   const std::string slot = ctx.MidString(entry, 3.0, 1.0);  // empty past the end of the list
