@@ -21,7 +21,7 @@ namespace sabrenix {
 struct S53T22025 {
   static morvane::Page* S53_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S53Line590";
+  static constexpr std::string_view designatedSourceField = "S53Line100";
 
   // --- Filing markers, inclusion and print flags.
   static void S53_S53_1_Script(morvane::ExecutionContext& ctx);

@@ -19,7 +19,7 @@ namespace sabrenix {
 struct S53_2T22025 {
   static morvane::Page* S53_2_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S53Line500";
+  static constexpr std::string_view designatedSourceField = "S53_2_1";
 
   static void S53_2_S53_2_38_Script(morvane::ExecutionContext& ctx);
   static void S53_2_S53_2_37_Script(morvane::ExecutionContext& ctx);

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S53_3T22025 {
   static morvane::Page* S53_3_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S53LineW";
+  static constexpr std::string_view designatedSourceField = "WebReducedBusinessLimit_AfterYR3";
 
   // --- Copy number, carried values and print flag.
   static void S53_3_S53Page3No_Script(morvane::ExecutionContext& ctx);

@@ -19,7 +19,7 @@ namespace sabrenix {
 struct S53_4T22025 {
   static morvane::Page* S53_4_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S53LinePP";
+  static constexpr std::string_view designatedSourceField = "S53Page4No";
 
   static void S53_4_S53Page4No_Script(morvane::ExecutionContext& ctx);
   static void S53_4_S53LinePP_Script(morvane::ExecutionContext& ctx);

@@ -21,7 +21,7 @@ namespace sabrenix {
 struct S54T22025 {
   static morvane::Page* S54_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S54LineA";
+  static constexpr std::string_view designatedSourceField = "S54Line100";
 
   // --- Filing markers, inclusion and print flags.
   static void S54_S54_1_Script(morvane::ExecutionContext& ctx);

@@ -18,7 +18,7 @@ namespace sabrenix {
 struct S54_2T22025 {
   static morvane::Page* S54_2_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S54Line590";
+  static constexpr std::string_view designatedSourceField = "S54_2_1";
 
   static void S54_2_S54_2_13_Script(morvane::ExecutionContext& ctx);
   static void S54_2_S54_2_4_Script(morvane::ExecutionContext& ctx);

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S55T22025 {
   static morvane::Page* S55_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S55Line190";
+  static constexpr std::string_view designatedSourceField = "S55Line280";
 
   // --- Schedule header.
   static void S55_S55_2_Script(morvane::ExecutionContext& ctx);

@@ -58,6 +58,13 @@
 #include "federal/S9T22025.h"
 #include "federal/S11T22025.h"
 #include "federal/S13T22025.h"
+#include "federal/S53T22025.h"
+#include "federal/S53_2T22025.h"
+#include "federal/S53_3T22025.h"
+#include "federal/S53_4T22025.h"
+#include "federal/S54T22025.h"
+#include "federal/S54_2T22025.h"
+#include "federal/S55T22025.h"
 #include "federal/S14T22025.h"
 #include "federal/S15T22025.h"
 #include "federal/S16T22025.h"
@@ -305,6 +312,13 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S16", sabrenix::S16T22025::designatedSourceField},
       {"S16_2", sabrenix::S16_2T22025::designatedSourceField},
       {"S16_3", sabrenix::S16_3T22025::designatedSourceField},
+      {"S53", sabrenix::S53T22025::designatedSourceField},
+      {"S53_2", sabrenix::S53_2T22025::designatedSourceField},
+      {"S53_3", sabrenix::S53_3T22025::designatedSourceField},
+      {"S53_4", sabrenix::S53_4T22025::designatedSourceField},
+      {"S54", sabrenix::S54T22025::designatedSourceField},
+      {"S54_2", sabrenix::S54_2T22025::designatedSourceField},
+      {"S55", sabrenix::S55T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -42,6 +42,7 @@ std::vector<GivenTable> schedule13Tables();
 std::vector<GivenTable> schedule14Tables();
 std::vector<GivenTable> schedule15Tables();
 std::vector<GivenTable> schedule16Tables();
+std::vector<GivenTable> dividendPoolTables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -65,6 +66,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule9Tables, schedule11Tables, schedule13Tables,
                       schedule14Tables,
                       schedule15Tables, schedule16Tables,
+                      dividendPoolTables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }

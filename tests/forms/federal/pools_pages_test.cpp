@@ -1,0 +1,140 @@
+// The pages of Schedules 53, 54 and 55 as the engine finds them: page
+// descriptions over the form images, the value elements that carry the
+// schedules' rules (kind, tab, jump, formatter), the part 2 table cells of
+// Schedule 54, and every script bound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../t2/built_page.h"
+#include "element_rows.h"
+#include "frame/styles/TaxFormatsT22025.h"
+#include "morvane/document/page.h"
+#include "page_checks.h"
+
+namespace pools_pages_tests {
+
+using federal_page_rows::expectElements;
+using federal_page_rows::find;
+using federal_page_rows::Row;
+using Formats = sabrenix::TaxFormatsT22025;
+using sabrenix::testing::BuiltPage;
+
+// A page drawn over a form image: its description, how many elements it
+// has, its rows to check and how many scripted elements at least.
+struct PageCase {
+  const char* id;
+  int width;
+  const char* printSelector;
+  const char* pdf;
+  const char* frPdf;
+  int pdfIndex;
+  const char* title;
+  const char* frTitle;
+  std::size_t elements;
+  std::vector<Row> rows;
+  std::size_t scripted;
+};
+
+TEST(PoolPages, DescribeThePagesOverTheFormImages) {
+  const std::vector<PageCase> cases = {
+    {"S53", 814, "PrintS53", "T2S53E.pdf", "T2S53F.pdf", 1, "S53 GRIP", "A53 CRTG", 39,
+     {{"S53_34",     'F', 0,  "",                     Formats::NumericFormatter2()},
+      {"IncludeS53", 'H', 0,  "",                     Formats::NumericFormatter2()},
+      {"S53_40",     'C', 11, "",                     Formats::TextFormatter1()},
+      {"S53Line100", 'C', 14, "AFR_Balances.GRIP_RF", Formats::CurrencyFormatter18()},
+      {"S53Line190", 'C', 21, "",                     Formats::CurrencyFormatter3()},
+      {"S53Line300", 'C', 32, "AFR_Balances.EDP_RF",  Formats::CurrencyFormatter3()},
+      {"S53Line310", 'C', 33, "AFR_Balances.EEDD_RF", Formats::CurrencyFormatter3()},
+      {"S53Line590", 'C', 38, "",                     Formats::CurrencyFormatter18()},
+      {"S53_33",     'C', 41, "",                     Formats::TextFormatter2()}},
+     35},
+    {"S53_2", 816, "S53_2_38", "T2S53E.pdf", "T2S53F.pdf", 2, "S53 GRIP 2", "A53 CRTG 2", 46,
+     {{"S53_2_1",  'E', 2,  "", Formats::CurrencyFormatter6()},
+      {"S53_2_3",  'D', 4,  "", Formats::CurrencyFormatter6()},
+      {"S53_2_9",  'C', 13, "SCH4_2.S4Line901_Data,SCH4_3.S4Line951DE,S4_4.S4Line941DE,SCH4_3.S4Line921DE", Formats::CurrencyFormatter3()},
+      {"S53_2_27", 'D', 35, "", Formats::CurrencyFormatter6()},
+      {"WebTaxableIncome_AfterYR2", 'H', 0, "", Formats::NumericFormatter2()},
+      {"S53Line520", 'C', 46, "", Formats::CurrencyFormatter3()}},
+     28},
+    {"S53_3", 816, "S53_3_31", "T2S53E.pdf", "T2S53F.pdf", 3, "S53 GRIP 3", "A53 CRTG 3", 35,
+     {{"S53LineEE", 'H', 0,  "", Formats::DefaultFormatter2()},
+      {"S53_3_10",  'D', 16, "", Formats::CurrencyFormatter6()},
+      {"S53_3_20",  'C', 28, "", Formats::CurrencyFormatter8()},
+      {"S53_3_28",  'C', 34, "", Formats::CurrencyFormatter3()}},
+     22},
+    {"S53_4", 816, "S53_4_31", "T2S53E.pdf", "T2S53F.pdf", 4, "S53 GRIP 4", "A53 CRTG 4", 32,
+     {{"S53LinePP",       'H', 0,  "", Formats::NumericFormatter2()},
+      {"S53BecomingCCPC", 'H', 0,  "", Formats::NumericFormatter2()},
+      {"S53_4_8",         'D', 11, "", Formats::CurrencyFormatter6()},
+      {"S53_4_28",        'C', 31, "", Formats::CurrencyFormatter8()}},
+     19},
+    {"S54", 816, "PrintS54", "T2S54E.pdf", "T2S54F.pdf", 1, "S54 LRIP", "A54 CRTR", 127,
+     {{"S54_23",     'H', 0,   "", Formats::DefaultFormatter2()},
+      {"S54Line100", 'E', 29,  "", Formats::CurrencyFormatter1()},
+      {"S54Line190", 'C', 39,  "", Formats::CurrencyFormatter2()},
+      {"S54_16",     'E', 54,  "", Formats::DateFormatter2()},
+      {"S54_29",     'C', 67,  "", Formats::CurrencyFormatter2()},
+      {"S54_56",     'C', 91,  "", Formats::CurrencyFormatter2()},
+      {"S54_81",     'C', 120, "", Formats::CurrencyFormatter2()},
+      {"S54LineA",   'C', 124, "", Formats::CurrencyFormatter2()},
+      {"S54_84",     'C', 127, "", Formats::TextFormatter2()}},
+     98},
+    {"S54_2", 816, "S54_2_13", "T2S54E.pdf", "T2S54F.pdf", 2, "S54 LRIP 2", "A54 CRTR 2", 13,
+     {{"S54Line510", 'E', 3,  "", Formats::CurrencyFormatter4()},
+      {"S54Line590", 'C', 12, "", Formats::CurrencyFormatter11()}},
+     10},
+    {"S55", 816, "S55_16", "T2S55E.pdf", "T2S55F.pdf", 1, "S55 Part III.1 Tax", "A55 Impôt Pt III.1", 20,
+     {{"S55Line150", 'C', 6,  "S3B.S3B_36,S3B.S3Line450a", Formats::CurrencyFormatter3()},
+      {"S55Line160", 'C', 7,  "S53.S53Line590",            Formats::CurrencyFormatter3()},
+      {"S55Line180", 'E', 9,  "",                          Formats::CurrencyFormatter6()},
+      {"S55Line190", 'C', 11, "",                          Formats::CurrencyFormatter8()},
+      {"S55Line200", 'C', 12, "S3B.S3Line460",             Formats::CurrencyFormatter3()},
+      {"Include54",  'F', 0,  "",                          Formats::DefaultFormatter1()},
+      {"S55_17",     'C', 20, "",                          Formats::TextFormatter2()}},
+     18},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    BuiltPage built(c.id);
+    ASSERT_NE(built.page, nullptr);
+    const morvane::PageDocumentArgs& d = built.page->description();
+    EXPECT_EQ(std::make_tuple(d.Name, d.Width, d.PrnDepth, d.PrintSelector, d.PdfFile, d.PdfIndex, d.Title, d.FTitle, d.Tooltip, d.FTooltip),
+              std::make_tuple(std::string(c.id), c.width, 1056, std::string(c.printSelector), std::string(c.pdf), c.pdfIndex,
+                              std::string(c.title), std::string(c.frTitle), std::string(c.title), std::string(c.frTitle)));
+    EXPECT_EQ(d.FrPdfFile, std::string(c.frPdf));
+    EXPECT_EQ(d.frPdfIndex, c.pdfIndex);
+    EXPECT_FALSE(built.page->hasDiagnostics());
+    EXPECT_EQ(built.named().size(), c.elements);
+    expectElements(*built.page, c.rows);
+    EXPECT_GE(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), c.scripted);
+  }
+}
+
+// Schedule 54's part 2 table: each row's date opens its record of the upper
+// group, and columns 260 to 280 make the lower group.
+TEST(PoolPages, ScheduleFiftyFourTableCells) {
+  BuiltPage built("S54");
+  ASSERT_NE(built.page, nullptr);
+  struct Cell {
+    const char* name;
+    const char* group;
+    int column;
+    bool origin;
+    int record;
+  };
+  const Cell cells[] = {{"S54_16", "S54Part2A", 1, true, 0},  {"S54_21", "S54Part2A", 6, false, 0}, {"S54_51", "S54Part2A", 1, true, 4},
+                        {"S54_56", "S54Part2A", 6, false, 4}, {"S54_63", "S54Part2B", 1, true, 0},  {"S54_81", "S54Part2B", 3, false, 4}};
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(cell.name);
+    const auto* args = find(*built.page, cell.name)->argsAs<morvane::UserEntryFieldArgs>();
+    ASSERT_NE(args, nullptr);
+    ASSERT_TRUE(args->cell.has_value());
+    EXPECT_EQ(std::make_tuple(args->cell->DataGroupName, args->cell->FieldIndex, args->cell->GroupOrigin, args->cell->RecordNumber),
+              std::make_tuple(std::string(cell.group), cell.column, cell.origin, cell.record));
+  }
+}
+
+}  // namespace pools_pages_tests
