@@ -85,18 +85,18 @@ morvane::Page* S18T22025::S18_Func(morvane::Document& doc) {
   amount(g, {.name = "S18Line162", .at = {kLeftX, 484}, .tabIndex = 23});
   amount(g, {.name = "S18Line164", .at = {kLeftX, 508}, .tabIndex = 24});
   amount(g, {.name = "S18_21", .at = {kLeftX, 532}, .script = &S18_S18_21_Script, .tabIndex = 25});
-  amount(g, {.name = "S18_22", .at = {kInnerX, 532}, .copyOf = "S18.S18_21", .tabIndex = 26});
+  amount(g, {.name = "S18_22", .at = {kInnerX, 532}, .script = &S18_S18_22_Script, .tabIndex = 26});
   amount(g, {.name = "S18Line166", .at = {kLeftX, 564}, .tabIndex = 27});
   amount(g, {.name = "S18Line168", .at = {kLeftX, 588}, .tabIndex = 28});
   amount(g, {.name = "S18_25", .at = {kLeftX, 612}, .script = &S18_S18_25_Script, .tabIndex = 29});
-  amount(g, {.name = "S18_26", .at = {kInnerX, 612}, .copyOf = "S18.S18_25", .tabIndex = 30});
+  amount(g, {.name = "S18_26", .at = {kInnerX, 612}, .script = &S18_S18_26_Script, .tabIndex = 30});
   amount(g, {.name = "S18_27", .at = {kInnerX, 636}, .script = &S18_S18_27_Script, .tabIndex = 31});
-  amount(g, {.name = "S18_28", .at = {kRightX, 636}, .copyOf = "S18.S18_27", .tabIndex = 32});
+  amount(g, {.name = "S18_28", .at = {kRightX, 636}, .script = &S18_S18_28_Script, .tabIndex = 32});
   amount(g, {.name = "S18_29", .at = {kRightX, 660}, .script = &S18_S18_29_Script, .tabIndex = 33});
   amount(g, {.name = "S18Line169", .at = {kLeftX, 692}, .tabIndex = 34});
   amount(g, {.name = "S18Line171", .at = {kLeftX, 716}, .tabIndex = 35});
   amount(g, {.name = "seeCalc703", .at = {kLeftX, 740}, .script = &S18_seeCalc703_Script, .tabIndex = 36, .format = shown, .zeroSuppress = false});
-  amount(g, {.name = "seeCalc704", .at = {kInnerX, 740}, .copyOf = "S18.seeCalc703", .tabIndex = 37, .format = shown, .zeroSuppress = false});
+  amount(g, {.name = "seeCalc704", .at = {kInnerX, 740}, .script = &S18_seeCalc704_Script, .tabIndex = 37, .format = shown, .zeroSuppress = false});
   amount(g, {.name = "S18Line170", .at = {kRightX, 772}, .script = &S18_S18Line170_Script, .tabIndex = 38, .format = shown, .zeroSuppress = false});
 
   // --- The refund.

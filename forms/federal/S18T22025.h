@@ -21,7 +21,7 @@ namespace sabrenix {
 struct S18T22025 {
   static morvane::Page* S18_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S18Line101";
+  static constexpr std::string_view designatedSourceField = "seeCalc704";
 
   // --- Flags, filing markers and page functions.
   static void S18_S18_1_Script(morvane::ExecutionContext& ctx);
@@ -46,10 +46,14 @@ struct S18T22025 {
   static void S18_S18Line160_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_18_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_21_Script(morvane::ExecutionContext& ctx);
+  static void S18_S18_22_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_25_Script(morvane::ExecutionContext& ctx);
+  static void S18_S18_26_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_27_Script(morvane::ExecutionContext& ctx);
+  static void S18_S18_28_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_29_Script(morvane::ExecutionContext& ctx);
   static void S18_seeCalc703_Script(morvane::ExecutionContext& ctx);
+  static void S18_seeCalc704_Script(morvane::ExecutionContext& ctx);
   static void S18_S18Line170_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_34_Script(morvane::ExecutionContext& ctx);
   static void S18_S18_35_Script(morvane::ExecutionContext& ctx);

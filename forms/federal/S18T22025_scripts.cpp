@@ -115,12 +115,25 @@ void S18T22025::S18_S18_21_Script(ExecutionContext& ctx) {
   assign(ctx, "S18_21", ctx.add(ctx.GetValue("S18", "S18Line162"), ctx.GetValue("S18", "S18Line164")));
 }
 
+// The form shows each subtotal twice; both columns add the lines themselves.
+void S18T22025::S18_S18_22_Script(ExecutionContext& ctx) {
+  assign(ctx, "S18_22", ctx.add(ctx.GetValue("S18", "S18Line162"), ctx.GetValue("S18", "S18Line164")));
+}
+
 void S18T22025::S18_S18_25_Script(ExecutionContext& ctx) {
   assign(ctx, "S18_25", ctx.add(ctx.GetValue("S18", "S18Line166"), ctx.GetValue("S18", "S18Line168")));
 }
 
+void S18T22025::S18_S18_26_Script(ExecutionContext& ctx) {
+  assign(ctx, "S18_26", ctx.add(ctx.GetValue("S18", "S18Line166"), ctx.GetValue("S18", "S18Line168")));
+}
+
 void S18T22025::S18_S18_27_Script(ExecutionContext& ctx) {
   assign(ctx, "S18_27", atLeastZero(ctx, ctx.subtract(ctx.GetValue("S18", "S18_22"), ctx.GetValue("S18", "S18_26"))));
+}
+
+void S18T22025::S18_S18_28_Script(ExecutionContext& ctx) {
+  assign(ctx, "S18_28", atLeastZero(ctx, ctx.subtract(ctx.GetValue("S18", "S18_22"), ctx.GetValue("S18", "S18_26"))));
 }
 
 void S18T22025::S18_S18_29_Script(ExecutionContext& ctx) {
@@ -129,6 +142,10 @@ void S18T22025::S18_S18_29_Script(ExecutionContext& ctx) {
 
 void S18T22025::S18_seeCalc703_Script(ExecutionContext& ctx) {
   assign(ctx, "seeCalc703", ctx.add(ctx.GetValue("S18", "S18Line169"), ctx.GetValue("S18", "S18Line171")));
+}
+
+void S18T22025::S18_seeCalc704_Script(ExecutionContext& ctx) {
+  assign(ctx, "seeCalc704", ctx.add(ctx.GetValue("S18", "S18Line169"), ctx.GetValue("S18", "S18Line171")));
 }
 
 // Line 170: the capital gains redemptions, the share of lines 169 and 171 in

@@ -21,7 +21,7 @@ namespace sabrenix {
 struct S18_2T22025 {
   static morvane::Page* S18_2_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S18Line192";
+  static constexpr std::string_view designatedSourceField = "S18_2_1";
 
   // --- The Ontario allocation.
   static void S18_2_S18_2_2_Script(morvane::ExecutionContext& ctx);

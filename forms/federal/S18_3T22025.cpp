@@ -58,10 +58,10 @@ morvane::Page* S18_3T22025::S18_3_Func(morvane::Document& doc) {
   // --- The Manitoba addition and the balance.
   amount(g, {.name = "S18_3_6", .at = {kRightX, 200}, .width = 84, .frWidth = 80, .tabIndex = 6});
   amount(g, {.name = "S18_3_7", .at = {200, 240}, .width = 80, .frWidth = 80, .copyOf = "T2_3.TaxableIncome", .tabIndex = 7});
-  amount(g, {.name = "S18_3_8", .at = {300, 240}, .width = 50, .frWidth = 53, .copyOf = "S18_3.S18_3_1", .tabIndex = 8, .format = rate});
+  amount(g, {.name = "S18_3_8", .at = {300, 240}, .width = 50, .frWidth = 53, .copyOf = "S383.MBHigherRate383", .tabIndex = 8, .format = rate});
   amount(g, {.name = "S18_3_9", .at = {kInnerX, 240}, .width = 80, .frWidth = 80, .script = &S18_3_S18_3_9_Script, .tabIndex = 9});
   amount(g, {.name = "S18_3_10", .at = {200, 264}, .width = 80, .frWidth = 80, .copyOf = "S18.S18Line120", .tabIndex = 10});
-  amount(g, {.name = "S18_3_11", .at = {300, 264}, .width = 50, .frWidth = 53, .copyOf = "S18_3.S18_3_1", .tabIndex = 11, .format = rate});
+  amount(g, {.name = "S18_3_11", .at = {300, 264}, .width = 50, .frWidth = 53, .copyOf = "S383.MBHigherRate383", .tabIndex = 11, .format = rate});
   amount(g, {.name = "S18_3_12", .at = {kInnerX, 264}, .width = 80, .frWidth = 80, .script = &S18_3_S18_3_12_Script, .tabIndex = 12});
   amount(g, {.name = "S18_3_13", .at = {kLeftX, 288}, .width = 80, .frWidth = 80, .copyOf = "S5_5.S5LineC7", .tabIndex = 13});
   amount(g, {.name = "S18_3_14", .at = {kLeftX, 312}, .width = 80, .frWidth = 80, .copyOf = "S5_5.S5LineD7", .tabIndex = 14});

@@ -21,7 +21,7 @@ namespace sabrenix {
 struct S18_3T22025 {
   static morvane::Page* S18_3_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S18_3_6";
+  static constexpr std::string_view designatedSourceField = "S18_3_1";
 
   // --- The rate and the Manitoba allocation.
   static void S18_3_S18_3_4_Script(morvane::ExecutionContext& ctx);

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S18_4T22025 {
   static morvane::Page* S18_4_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S18_4_3";
+  static constexpr std::string_view designatedSourceField = "S18XOn";
 
   static void S18_4_S18XOn_Script(morvane::ExecutionContext& ctx);
   static void S18_4_S18NFn_Script(morvane::ExecutionContext& ctx);

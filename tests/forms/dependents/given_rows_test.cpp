@@ -58,6 +58,10 @@
 #include "federal/S9T22025.h"
 #include "federal/S11T22025.h"
 #include "federal/S13T22025.h"
+#include "federal/S18T22025.h"
+#include "federal/S18_2T22025.h"
+#include "federal/S18_3T22025.h"
+#include "federal/S18_4T22025.h"
 #include "federal/S53T22025.h"
 #include "federal/S53_2T22025.h"
 #include "federal/S53_3T22025.h"
@@ -319,6 +323,10 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S54", sabrenix::S54T22025::designatedSourceField},
       {"S54_2", sabrenix::S54_2T22025::designatedSourceField},
       {"S55", sabrenix::S55T22025::designatedSourceField},
+      {"S18", sabrenix::S18T22025::designatedSourceField},
+      {"S18_2", sabrenix::S18_2T22025::designatedSourceField},
+      {"S18_3", sabrenix::S18_3T22025::designatedSourceField},
+      {"S18_4", sabrenix::S18_4T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

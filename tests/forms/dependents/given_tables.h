@@ -43,6 +43,7 @@ std::vector<GivenTable> schedule14Tables();
 std::vector<GivenTable> schedule15Tables();
 std::vector<GivenTable> schedule16Tables();
 std::vector<GivenTable> dividendPoolTables();
+std::vector<GivenTable> schedule18Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -67,6 +68,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule14Tables,
                       schedule15Tables, schedule16Tables,
                       dividendPoolTables,
+                      schedule18Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }

@@ -4,6 +4,7 @@
 // Schedule 54, and every script bound.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -95,6 +96,27 @@ TEST(PoolPages, DescribeThePagesOverTheFormImages) {
       {"Include54",  'F', 0,  "",                          Formats::DefaultFormatter1()},
       {"S55_17",     'C', 20, "",                          Formats::TextFormatter2()}},
      18},
+    {"S18", 814, "S18_39", "T2S18E.pdf", "T2S18E.pdf", 1, "S18 Capital Gains Refund", "A18 Remb. gains en capital", 45,
+     {{"S18_40",     'F', 0,  "", Formats::NumericFormatter2()},
+      {"seeCalc706", 'C', 7,  "", Formats::TextFormatter1()},
+      {"NoUCalc1",   'C', 9,  "", Formats::DateFormatter1()},
+      {"S18Line101", 'E', 10, "", Formats::CurrencyFormatter1()},
+      {"S18Line160", 'C', 20, "", Formats::CurrencyFormatter11()},
+      {"S18Line190", 'C', 43, "", Formats::CurrencyFormatter11()},
+      {"S18_37",     'C', 44, "", Formats::TextFormatter2()}},
+     30},
+    {"S18_2", 814, "PrintS18_2", "T2S18E.pdf", "T2S18E.pdf", 2, "S18 CGR page 2", "A18 RGC page 2", 29,
+     {{"S18_2_2",   'C', 2,  "", Formats::NumericFormatter16()},
+      {"S18_2_7",   'C', 7,  "", Formats::NumericFormatter17()},
+      {"S18_2_9",   'E', 9,  "", Formats::CurrencyFormatter1()},
+      {"S18LineNN", 'C', 26, "", Formats::CurrencyFormatter2()}},
+     20},
+    {"S18_3", 814, "PrintS18_3", "T2S18E.pdf", "T2S18E.pdf", 3, "S18 CGR page 3", "A18 RGC page 3", 28,
+     {{"S18_3_1",    'C', 1,  "", Formats::NumericFormatter3()},
+      {"S18_3_6",    'E', 6,  "", Formats::CurrencyFormatter1()},
+      {"S18LineDDD", 'C', 25, "", Formats::CurrencyFormatter2()},
+      {"S18_3_27",   'C', 27, "", Formats::TextFormatter2()}},
+     22},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.id);
@@ -104,13 +126,38 @@ TEST(PoolPages, DescribeThePagesOverTheFormImages) {
     EXPECT_EQ(std::make_tuple(d.Name, d.Width, d.PrnDepth, d.PrintSelector, d.PdfFile, d.PdfIndex, d.Title, d.FTitle, d.Tooltip, d.FTooltip),
               std::make_tuple(std::string(c.id), c.width, 1056, std::string(c.printSelector), std::string(c.pdf), c.pdfIndex,
                               std::string(c.title), std::string(c.frTitle), std::string(c.title), std::string(c.frTitle)));
-    EXPECT_EQ(d.FrPdfFile, std::string(c.frPdf));
+    EXPECT_EQ(d.FrPdfFile, std::optional<std::string>(c.frPdf));
     EXPECT_EQ(d.frPdfIndex, c.pdfIndex);
     EXPECT_FALSE(built.page->hasDiagnostics());
     EXPECT_EQ(built.named().size(), c.elements);
     expectElements(*built.page, c.rows);
     EXPECT_GE(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), c.scripted);
   }
+}
+
+// Schedule 18's page 4 shows its rows over the English form only; in French
+// it stands on its own labels.
+TEST(PoolPages, ScheduleEighteenPageFour) {
+  BuiltPage built("S18_4");
+  ASSERT_NE(built.page, nullptr);
+  const morvane::PageDocumentArgs& d = built.page->description();
+  EXPECT_EQ(std::make_tuple(d.Name, d.PrintSelector, d.PdfFile, d.PdfIndex, d.Title, d.FTitle),
+            std::make_tuple(std::string("S18_4"), std::string("PrintS18_4"), std::string("T2S18E.pdf"), 4, std::string("S18 CGR page 4"),
+                            std::string("A18 RGC page 4")));
+  EXPECT_FALSE(d.FrPdfFile.has_value());
+  EXPECT_EQ(built.named().size(), 105u);
+  EXPECT_EQ(built.count(morvane::ElementKind::Label), 19);
+  expectElements(*built.page, {
+    {"S18XOn",       'H', 0,   "", Formats::NumericFormatter2()},
+    {"S18_4_2",      'H', 0,   "", Formats::TextFormatter1()},
+    {"S18_4_3",      'C', 19,  "", Formats::CurrencyFormatter2()},
+    {"S18_4_4",      'C', 20,  "", Formats::NumericFormatter2()},
+    {"S18_4_5",      'C', 21,  "", Formats::NumericFormatter3()},
+    {"S18Line210XO", 'C', 22,  "", Formats::NumericFormatter2()},
+    {"S18Line210NU", 'C', 98,  "", Formats::NumericFormatter2()},
+    {"S18Line290",   'C', 102, "", Formats::NumericFormatter2()},
+    {"S18_4_82",     'C', 105, "", Formats::TextFormatter2()}});
+  EXPECT_GE(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 84u);
 }
 
 // Schedule 54's part 2 table: each row's date opens its record of the upper
