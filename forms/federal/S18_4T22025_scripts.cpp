@@ -79,58 +79,66 @@ void S18_4T22025::S18_4_S18Line210XO_Script(ExecutionContext& ctx) {
   assign(ctx, "S18Line210XO", ctx.Maximum(0.0, {ctx.Round(ctx.Minimum({cap, full}), 0)}));
 }
 
-
 // Prince Edward Island.
 void S18_4T22025::S18_4_S18Line210PE_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_17"), ctx.GetValue("S18_4", "S18_4_21"), ctx.GetValue("S18_4", "S18_4_18"), ctx.GetValue("S18_4", "S18_4_19"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_17"), ctx.GetValue("S18_4", "S18_4_21"), ctx.GetValue("S18_4", "S18_4_18"),
+                                ctx.GetValue("S18_4", "S18_4_19"));
   assign(ctx, "S18Line210PE", ctx.Round(full, 0));
 }
 
 // Nova Scotia offshore.
 void S18_4T22025::S18_4_S18Line210NO_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_24"), ctx.GetValue("S18_4", "S18_4_28"), ctx.GetValue("S18_4", "S18_4_25"), ctx.GetValue("S18_4", "S18_4_26"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_24"), ctx.GetValue("S18_4", "S18_4_28"), ctx.GetValue("S18_4", "S18_4_25"),
+                                ctx.GetValue("S18_4", "S18_4_26"));
   assign(ctx, "S18Line210NO", ctx.Round(full, 0));
 }
 
 // Nova Scotia.
 void S18_4T22025::S18_4_S18Line210NS_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_31"), ctx.GetValue("S18_4", "S18_4_35"), ctx.GetValue("S18_4", "S18_4_32"), ctx.GetValue("S18_4", "S18_4_33"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_31"), ctx.GetValue("S18_4", "S18_4_35"), ctx.GetValue("S18_4", "S18_4_32"),
+                                ctx.GetValue("S18_4", "S18_4_33"));
   assign(ctx, "S18Line210NS", ctx.Round(full, 0));
 }
 
 // New Brunswick.
 void S18_4T22025::S18_4_S18Line210NB_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_38"), ctx.GetValue("S18_4", "S18_4_43"), ctx.GetValue("S18_4", "S18_4_39"), ctx.GetValue("S18_4", "S18_4_40"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_38"), ctx.GetValue("S18_4", "S18_4_43"), ctx.GetValue("S18_4", "S18_4_39"),
+                                ctx.GetValue("S18_4", "S18_4_40"));
   assign(ctx, "S18Line210NB", ctx.Round(full, 0));
 }
 
 // Saskatchewan.
 void S18_4T22025::S18_4_S18Line210SK_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_46"), ctx.GetValue("S18_4", "S18_4_50"), ctx.GetValue("S18_4", "S18_4_47"), ctx.GetValue("S18_4", "S18_4_48"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_46"), ctx.GetValue("S18_4", "S18_4_50"), ctx.GetValue("S18_4", "S18_4_47"),
+                                ctx.GetValue("S18_4", "S18_4_48"));
   assign(ctx, "S18Line210SK", ctx.Round(full, 0));
 }
 
 // British Columbia.
 void S18_4T22025::S18_4_S18Line210BC_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_53"), ctx.GetValue("S18_4", "S18_4_57"), ctx.GetValue("S18_4", "S18_4_54"), ctx.GetValue("S18_4", "S18_4_55"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_53"), ctx.GetValue("S18_4", "S18_4_57"), ctx.GetValue("S18_4", "S18_4_54"),
+                                ctx.GetValue("S18_4", "S18_4_55"));
   assign(ctx, "S18Line210BC", ctx.Round(full, 0));
 }
 
 // The Northwest Territories.
 void S18_4T22025::S18_4_S18Line210NT_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_60"), ctx.GetValue("S18_4", "S18_4_64"), ctx.GetValue("S18_4", "S18_4_61"), ctx.GetValue("S18_4", "S18_4_62"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_60"), ctx.GetValue("S18_4", "S18_4_64"), ctx.GetValue("S18_4", "S18_4_61"),
+                                ctx.GetValue("S18_4", "S18_4_62"));
   assign(ctx, "S18Line210NT", ctx.Round(full, 0));
 }
 
 // Yukon.
 void S18_4T22025::S18_4_S18Line210YT_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_67"), ctx.GetValue("S18_4", "S18_4_71"), ctx.GetValue("S18_4", "S18_4_68"), ctx.GetValue("S18_4", "S18_4_69"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_67"), ctx.GetValue("S18_4", "S18_4_71"), ctx.GetValue("S18_4", "S18_4_68"),
+                                ctx.GetValue("S18_4", "S18_4_69"));
   assign(ctx, "S18Line210YT", ctx.Round(full, 0));
 }
 
 // Nunavut.
 void S18_4T22025::S18_4_S18Line210NU_Script(ExecutionContext& ctx) {
-  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_74"), ctx.GetValue("S18_4", "S18_4_78"), ctx.GetValue("S18_4", "S18_4_75"), ctx.GetValue("S18_4", "S18_4_76"));
+  const Decimal full = prorated(ctx, ctx.GetValue("S18_4", "S18_4_74"), ctx.GetValue("S18_4", "S18_4_78"), ctx.GetValue("S18_4", "S18_4_75"),
+                                ctx.GetValue("S18_4", "S18_4_76"));
   assign(ctx, "S18Line210NU", ctx.Round(full, 0));
 }
 
@@ -149,22 +157,30 @@ void S18_4T22025::S18_4_S18PEn_Script(ExecutionContext& ctx) {
   assign(ctx, "S18PEn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210PE"), rowsBefore));
 }
 void S18_4T22025::S18_4_S18NOn_Script(ExecutionContext& ctx) {
-  const Decimal rowsBefore = ctx.add(ctx.add(numbered(ctx, ctx.GetValue("S18_4", "S18XOn")), numbered(ctx, ctx.GetValue("S18_4", "S18NFn"))), numbered(ctx, ctx.GetValue("S18_4", "S18PEn")));
+  const Decimal rowsBefore = ctx.add(ctx.add(numbered(ctx, ctx.GetValue("S18_4", "S18XOn")), numbered(ctx, ctx.GetValue("S18_4", "S18NFn"))),
+                                     numbered(ctx, ctx.GetValue("S18_4", "S18PEn")));
   assign(ctx, "S18NOn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210NO"), rowsBefore));
 }
 void S18_4T22025::S18_4_S18NSn_Script(ExecutionContext& ctx) {
-  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(numbered(ctx, ctx.GetValue("S18_4", "S18XOn")), numbered(ctx, ctx.GetValue("S18_4", "S18NFn"))), numbered(ctx, ctx.GetValue("S18_4", "S18PEn"))), numbered(ctx, ctx.GetValue("S18_4", "S18NOn")));
+  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(numbered(ctx, ctx.GetValue("S18_4", "S18XOn")), numbered(ctx, ctx.GetValue("S18_4", "S18NFn"))),
+                                             numbered(ctx, ctx.GetValue("S18_4", "S18PEn"))),
+                                     numbered(ctx, ctx.GetValue("S18_4", "S18NOn")));
   assign(ctx, "S18NSn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210NS"), rowsBefore));
 }
 void S18_4T22025::S18_4_S18NBn_Script(ExecutionContext& ctx) {
-  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(ctx.add(numbered(ctx, ctx.GetValue("S18_4", "S18XOn")), numbered(ctx, ctx.GetValue("S18_4", "S18NFn"))), numbered(ctx, ctx.GetValue("S18_4", "S18PEn"))), numbered(ctx, ctx.GetValue("S18_4", "S18NOn"))), numbered(ctx, ctx.GetValue("S18_4", "S18NSn")));
+  const Decimal rowsBefore =
+      ctx.add(ctx.add(ctx.add(ctx.add(numbered(ctx, ctx.GetValue("S18_4", "S18XOn")), numbered(ctx, ctx.GetValue("S18_4", "S18NFn"))),
+                              numbered(ctx, ctx.GetValue("S18_4", "S18PEn"))),
+                      numbered(ctx, ctx.GetValue("S18_4", "S18NOn"))),
+              numbered(ctx, ctx.GetValue("S18_4", "S18NSn")));
   assign(ctx, "S18NBn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210NB"), rowsBefore));
 }
 
 // How many of the first six rows are numbered.
 void S18_4T22025::S18_4_S18_4_42_Script(ExecutionContext& ctx) {
-  assign(ctx, "S18_4_42", ctx.Count("S18_4", {ctx.GetValue("S18_4", "S18XOn"), ctx.GetValue("S18_4", "S18NFn"), ctx.GetValue("S18_4", "S18PEn"),
-                                              ctx.GetValue("S18_4", "S18NOn"), ctx.GetValue("S18_4", "S18NSn"), ctx.GetValue("S18_4", "S18NBn")}));
+  assign(ctx, "S18_4_42",
+         ctx.Count("S18_4", {ctx.GetValue("S18_4", "S18XOn"), ctx.GetValue("S18_4", "S18NFn"), ctx.GetValue("S18_4", "S18PEn"),
+                             ctx.GetValue("S18_4", "S18NOn"), ctx.GetValue("S18_4", "S18NSn"), ctx.GetValue("S18_4", "S18NBn")}));
 }
 
 void S18_4T22025::S18_4_S18SKn_Script(ExecutionContext& ctx) {
@@ -176,15 +192,21 @@ void S18_4T22025::S18_4_S18BCn_Script(ExecutionContext& ctx) {
   assign(ctx, "S18BCn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210BC"), rowsBefore));
 }
 void S18_4T22025::S18_4_S18NTn_Script(ExecutionContext& ctx) {
-  const Decimal rowsBefore = ctx.add(ctx.add(ctx.GetValue("S18_4", "S18_4_42"), numbered(ctx, ctx.GetValue("S18_4", "S18SKn"))), numbered(ctx, ctx.GetValue("S18_4", "S18BCn")));
+  const Decimal rowsBefore = ctx.add(ctx.add(ctx.GetValue("S18_4", "S18_4_42"), numbered(ctx, ctx.GetValue("S18_4", "S18SKn"))),
+                                     numbered(ctx, ctx.GetValue("S18_4", "S18BCn")));
   assign(ctx, "S18NTn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210NT"), rowsBefore));
 }
 void S18_4T22025::S18_4_S18YTn_Script(ExecutionContext& ctx) {
-  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(ctx.GetValue("S18_4", "S18_4_42"), numbered(ctx, ctx.GetValue("S18_4", "S18SKn"))), numbered(ctx, ctx.GetValue("S18_4", "S18BCn"))), numbered(ctx, ctx.GetValue("S18_4", "S18NTn")));
+  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(ctx.GetValue("S18_4", "S18_4_42"), numbered(ctx, ctx.GetValue("S18_4", "S18SKn"))),
+                                             numbered(ctx, ctx.GetValue("S18_4", "S18BCn"))),
+                                     numbered(ctx, ctx.GetValue("S18_4", "S18NTn")));
   assign(ctx, "S18YTn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210YT"), rowsBefore));
 }
 void S18_4T22025::S18_4_S18NUn_Script(ExecutionContext& ctx) {
-  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S18_4", "S18_4_42"), numbered(ctx, ctx.GetValue("S18_4", "S18SKn"))), numbered(ctx, ctx.GetValue("S18_4", "S18BCn"))), numbered(ctx, ctx.GetValue("S18_4", "S18NTn"))), numbered(ctx, ctx.GetValue("S18_4", "S18YTn")));
+  const Decimal rowsBefore = ctx.add(ctx.add(ctx.add(ctx.add(ctx.GetValue("S18_4", "S18_4_42"), numbered(ctx, ctx.GetValue("S18_4", "S18SKn"))),
+                                                     numbered(ctx, ctx.GetValue("S18_4", "S18BCn"))),
+                                             numbered(ctx, ctx.GetValue("S18_4", "S18NTn"))),
+                                     numbered(ctx, ctx.GetValue("S18_4", "S18YTn")));
   assign(ctx, "S18NUn", rowNumber(ctx, ctx.GetValue("S18_4", "S18Line210NU"), rowsBefore));
 }
 

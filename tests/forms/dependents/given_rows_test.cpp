@@ -68,6 +68,9 @@
 #include "federal/S53_4T22025.h"
 #include "federal/S54T22025.h"
 #include "federal/S54_2T22025.h"
+#include "federal/S54_3T22025.h"
+#include "federal/S54_4T22025.h"
+#include "federal/S54_5T22025.h"
 #include "federal/S55T22025.h"
 #include "federal/S14T22025.h"
 #include "federal/S15T22025.h"
@@ -322,6 +325,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S53_4", sabrenix::S53_4T22025::designatedSourceField},
       {"S54", sabrenix::S54T22025::designatedSourceField},
       {"S54_2", sabrenix::S54_2T22025::designatedSourceField},
+      {"S54_3", sabrenix::S54_3T22025::designatedSourceField},
+      {"S54_4", sabrenix::S54_4T22025::designatedSourceField},
+      {"S54_5", sabrenix::S54_5T22025::designatedSourceField},
       {"S55", sabrenix::S55T22025::designatedSourceField},
       {"S18", sabrenix::S18T22025::designatedSourceField},
       {"S18_2", sabrenix::S18_2T22025::designatedSourceField},

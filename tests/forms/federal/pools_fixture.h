@@ -58,11 +58,13 @@ struct PoolsReturn : sabrenix::testing::KeyedReturn {
     package.addForm("S53_3", {"S53_3", "S53_4"}, true, true);
     package.addForm("S54", {"S54", "S54_2"}, false, true);
     package.addForm("S55", {"S55"}, false, true);
+    for (const char* form : {"S54_3", "S54_4", "S54_5"}) package.addForm(form, {form}, true, true);
     package.setPageNumber(124, "S53_4");
     calc.loadForm("S53", {"S53", "S53_2"});
     calc.loadForm("S53_3", {"S53_3", "S53_4"}, true);
     calc.loadForm("S54", {"S54", "S54_2"});
     calc.loadForm("S55", {"S55"});
+    for (const char* form : {"S54_3", "S54_4", "S54_5"}) calc.loadForm(form, {form}, true);
     calc.loadForm("T2_4");
     calc.loadForm("T2_8");
     key({{"System", "CompanyType", "1"}, {"System", "FYStart", "2025.001"}, {"System", "FYEnd", "2025.365"},

@@ -98,4 +98,49 @@ TEST(Schedule54Pool, PoolAtTheEndOfTheYear) {
   });
 }
 
+// Parts 4, 5 and 6: two keyed amounts plus a group net of a second group,
+// less a third group net of its own deductions, never below zero.
+TEST(Schedule54Pool, AdjustmentsOfPartsFourToSix) {
+  runCases({
+    // 1,000 + 500 + (9,000 - 4,000) = 6,500; less 700 + (3,000 - (2,000 -
+    // 500)) = 2,200: 4,300.
+    {"part 4, one copy",
+     publicCorporation({{"S54_3", "S54_3_1", "1000"}, {"S54_3", "S54_3_2", "500"}, {"S54_3", "S54_3_3", "9000"}, {"S54_3", "S54_3_10", "4000"},
+                        {"S54_3", "S54_3_20", "700"}, {"S54_3", "S54_3_24", "3000"}, {"S54_3", "S54_3_25", "2000"}, {"S54_3", "S54_3_26", "500"},
+                        {"S54", "S54Line100", "10"}}),
+     {{"S54_3", "S54_3_17", "5000"}, {"S54_3", "S54_3_19", "6500"}, {"S54_3", "S54_3_29", "1500"}, {"S54_3", "S54_3_32", "2200"},
+      {"S54_3", "S54LineTPart4", "4300"}, {"S54_3", "S54_3_36", "1"}}},
+    {"part 4: deductions above the additions leave nothing",
+     publicCorporation({{"S54_3", "S54_3_3", "100"}, {"S54_3", "S54_3_10", "400"}, {"S54_3", "S54_3_24", "300"}}),
+     {{"S54_3", "S54_3_17", "0"}, {"S54_3", "S54_3_32", "300"}, {"S54_3", "S54LineTPart4", "0"}}},
+    {"part 5: the last keyed amount adds after the floor",
+     publicCorporation({{"S54_4", "S54_4_1", "100"}, {"S54_4", "S54_4_20", "900"}, {"S54_4", "S54_4_34", "250"}}),
+     {{"S54_4", "S54_4_33", "0"}, {"S54_4", "S54_4_35", "250"}, {"S54_4", "S54LineTPart5", "250"}, {"S54_5", "S54LineTPart6", "0"}}},
+    {"an empty copy does not print, nor a filled one while page 1 does not",
+     publicCorporation({{"S54", "S54Line100", "10"}, {"S54_4", "S54_4_34", "5"}, {"T2_1", "PrintT2", "0"}}),
+     {{"S54_3", "S54_3_36", "0"}, {"S54_4", "S54_4_39", "0"}}},
+    {"a filled copy prints with page 1", publicCorporation({{"S54", "S54Line100", "10"}, {"S54_4", "S54_4_34", "5"}}),
+     {{"S54_3", "S54_3_36", "0"}, {"S54_4", "S54_4_39", "1"}}},
+  });
+}
+
+// Part 6 in three copies: its results run from copy to copy; part 4 keeps
+// each copy's own.
+TEST(Schedule54Pool, PartSixRunsOverItsCopies) {
+  PoolsReturn r;
+  r.calc.setCopyCount("S54_5", 3);
+  r.calc.setCopyCount("S54_3", 2);
+  r.key("S54_5", "S54_5_34", "100", 0);
+  r.key("S54_5", "S54_5_1", "40", 1);
+  r.key("S54_5", "S54_5_34", "7", 2);
+  r.key("S54_3", "S54_3_1", "30", 0);
+  r.key("S54_3", "S54_3_1", "20", 1);
+  r.calculate();
+  const int totals[] = {100, 140, 147};
+  for (int copy = 0; copy < 3; ++copy) {
+    EXPECT_TRUE(r.amount("S54_5", "S54LineTPart6", copy) == morvane::Decimal(totals[copy])) << copy;
+  }
+  EXPECT_TRUE(r.amount("S54_3", "S54LineTPart4", 1) == morvane::Decimal(20));
+}
+
 }  // namespace s54_pool_tests
