@@ -1,0 +1,141 @@
+// The capital dividend account, worked by hand: the current year's row of
+// the history from the return, earlier years keyed on the workchart, the
+// filled rows packed onto Schedule 89's page 3 with running totals, and the
+// account's balance on line 430.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../t2/keyed_return.h"
+#include "sabrenix.h"
+#include "stand_in_pages.h"
+
+namespace s89_account_tests {
+
+using sabrenix::testing::Entry;
+using sabrenix::testing::KeyedCase;
+using StandInPage = morvane::testing::StandInPage<4>;
+
+// clang-format off
+constexpr StandInPage kStandIns[] = {
+  { "S6_3",   { "S6Line890" } },
+  { "S3A",    { "Section83Dividends" } },
+  { "S3B",    { "S3Line510" } },
+  { "S89_2",  { "S89Part2NTCGTot", "S89Part2CDRTot", "S89Part2CDPayableTot", "S89ReportPart2A" } },
+};
+// clang-format on
+
+/// The workchart, Schedule 89's page 3 and Part 6, with the stand-ins, for a
+/// tax year ending on December 31, 2025.
+struct AccountReturn : sabrenix::testing::KeyedReturn {
+  AccountReturn() {
+    registerSabrenixClasses(registry);
+    morvane::testing::registerStandIns<kStandIns>(*this);
+    for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
+    package.addForm("S89Part1Workchart", {"S89Part1Workchart"}, true, true);
+    package.addForm("S89", {"S89_1"}, true, true);
+    package.addForm("S89Part6", {"S89_4"}, false, true);
+    calc.loadForm("S89Part1Workchart", {"S89Part1Workchart"}, true);
+    calc.loadForm("S89", {"S89_1"}, true);
+    calc.loadForm("S89Part6", {"S89_4"});
+    key({{"System", "FYEnd", "2025.365"}});
+  }
+
+  std::string rowList(int copy) const { return text("S89Part1Workchart", "CDAValidRows", copy); }
+};
+constexpr auto runCases = &sabrenix::testing::runKeyedCases<AccountReturn>;
+
+// A capital gain of 50,001 this year (the non-taxable half 25,000.50, in
+// whole dollars), a capital dividend received of 12,000 and one of 5,000
+// paid: the account holds 25,001 + 12,000 - 5,000 = 32,001.
+TEST(Schedule89Account, FromTheNonTaxableHalfOfAGainAndACapitalDividendReceived) {
+  AccountReturn r;
+  r.key({{"S6_3", "S6Line890", "50001"}, {"S3A", "Section83Dividends", "12000"}, {"S3B", "S3Line510", "5000"}});
+  r.calculate();
+  r.expect({{"S89Part1Workchart", "S89Part1Col2_0", "25001"}, {"S89Part1Workchart", "S89Part1Co3_0", "12000"},
+            {"S89Part1Workchart", "IsCDARowCur", "1"},        {"S89Part1Workchart", "CurYrDataCDA", "1"},
+            {"S89_1", "S89L110_1", "25001"},                   {"S89_1", "S89L120_1", "12000"},
+            {"S89_1", "S89L160_1", "5000"},                    {"S89_1", "S89Part2BCol1", "2025.365"},
+            {"S89_1", "S89Part2BRow1", "1"},                   {"S89_1", "S89Part1Col2_Total", "25001"},
+            {"S89_4", "S89Pg3LineA", "25001"},                 {"S89_4", "S89Pg3LineB", "12000"},
+            {"S89_4", "S89Pg3LineI", "37001"},                 {"S89_4", "S89Pg3LineJ", "5000"},
+            {"S89_4", "S89Pg3Line430", "32001"},               {"S89_4", "Print89_4", "1"},
+            {"S89_1", "Print89", "1"},                         {"S89_1", "IsCurrentYearRow", "1"}});
+  EXPECT_EQ(r.rowList(0), "0000");
+  EXPECT_EQ(r.text("S89_1", "S89Part2BCol1P"), "20251231");
+}
+
+// Column totals of 100 to 600 and Part 2 totals of 10, 20 and 60: lines A
+// 110, B 220, D 300, F 400, G 500, I 1,530, J 660 and 430 of 870. Line 140's
+// total counts once, on line F.
+TEST(Schedule89Account, LinesAToFourThirty) {
+  runCases({
+    {"every column and Part 2",
+     {{"S89Part1Workchart", "S89Part1Col1_1", "2024.365"}, {"S89Part1Workchart", "S89Part1Col2_1", "100"},
+      {"S89Part1Workchart", "S89Part1Co3_1", "200"},       {"S89Part1Workchart", "S89Part1Co4_1", "300"},
+      {"S89Part1Workchart", "S89Part1Co5_1", "400"},       {"S89Part1Workchart", "S89Part1Co6_1", "500"},
+      {"S89Part1Workchart", "S89Part1Co7_1", "600"},       {"S89_2", "S89Part2NTCGTot", "10"},
+      {"S89_2", "S89Part2CDRTot", "20"},                   {"S89_2", "S89Part2CDPayableTot", "60"}},
+     {{"S89_4", "S89Pg3LineA", "110"}, {"S89_4", "S89Pg3LineB", "220"}, {"S89_4", "S89Pg3LineD", "300"}, {"S89_4", "S89Pg3LineF", "400"},
+      {"S89_4", "S89Pg3LineG", "500"}, {"S89_4", "S89Pg3LineI", "1530"}, {"S89_4", "S89Pg3LineJ", "660"}, {"S89_4", "S89Pg3Line430", "870"}}},
+    {"lines 400 to 420 add straight in; line J typed over above line I gives a negative balance",
+     {{"S89_4", "S89Pg3Line400", "5"}, {"S89_4", "S89Pg3Line410", "7"}, {"S89_4", "S89Pg3Line420", "9"}, {"S89_4", "S89Pg3LineJ", "100"}},
+     {{"S89_4", "S89Pg3LineI", "21"}, {"S89_4", "S89Pg3Line430", "-79"}, {"S89_4", "Print89_4", "1"}, {"S89_1", "Print89", "1"}}},
+    {"an empty history and no balance prints nothing",
+     {},
+     {{"S89_4", "S89Pg3Line430", "0"}, {"S89_4", "Print89_4", "0"}, {"S89_1", "Print89", "0"}}},
+    {"a capital loss this year lowers the account",
+     {{"S6_3", "S6Line890", "-3001"}, {"S89Part1Workchart", "S89Part1Col1_1", "2024.365"}, {"S89Part1Workchart", "S89Part1Co3_1", "4000"}},
+     {{"S89Part1Workchart", "IsCDARowCur", "1"}, {"S89_1", "S89L110_1", "-1501"}, {"S89_1", "S89L120_2", "4000"},
+      {"S89_4", "S89Pg3Line430", "2499"}}},
+  });
+}
+
+// Rows are listed only with a date and an amount, copy by copy; page 3
+// packs them, fifteen to a copy, and its totals run over its copies.
+TEST(Schedule89Account, TheHistoryPacksFilledRowsAcrossCopies) {
+  AccountReturn r;
+  r.calc.setCopyCount("S89Part1Workchart", 3);
+  r.key("S89Part1Workchart", "S89Part1Col1_1", "2024.365", 0);
+  r.key("S89Part1Workchart", "S89Part1Co5_1", "700", 0);
+  r.key("S89Part1Workchart", "S89Part1Col1_2", "2023.365", 0);  // a date alone is not listed
+  r.key("S89Part1Workchart", "S89Part1Co6_4", "50", 1);         // an amount alone is not listed
+  r.key("S89Part1Workchart", "S89Part1Co4_0", "9", 1);          // row 0 of a later copy never counts
+  r.key("S89Part1Workchart", "S89Part1Col1_3", "2015.365", 2);
+  r.key("S89Part1Workchart", "S89Part1Co5_3", "30", 2);
+  r.key("S89Part1Workchart", "S89Part1Col1_14", "2010.365", 2);
+  r.key("S89Part1Workchart", "S89Part1Co5_14", "1", 2);
+  r.key("S3A", "Section83Dividends", "80");
+  r.calculate();
+  EXPECT_EQ(r.rowList(0), "00000001");
+  EXPECT_EQ(r.rowList(1), "00000001");
+  EXPECT_EQ(r.rowList(2), "0000000102030214");
+  r.expect({{"S89Part1Workchart", "CurYrDataCDA", "1"}, {"S89_1", "seeFunctionField5", "1"}, {"S89_1", "S89L140_2", "700"},
+            {"S89_1", "S89L140_3", "30"}, {"S89_1", "S89L140_4", "1"}, {"S89_1", "S89L140_5", "0"}, {"S89_1", "S89Part1Col5_Total", "731"},
+            {"S89_4", "S89Pg3LineF", "731"}, {"S89_4", "S89Pg3LineB", "80"}});
+  EXPECT_TRUE(r.amount("S89Part1Workchart", "CurYrDataCDA", 1) == morvane::Decimal(1));
+  EXPECT_TRUE(r.amount("S89Part1Workchart", "IsCDARowCur", 1) == morvane::Decimal(0));
+}
+
+// Sixteen filled rows need two copies of page 3; the second shows the
+// sixteenth on its first row, and its totals cover both copies.
+TEST(Schedule89Account, SixteenRowsTakeTwoCopiesOfPageThree) {
+  AccountReturn r;
+  for (int row = 1; row <= 14; ++row) {
+    r.key("S89Part1Workchart", ("S89Part1Col1_" + std::to_string(row)).c_str(), "2020.365", 0);
+    r.key("S89Part1Workchart", ("S89Part1Co6_" + std::to_string(row)).c_str(), "10", 0);
+  }
+  r.key("S3A", "Section83Dividends", "5");
+  r.calc.setCopyCount("S89Part1Workchart", 2);
+  r.key("S89Part1Workchart", "S89Part1Col1_1", "2005.365", 1);
+  r.key("S89Part1Workchart", "S89Part1Co6_1", "3", 1);
+  r.calculate();
+  r.expect({{"S89_1", "seeFunctionField5", "2"}, {"S89_4", "S89Pg3LineG", "143"}});
+  ASSERT_EQ(r.doc.findForm("S89")->copyCount(), 2);
+  EXPECT_TRUE(r.amount("S89_1", "S89L150_1", 1) == morvane::Decimal(3));
+  EXPECT_TRUE(r.amount("S89_1", "S89Part1Col6_Total", 0) == morvane::Decimal(140));
+  EXPECT_TRUE(r.amount("S89_1", "S89Part1Col6_Total", 1) == morvane::Decimal(143));
+}
+
+}  // namespace s89_account_tests
