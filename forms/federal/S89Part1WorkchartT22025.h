@@ -22,7 +22,7 @@ namespace sabrenix {
 struct S89Part1WorkchartT22025 {
   static morvane::Page* S89Part1Workchart_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S89Part1Col1_0";
+  static constexpr std::string_view designatedSourceField = "IsCDARow14";
 
   static void S89Part1Workchart_seePageFunctionField24_Script(morvane::ExecutionContext& ctx);
   static void S89Part1Workchart_CurYrDataCDA_Script(morvane::ExecutionContext& ctx);

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S89_1T22025 {
   static morvane::Page* S89_1_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "Part1InstStr";
+  static constexpr std::string_view designatedSourceField = "S89ReportPart2B";
 
   static void S89_1_seePageFunctionField23_Script(morvane::ExecutionContext& ctx);
   static void S89_1_CDAPart1_ArgumentNUM_Script(morvane::ExecutionContext& ctx);

@@ -42,7 +42,8 @@ void S89_1T22025::S89_1_CDAPart1_ArgumentNUM_Script(ExecutionContext& ctx) {
   const std::string prefix = ctx.ArgumentStr(1);
   const std::string rows = ctx.GetValueStr("S89Part1Workchart", "CDAValidRows");
   const Decimal start = ctx.add(ctx.multiply(k, 4.0), 1.0);  // positions count from 1
-  if (ctx.lt(k, 0.0) || !ctx.lt(start, ctx.ToDecimal(ctx.Length(rows)))) {
+  // Run without a column (as its own element), it has nothing to look up.
+  if (prefix.empty() || ctx.lt(k, 0.0) || !ctx.lt(start, ctx.ToDecimal(ctx.Length(rows)))) {
     assign(ctx, "CDAPart1_ArgumentNUM", ctx.ToDecimal(0.0));
     return;
   }

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S89_4T22025 {
   static morvane::Page* S89_4_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S89Pg3LineA";
+  static constexpr std::string_view designatedSourceField = "S89Pg3Line430";
 
   static void S89_4_S89Pg3LineA_Script(morvane::ExecutionContext& ctx);
   static void S89_4_S89Pg3LineB_Script(morvane::ExecutionContext& ctx);

@@ -1,6 +1,6 @@
-// Reference dependents tables of Schedules 53, 54 and 55, the dividend pools
-// and the Part III.1 tax: each table's size, its source fields in order and
-// the rows written out.
+// Reference dependents tables of Schedules 53, 54 and 55 (the dividend pools
+// and the Part III.1 tax) and of the capital dividend account's Part 6: each
+// table's size, its source fields in order and the rows written out.
 #include "given_tables.h"
 
 namespace dependents_testing {
@@ -398,6 +398,22 @@ std::vector<GivenTable> dividendPoolTables() {
       {"S54LineTPart6", "Diags2 Diags2_45"},
      }},
 
+    {"S89_4", 11, 14, 14, true,
+     "S89Pg3Line430 S89Pg3LineJ S89Pg3LineI S89Pg3Line420 S89Pg3LineG S89Pg3LineF S89Pg3Line410 S89Pg3LineD S89Pg3Line400 "
+     "S89Pg3LineB S89Pg3LineA",
+     {
+      {"S89Pg3Line430", "S89_1 Print89; S89_3 Print89_3; S89a_1 Print89a; S89_4 Print89_4"},
+      {"S89Pg3LineJ", "S89_4 S89Pg3Line430"},
+      {"S89Pg3LineI", "S89_4 S89Pg3Line430"},
+      {"S89Pg3Line420", "S89_4 S89Pg3LineI"},
+      {"S89Pg3LineG", "S89_4 S89Pg3LineI"},
+      {"S89Pg3LineF", "S89_4 S89Pg3LineI"},
+      {"S89Pg3Line410", "S89_4 S89Pg3LineI"},
+      {"S89Pg3LineD", "S89_4 S89Pg3LineI"},
+      {"S89Pg3Line400", "S89_4 S89Pg3LineI"},
+      {"S89Pg3LineB", "S89_4 S89Pg3LineI"},
+      {"S89Pg3LineA", "S89_4 S89Pg3LineI"},
+     }},
   };
 }
 // clang-format on

@@ -176,6 +176,55 @@ TEST(PoolPages, ScheduleEighteenPageFour) {
   EXPECT_GE(morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page), 84u);
 }
 
+// The capital dividend account's pages: the workchart and page 3 in
+// landscape over the English form's third page, Part 6 over its sixth.
+TEST(PoolPages, CapitalDividendAccountPages) {
+  struct Case {
+    const char* id;
+    int width;
+    const char* printSelector;
+    int pdfIndex;
+    std::size_t elements;
+    std::vector<Row> rows;
+  };
+  const std::vector<Case> cases = {
+    {"S89Part1Workchart", 1054, "", 3, 3 + 15 * 8,
+     {{"seePageFunctionField24", 'F', 0,   "",               Formats::DefaultFormatter1()},
+      {"CDAValidRows",           'H', 0,   "",               Formats::TextFormatter1()},
+      {"S89Part1Col1_0",         'C', 4,   "",               Formats::DateFormatter1()},
+      {"S89Part1Col2_0",         'C', 5,   "S6_3.S6Line890", Formats::CurrencyFormatter18()},
+      {"S89Part1Co4_0",          'E', 7,   "",               Formats::CurrencyFormatter21()},
+      {"S89Part1Co7_0",          'C', 10,  "S3B.S3Line510",  Formats::CurrencyFormatter3()},
+      {"S89Part1Col1_1",         'E', 12,  "",               Formats::DateFormatter7()},
+      {"S89Part1Co7_14",         'E', 122, "",               Formats::CurrencyFormatter5()},
+      {"IsCDARow14",             'H', 0,   "",               Formats::DefaultFormatter1()}}},
+    {"S89_1", 1056, "Print89", 3, 7 + 15 * 9 + 6 + 2,
+     {{"CDAPart1_ArgumentNUM", 'F', 0,   "",                                  Formats::DefaultFormatter1()},
+      {"S89Part2BCol1P",       'C', 10,  "",                                  Formats::TextFormatter1()},
+      {"S89L110_1",            'C', 11,  "S89Part1Workchart.S89Part1Col2_0", Formats::CurrencyFormatter18()},
+      {"S89L160_15",           'C', 142, "",                                  Formats::CurrencyFormatter3()},
+      {"S89Part1Col2_Total",   'C', 143, "",                                  Formats::CurrencyFormatter10()},
+      {"seeCalc466",           'C', 149, "",                                  Formats::TextFormatter2()}}},
+    {"S89_4", 814, "Print89_4", 6, 24,
+     {{"Part6L350",     'E', 1,  "", Formats::NameFormatter1()},
+      {"Part6L365",     'E', 12, "", Formats::DateFormatter7()},
+      {"S89Pg3LineJ",   'D', 22, "", Formats::CurrencyFormatter6()},
+      {"S89Pg3Line430", 'C', 23, "", Formats::CurrencyFormatter3()}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    BuiltPage built(c.id);
+    ASSERT_NE(built.page, nullptr);
+    const morvane::PageDocumentArgs& d = built.page->description();
+    EXPECT_EQ(std::make_tuple(d.Width, d.PrintSelector.value_or(""), d.PdfFile, d.PdfIndex),
+              std::make_tuple(c.width, std::string(c.printSelector), std::optional<std::string>("S89E.pdf"), c.pdfIndex));
+    EXPECT_FALSE(d.FrPdfFile.has_value());
+    EXPECT_EQ(built.named().size(), c.elements);
+    expectElements(*built.page, c.rows);
+    morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page);
+  }
+}
+
 // Schedule 54's part 2 table: each row's date opens its record of the upper
 // group, and columns 260 to 280 make the lower group.
 TEST(PoolPages, ScheduleFiftyFourTableCells) {
