@@ -26,6 +26,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_S3B();
   static morvane::DiagnosticList Diags_S4();
   static morvane::DiagnosticList Diags_SCH4_2();
+  static morvane::DiagnosticList Diags_NonConnectedDividends_1();
 };
 
 }  // namespace sabrenix
