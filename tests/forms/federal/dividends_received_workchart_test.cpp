@@ -64,4 +64,58 @@ TEST(NonConnectedDividendsWorkchart, AnEmptyWorkchartAndTheSlipTotals) {
             {"NonConnectedDividends_1", "PrintNonConnectedDividends", "0"}});
 }
 
+/// The connected workchart with Schedule 3's page of dividends received,
+/// whose page functions check business numbers and year ends, for the
+/// calendar year 2025.
+struct ConnectedReturn : sabrenix::testing::KeyedReturn {
+  ConnectedReturn() {
+    registerSabrenixClasses(registry);
+    calc.loadForm("S3A", {"S3A"});
+    calc.loadForm("ConnectedDividends", {"ConnectedDividends_1"}, true);
+    key({{"System", "FYStart", "2025.001"}, {"System", "FYEnd", "2025.365"}});
+  }
+  void text(int copy, const std::string& field, const char* value) {
+    calc.setValue("ConnectedDividends_1", field, copy, morvane::Value(std::string(value)));
+  }
+  // A complete payer row: name, number, dividends, year end and total.
+  void payer(int copy, int row, const char* number, const char* yearEnd) {
+    const std::string k = std::to_string(row);
+    text(copy, "ConnectedName" + k, "Subsidiary Ltd");
+    text(copy, "ConnectedBN" + k, number);
+    key("ConnectedDividends_1", "ConnectedRcvd" + k, "1000", copy);
+    key("ConnectedDividends_1", "ConnectedYEnd" + k, yearEnd, copy);
+    key("ConnectedDividends_1", "ConnectedTotal" + k, "5000", copy);
+  }
+  bool flag(const char* field, int copy = 0) const { return !amount("ConnectedDividends_1", field, copy).isZero(); }
+};
+
+TEST(ConnectedDividendsWorkchart, CompleteRowsAreListedAndChecked) {
+  ConnectedReturn r;
+  r.calc.setCopyCount("ConnectedDividends", 2);
+  r.payer(0, 1, "NR", "2025.300");
+  r.payer(0, 3, "123", "2025.300");       // a number Schedule 3 does not accept: flagged, still listed
+  r.payer(1, 2, "NR", "2020.100");        // a year end before the year: flagged, still listed
+  r.payer(1, 4, "NR", "2025.300");
+  r.key("ConnectedDividends_1", "ConnectedTotal4", "0", 1);  // incomplete: no total
+  r.calculate();
+  EXPECT_EQ(r.TestReturn::text("ConnectedDividends_1", "CDValidRowSeq", 0), "00:01,00:03,");
+  EXPECT_EQ(r.TestReturn::text("ConnectedDividends_1", "CDValidRowSeq", 1), "00:01,00:03,01:02,");
+  EXPECT_FALSE(r.flag("ValidateBN_1"));
+  EXPECT_TRUE(r.flag("ValidateBN_3"));
+  EXPECT_TRUE(r.flag("ValidateYear_2", 1));
+  EXPECT_FALSE(r.flag("ValidateYear_1"));
+  EXPECT_FALSE(r.flag("ConnectedValidRow4", 1));
+  EXPECT_EQ(r.TestReturn::text("ConnectedDividends_1", "seeCalc1123"), "Subsidiary Ltd");
+}
+
+TEST(ConnectedDividendsWorkchart, RowsWithoutDividendsAreNotChecked) {
+  ConnectedReturn r;
+  r.text(0, "ConnectedBN5", "123");
+  r.key("ConnectedDividends_1", "ConnectedYEnd5", "2020.100");
+  r.calculate();
+  EXPECT_FALSE(r.flag("ValidateBN_5"));
+  EXPECT_FALSE(r.flag("ValidateYear_5"));
+  EXPECT_EQ(r.TestReturn::text("ConnectedDividends_1", "CDValidRowSeq"), "");
+}
+
 }  // namespace dividends_workchart_tests
