@@ -25,7 +25,7 @@ constexpr std::string_view kFrPlaceholder = "Raison sociale \u00a0 ";
 constexpr std::string_view kFrPhrase = "les div. ont été versés";
 
 constexpr int kAmountX = 360;
-constexpr int kMarkX[] = {492, 612, 732};
+constexpr int kMarkX[] = {520, 630, 740};
 
 // A payer row: name, dividends received, marks A to C and its validity.
 struct PayerRow {
@@ -83,9 +83,9 @@ morvane::Page* NonConnectedDividends_1T22025::NonConnectedDividends_1_Func(morva
   addLegend(g);
   g.hidden({.name = "NCDValidRowSeq", .at = {-1, 0}, .script = &NonConnectedDividends_1_NCDValidRowSeq_Script, .format = Formats::TextFormatter1()});
   g.label({.name = "seeLabel2439", .at = {40, 200}, .size = {300, 16}, .font = Fonts::Font2(), .text = "Name of corporation ", .frText = kFrPlaceholder, .hAlign = 2});
-  g.label({.name = "seeLabel2440", .at = {kMarkX[0] - 47, 200}, .size = {110, 16}, .font = Fonts::Font2(), .text = "A", .frText = kFrPlaceholder, .hAlign = 2});
-  g.label({.name = "seeLabel2444", .at = {kMarkX[1] - 47, 200}, .size = {110, 16}, .font = Fonts::Font2(), .text = "B", .frText = kFrPlaceholder, .hAlign = 2});
-  g.label({.name = "seeLabel2445", .at = {kMarkX[2] - 47, 200}, .size = {110, 16}, .font = Fonts::Font2(), .text = "C", .frText = kFrPlaceholder, .hAlign = 2});
+  g.label({.name = "seeLabel2440", .at = {kMarkX[0] - 37, 200}, .size = {90, 16}, .font = Fonts::Font2(), .text = "A", .frText = kFrPlaceholder, .hAlign = 2});
+  g.label({.name = "seeLabel2444", .at = {kMarkX[1] - 37, 200}, .size = {90, 16}, .font = Fonts::Font2(), .text = "B", .frText = kFrPlaceholder, .hAlign = 2});
+  g.label({.name = "seeLabel2445", .at = {kMarkX[2] - 37, 200}, .size = {90, 16}, .font = Fonts::Font2(), .text = "C", .frText = kFrPlaceholder, .hAlign = 2});
 
   // --- The slip totals, for information.
   slipTotal(g, {.name = "seeLabel2547", .at = {30, 240}, .text = "Actual amount of eligible dividends from T3"},
