@@ -138,4 +138,32 @@ TEST(Schedule89Account, SixteenRowsTakeTwoCopiesOfPageThree) {
   EXPECT_TRUE(r.amount("S89_1", "S89Part1Col6_Total", 1) == morvane::Decimal(143));
 }
 
+// Part 2A keyed on the real page 2: the non-taxable capital gains, capital
+// dividends received and payable join lines A, B and J; the other columns
+// only report. Cents add to the cent.
+TEST(Schedule89Account, PartTwoAReachesLinesABAndJ) {
+  struct Part2Return : sabrenix::testing::KeyedReturn {
+    Part2Return() {
+      registerSabrenixClasses(registry);
+      package.addForm("S89Part1Workchart", {"S89Part1Workchart"}, true, true);
+      package.addForm("S89", {"S89_1"}, true, true);
+      package.addForm("S89a", {"S89_2"}, false, true);
+      package.addForm("S89Part6", {"S89_4"}, false, true);
+      calc.loadForm("S89Part1Workchart", {"S89Part1Workchart"}, true);
+      calc.loadForm("S89", {"S89_1"}, true);
+      calc.loadForm("S89a", {"S89_2"});
+      calc.loadForm("S89Part6", {"S89_4"});
+    }
+  };
+  Part2Return r;
+  for (int row = 1; row <= 12; ++row) r.key("S89_2", ("S89Part2NTCG" + std::to_string(row)).c_str(), "0.50");
+  r.key({{"S89_2", "S89Part2CDR12", "300"}, {"S89_2", "S89Part2CDPayable3", "100"}, {"S89_2", "S89Part2PLID1", "40"},
+         {"S89_2", "S89Part2YearEnd3", "2020.365"}});
+  r.calculate();
+  r.expect({{"S89_2", "S89Part2NTCGTot", "6"},  {"S89_2", "S89Part2CDRTot", "300"}, {"S89_2", "S89Part2PLIDTot", "40"},
+            {"S89_2", "S89ReportPart2A", "1"},   {"S89_2", "S89Part2ARow3", "0"},     {"S89_4", "S89Pg3LineA", "6"},
+            {"S89_4", "S89Pg3LineB", "300"},     {"S89_4", "S89Pg3LineJ", "100"},     {"S89_4", "S89Pg3Line430", "206"},
+            {"S89_1", "Print89", "1"},           {"S89_2", "Print89_2", "1"}});
+}
+
 }  // namespace s89_account_tests
