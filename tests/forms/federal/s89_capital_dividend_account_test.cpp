@@ -138,24 +138,28 @@ TEST(Schedule89Account, SixteenRowsTakeTwoCopiesOfPageThree) {
   EXPECT_TRUE(r.amount("S89_1", "S89Part1Col6_Total", 1) == morvane::Decimal(143));
 }
 
-// Part 2A keyed on the real page 2: the non-taxable capital gains, capital
-// dividends received and payable join lines A, B and J; the other columns
-// only report. Cents add to the cent.
+/// The schedule's pages without stand-ins: the workchart, pages 2 to 4 and
+/// Part 6.
+struct ScheduleReturn : sabrenix::testing::KeyedReturn {
+  ScheduleReturn() {
+    registerSabrenixClasses(registry);
+    package.addForm("S89Part1Workchart", {"S89Part1Workchart"}, true, true);
+    package.addForm("S89", {"S89_1"}, true, true);
+    package.addForm("S89a", {"S89_2"}, false, true);
+    package.addForm("S89_2", {"S89_3a", "S89_4"}, false, true);
+    calc.loadForm("S89Part1Workchart", {"S89Part1Workchart"}, true);
+    calc.loadForm("S89", {"S89_1"}, true);
+    calc.loadForm("S89a", {"S89_2"});
+    calc.loadForm("S89_2", {"S89_3a", "S89_4"});
+  }
+};
+constexpr auto runScheduleCases = &sabrenix::testing::runKeyedCases<ScheduleReturn>;
+
+// Part 2A keyed on page 2: the non-taxable capital gains, capital dividends
+// received and payable join lines A, B and J; the other columns only
+// report. Cents add to the cent.
 TEST(Schedule89Account, PartTwoAReachesLinesABAndJ) {
-  struct Part2Return : sabrenix::testing::KeyedReturn {
-    Part2Return() {
-      registerSabrenixClasses(registry);
-      package.addForm("S89Part1Workchart", {"S89Part1Workchart"}, true, true);
-      package.addForm("S89", {"S89_1"}, true, true);
-      package.addForm("S89a", {"S89_2"}, false, true);
-      package.addForm("S89Part6", {"S89_4"}, false, true);
-      calc.loadForm("S89Part1Workchart", {"S89Part1Workchart"}, true);
-      calc.loadForm("S89", {"S89_1"}, true);
-      calc.loadForm("S89a", {"S89_2"});
-      calc.loadForm("S89Part6", {"S89_4"});
-    }
-  };
-  Part2Return r;
+  ScheduleReturn r;
   for (int row = 1; row <= 12; ++row) r.key("S89_2", ("S89Part2NTCG" + std::to_string(row)).c_str(), "0.50");
   r.key({{"S89_2", "S89Part2CDR12", "300"}, {"S89_2", "S89Part2CDPayable3", "100"}, {"S89_2", "S89Part2PLID1", "40"},
          {"S89_2", "S89Part2YearEnd3", "2020.365"}});
@@ -164,6 +168,29 @@ TEST(Schedule89Account, PartTwoAReachesLinesABAndJ) {
             {"S89_2", "S89ReportPart2A", "1"},   {"S89_2", "S89Part2ARow3", "0"},     {"S89_4", "S89Pg3LineA", "6"},
             {"S89_4", "S89Pg3LineB", "300"},     {"S89_4", "S89Pg3LineJ", "100"},     {"S89_4", "S89Pg3Line430", "206"},
             {"S89_1", "Print89", "1"},           {"S89_2", "Print89_2", "1"}});
+}
+
+// Page 4: Part 3 takes year ends to the end of 2000, Part 3b from 2001 to
+// 2017 (dates as year.day).
+TEST(Schedule89Account, PartsThreeAndThreeBAndTheirPeriods) {
+  runScheduleCases({
+    {"a Part 3 row at the end of 2000 reports and prints the schedule",
+     {{"S89_3a", "S89Part3YearEnd1", "2000.366"}, {"S89_3a", "S89Part2ECPA1", "10"}},
+     {{"S89_3a", "S89Part3Row1", "1"}, {"S89_3a", "S89ReportPart3", "1"}, {"S89_3a", "S89Part2Error", "0"}, {"S89_1", "Print89", "1"},
+      {"S89_3a", "Print89_2", "1"}}},
+    {"a Part 3 date in 2001 is out of its period (page 2 looks for dates after 2008); a date without amounts does not report",
+     {{"S89_3a", "S89Part3YearEnd4", "2001.001"}},
+     {{"S89_3a", "S89Part2Error", "1"}, {"S89_2", "S89Part2Error", "0"}, {"S89_3a", "S89ReportPart3", "0"}}},
+    {"Part 3b dates before 2001 and after 2017 are out of its period",
+     {{"S89_3a", "S89Part2BYearEnd1", "2000.366"}, {"S89_3a", "S89Part2BYearEnd2", "2017.365"}},
+     {{"S89_3a", "S89Part2BError", "1"}}},
+    {"Part 3b from 2001 to 2017 is in its period",
+     {{"S89_3a", "S89Part2BYearEnd1", "2001.001"}, {"S89_3a", "S89Part2BYearEnd2", "2017.365"}, {"S89_3a", "S89Part2BYearEnd3", "2018.001"}},
+     {{"S89_3a", "S89Part2BError", "1"}}},
+    {"a line 280 amount without a date counts in the total and prints the page alone",
+     {{"S89_3a", "S89Part2BLine2805", "75"}, {"S89_3a", "S89Part2BLine2806", "25"}},
+     {{"S89_3a", "S89Part3bRow5", "0"}, {"S89_3a", "S89Part2BLine280Tot", "100"}, {"S89_3a", "Print89_2", "1"}, {"S89_1", "Print89", "0"}}},
+  });
 }
 
 }  // namespace s89_account_tests
