@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../t2/keyed_return.h"
@@ -146,11 +147,11 @@ struct ScheduleReturn : sabrenix::testing::KeyedReturn {
     package.addForm("S89Part1Workchart", {"S89Part1Workchart"}, true, true);
     package.addForm("S89", {"S89_1"}, true, true);
     package.addForm("S89a", {"S89_2"}, false, true);
-    package.addForm("S89_2", {"S89_3a", "S89_4"}, false, true);
+    package.addForm("S89_2", {"S89_3a", "S89_3", "S89_4"}, false, true);
     calc.loadForm("S89Part1Workchart", {"S89Part1Workchart"}, true);
     calc.loadForm("S89", {"S89_1"}, true);
     calc.loadForm("S89a", {"S89_2"});
-    calc.loadForm("S89_2", {"S89_3a", "S89_4"});
+    calc.loadForm("S89_2", {"S89_3a", "S89_3", "S89_4"});
   }
 };
 constexpr auto runScheduleCases = &sabrenix::testing::runKeyedCases<ScheduleReturn>;
@@ -191,6 +192,21 @@ TEST(Schedule89Account, PartsThreeAndThreeBAndTheirPeriods) {
      {{"S89_3a", "S89Part2BLine2805", "75"}, {"S89_3a", "S89Part2BLine2806", "25"}},
      {{"S89_3a", "S89Part3bRow5", "0"}, {"S89_3a", "S89Part2BLine280Tot", "100"}, {"S89_3a", "Print89_2", "1"}, {"S89_1", "Print89", "0"}}},
   });
+}
+
+// Page 5: a Part 4 or 5 row counts with its texts and a date.
+TEST(Schedule89Account, PartsFourAndFiveCountCompleteRows) {
+  ScheduleReturn r;
+  for (const auto& [field, value] : std::vector<std::pair<std::string, std::string>>{
+           {"S89Part4_300_15", "Director"}, {"S89Part4_310a_15", "123456789"}, {"S89Part4_310b_15", "RC01"},
+           {"S89Part4_300_2", "Officer"}, {"S89Part4_310a_2", "987654321"},
+           {"S89Part5_330_3", "Signing officer"}, {"S89Part5_335_3", "A1"}, {"S89Part5_330_4", "No date"}, {"S89Part5_335_4", "B2"}}) {
+    r.calc.setValue("S89_3", field, 0, morvane::Value(value));
+  }
+  r.key({{"S89_3", "S89Part4_320_15", "2025.100"}, {"S89_3", "S89Part4_320_2", "2025.100"}, {"S89_3", "S89Part5_340_3", "2025.200"}});
+  r.calculate();
+  r.expect({{"S89_3", "S89Part4Row15", "1"}, {"S89_3", "S89Part4Row2", "0"}, {"S89_3", "S89ReportPart4", "1"}, {"S89_3", "S89Part5Row3", "1"},
+            {"S89_3", "S89Part5Row4", "0"}, {"S89_3", "S89ReportPart5", "1"}, {"S89_1", "Print89", "1"}, {"S89_3", "Print89_3", "1"}});
 }
 
 }  // namespace s89_account_tests
