@@ -209,4 +209,35 @@ TEST(Schedule89Account, PartsFourAndFiveCountCompleteRows) {
             {"S89_3", "S89Part5Row4", "0"}, {"S89_3", "S89ReportPart5", "1"}, {"S89_1", "Print89", "1"}, {"S89_3", "Print89_3", "1"}});
 }
 
+// Page 1: the identification and contact from the return; it prints with a
+// balance or a history adding to more than zero.
+TEST(Schedule89Account, PageOneIdentifiesAndPrintsWithABalance) {
+  using IdStandIn = morvane::testing::StandInPage<8>;
+  static constexpr IdStandIn kId[] = {{"ID", {"IDLine011", "IDLine012", "IDLine015", "IDLine016", "IDLine018", "Line950", "Line951", "Line959"}}};
+  struct PageOneReturn : sabrenix::testing::KeyedReturn {
+    PageOneReturn() {
+      registerSabrenixClasses(registry);
+      morvane::testing::registerStandIns<kId>(*this);
+      calc.loadForm("ID", {"ID"});
+      package.addForm("S89a", {"S89a_1"}, false, true);
+      package.addForm("S89Part6", {"S89_4"}, false, true);
+      calc.loadForm("S89a", {"S89a_1"});
+      calc.loadForm("S89Part6", {"S89_4"});
+    }
+    void keyText(const char* page, const char* field, const char* value) { calc.setValue(page, field, 0, morvane::Value(std::string(value))); }
+  };
+  PageOneReturn r;
+  r.keyText("ID", "IDLine011", "12 Main Street");
+  r.keyText("ID", "Line950", "Tremblay");
+  r.doc.setSystemValue("CompanyName", morvane::Value(std::string("Maple Holdings Ltd")));
+  r.calculate();
+  EXPECT_EQ(r.text("S89a_1", "S89_002"), "Maple Holdings Ltd");
+  EXPECT_EQ(r.text("S89a_1", "seeCalc547"), "12 Main Street ");
+  EXPECT_EQ(r.text("S89a_1", "S89_019"), " Tremblay");
+  r.expect({{"S89a_1", "Print89a", "0"}});
+  r.key("S89_4", "S89Pg3LineJ", "50");
+  r.calculate();
+  r.expect({{"S89_4", "S89Pg3Line430", "-50"}, {"S89a_1", "Print89a", "1"}});
+}
+
 }  // namespace s89_account_tests
