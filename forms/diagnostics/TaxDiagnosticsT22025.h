@@ -30,6 +30,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_ConnectedDividends_1();
   static morvane::DiagnosticList Diags_S89_2();
   static morvane::DiagnosticList Diags_S89_3a();
+  static morvane::DiagnosticList Diags_S89Validity();
 };
 
 }  // namespace sabrenix

@@ -240,4 +240,33 @@ TEST(Schedule89Account, PageOneIdentifiesAndPrintsWithABalance) {
   r.expect({{"S89_4", "S89Pg3Line430", "-50"}, {"S89a_1", "Print89a", "1"}});
 }
 
+// The filing status follows page 1's answers.
+struct StatusReturn : sabrenix::testing::KeyedReturn {
+  StatusReturn() {
+    registerSabrenixClasses(registry);
+    package.addForm("S89a", {"S89a_1"}, false, true);
+    package.addForm("S89Validity", {"S89Validity"}, false, true);
+    calc.loadForm("S89a", {"S89a_1"});
+    calc.loadForm("S89Validity", {"S89Validity"});
+  }
+};
+
+TEST(Schedule89Account, FilingStatus) {
+  sabrenix::testing::runKeyedCases<StatusReturn>({
+    {"page 1 untouched",
+     {},
+     {{"S89Validity", "S89Field004Empty", "1"}, {"S89Validity", "S89Field003Empty", "0"}, {"S89Validity", "S89Field005Empty", "0"},
+      {"S89Validity", "S89FileInvalid", "1"}, {"S89Validity", "S89FileValid", "0"}}},
+    {"not a verification request: valid whatever the rest",
+     {{"S89a_1", "S89_004No", "yes"}},
+     {{"S89Validity", "S89FileInvalid", "0"}, {"S89Validity", "S89FileValid", "1"}}},
+    {"a verification request without a date or the second answer",
+     {{"S89a_1", "S89_004Yes", "yes"}},
+     {{"S89Validity", "S89Field003Empty", "1"}, {"S89Validity", "S89Field005Empty", "1"}, {"S89Validity", "S89FileInvalid", "1"}}},
+    {"a verification request with its date and both answers",
+     {{"S89a_1", "S89_004Yes", "yes"}, {"S89a_1", "S89_003", "2025.365"}, {"S89a_1", "S89_005No", "yes"}},
+     {{"S89Validity", "S89FileValid", "1"}}},
+  });
+}
+
 }  // namespace s89_account_tests
