@@ -1,6 +1,7 @@
 // Reference dependents tables of Schedules 53, 54 and 55 (the dividend pools
-// and the Part III.1 tax) and of the capital dividend account's Part 6: each
-// table's size, its source fields in order and the rows written out.
+// and the Part III.1 tax) and of Schedule 89's page 1, Part 6 and filing
+// status: each table's size, its source fields in order and the rows written
+// out.
 #include "given_tables.h"
 
 namespace dependents_testing {
@@ -413,6 +414,23 @@ std::vector<GivenTable> dividendPoolTables() {
       {"S89Pg3Line400", "S89_4 S89Pg3LineI"},
       {"S89Pg3LineB", "S89_4 S89Pg3LineI"},
       {"S89Pg3LineA", "S89_4 S89Pg3LineI"},
+     }},
+    {"S89a_1", 5, 11, 13, true,
+     "S89_005No S89_005Yes S89_004No S89_004Yes S89_003",
+     {
+      {"S89_005No", "S89Validity S89Field005Empty"},
+      {"S89_005Yes", "S89Validity S89Field005Empty; T2183_S89_1 T2183_89Print; T2183_S89_2 T2183_89Print2"},
+      {"S89_004No", "S89Validity S89Field004Empty"},
+      {"S89_004Yes", "S89Validity S89Field005Empty S89Field004Empty S89Field003Empty; T2183_S89_1 T2183_89Print; T2183_S89_2 T2183_89Print2"},
+      {"S89_003", "S89Validity S89Field003Empty; T2183_S89_1 T2183_89Print; T2183_S89_2 T2183_89Print2"},
+     }},
+    {"S89Validity", 4, 4, 4, true,
+     "S89Field005Empty S89Field004Empty S89Field003Empty S89FileInvalid",
+     {
+      {"S89Field005Empty", "S89Validity S89FileInvalid"},
+      {"S89Field004Empty", "S89Validity S89FileInvalid"},
+      {"S89Field003Empty", "S89Validity S89FileInvalid"},
+      {"S89FileInvalid", "S89Validity S89FileValid"},
      }},
   };
 }

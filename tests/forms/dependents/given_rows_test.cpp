@@ -73,6 +73,8 @@
 #include "federal/S54_5T22025.h"
 #include "federal/S55T22025.h"
 #include "federal/S89_4T22025.h"
+#include "federal/S89ValidityT22025.h"
+#include "federal/S89a_1T22025.h"
 #include "federal/S14T22025.h"
 #include "federal/S15T22025.h"
 #include "federal/S16T22025.h"
@@ -331,6 +333,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S54_5", sabrenix::S54_5T22025::designatedSourceField},
       {"S55", sabrenix::S55T22025::designatedSourceField},
       {"S89_4", sabrenix::S89_4T22025::designatedSourceField},
+      {"S89a_1", sabrenix::S89a_1T22025::designatedSourceField},
+      {"S89Validity", sabrenix::S89ValidityT22025::designatedSourceField},
       {"S18", sabrenix::S18T22025::designatedSourceField},
       {"S18_2", sabrenix::S18_2T22025::designatedSourceField},
       {"S18_3", sabrenix::S18_3T22025::designatedSourceField},
