@@ -210,6 +210,29 @@ TEST(PoolPages, CapitalDividendAccountPages) {
       {"Part6L365",     'E', 12, "", Formats::DateFormatter7()},
       {"S89Pg3LineJ",   'D', 22, "", Formats::CurrencyFormatter6()},
       {"S89Pg3Line430", 'C', 23, "", Formats::CurrencyFormatter3()}}},
+    {"S89_2", 1056, "Print89_2", 2, 1 + 12 * 10 + 6 + 3,
+     {{"S89Part2ARow1",    'H', 0,   "", Formats::DefaultFormatter2()},
+      {"S89_080a_1",       'E', 1,   "", Formats::SINFormatter3()},
+      {"S89_080b_12",      'E', 101, "", Formats::NumericTextFormatter8()},
+      {"S89Part2CDPayable12", 'E', 108, "", Formats::CurrencyFormatter4()},
+      {"S89Part2NTCGTot",  'C', 109, "", Formats::CurrencyFormatter11()}}},
+    {"S89_3a", 814, "Print89_2", 4, 97,
+     {{"S89Part3YearEnd1",    'E', 3,  "", Formats::DateFormatter7()},
+      {"S89Part2ECPD10",      'E', 41, "", Formats::CurrencyFormatter6()},
+      {"S89Part2BYearEnd1",   'E', 45, "", Formats::DateFormatter7()},
+      {"S89Part2BLine28010",  'E', 93, "", Formats::CurrencyFormatter6()},
+      {"S89Part2BLine280Tot", 'C', 95, "", Formats::CurrencyFormatter3()}}},
+    {"S89_3", 814, "Print89_3", 5, 99,
+     {{"S89Part4_300_1",  'E', 3,  "", Formats::TextFormatter1()},
+      {"S89Part4_320_15", 'E', 76, "", Formats::DateFormatter7()},
+      {"S89Part5_330_1",  'E', 79, "", Formats::TextFormatter1()},
+      {"S89Part5_340_5",  'E', 97, "", Formats::DateFormatter7()},
+      {"seeCalc564",      'C', 99, "", Formats::TextFormatter2()}}},
+    {"S89a_1", 814, "Print89a", 1, 18,
+     {{"S89_002", 'C', 1,  "", Formats::TextFormatter1()},
+      {"S89_019", 'D', 8,  "", Formats::TextFormatter1()},
+      {"S89_003", 'E', 12, "", Formats::DateFormatter7()},
+      {"seePageFunctionField39", 'F', 0, "", Formats::DefaultFormatter1()}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -220,6 +243,47 @@ TEST(PoolPages, CapitalDividendAccountPages) {
               std::make_tuple(c.width, std::string(c.printSelector), std::optional<std::string>("S89E.pdf"), c.pdfIndex));
     EXPECT_FALSE(d.FrPdfFile.has_value());
     EXPECT_EQ(built.named().size(), c.elements);
+    expectElements(*built.page, c.rows);
+    morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page);
+  }
+}
+
+// The two workcharts of dividends received draw their own labels and never
+// print; the filing status of Schedule 89 ticks its own boxes.
+TEST(PoolPages, WorkchartsAndFilingStatus) {
+  struct Case {
+    const char* id;
+    int width;
+    std::size_t elements;
+    int labels;
+    std::vector<Row> rows;
+  };
+  const std::vector<Case> cases = {
+    {"ConnectedDividends_1", 1054, 183, 20,
+     {{"CDValidRowSeq",   'H', 0,   "", Formats::TextFormatter1()},
+      {"ConnectedName1",  'E', 19,  "", Formats::TextFormatter1()},
+      {"ConnectedBN1",    'E', 22,  "", Formats::FederalBusinessNumberFormatter2()},
+      {"ConnectedA1",     'X', 0,   "", Formats::DefaultFormatter1()},
+      {"ConnectedTotal10", 'E', 127, "", Formats::CurrencyFormatter1()},
+      {"seeCalc1139",     'C', 180, "T3_1.T3_Issuer,T5_1.T5_Issuer,NonConnectedDividends_1.NonConnectedName1,ConnectedDividends_1.ConnectedName1",
+       Formats::TextFormatter1()},
+      {"PCLineII_10",     'E', 184, "", Formats::CurrencyFormatter1()}}},
+    {"NonConnectedDividends_1", 814, 88, 16,
+     {{"NCActual_T3",        'C', 18, "T3_1.T3_Box49", Formats::CurrencyFormatter11()},
+      {"NonConnectedName1",  'E', 29, "",              Formats::TextFormatter1()},
+      {"NonConnectedRcvd10", 'E', 84, "",              Formats::CurrencyFormatter6()}}},
+    {"S89Validity", 814, 12, 7,
+     {{"S89FileValid",     'X', 0, "", Formats::DefaultFormatter1()},
+      {"S89Field005Empty", 'X', 0, "", Formats::DefaultFormatter1()}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    BuiltPage built(c.id);
+    ASSERT_NE(built.page, nullptr);
+    EXPECT_EQ(built.page->description().Width, c.width);
+    EXPECT_FALSE(built.page->description().PdfFile.has_value());
+    EXPECT_EQ(built.named().size(), c.elements);
+    EXPECT_EQ(built.count(morvane::ElementKind::Label), c.labels);
     expectElements(*built.page, c.rows);
     morvane::testing::expectScriptsFoundBySelector(built.registry, *built.page);
   }
