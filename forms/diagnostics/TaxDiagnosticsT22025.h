@@ -338,6 +338,8 @@ struct TaxDiagnosticsT22025 {
   static void Assoc_S9_Preferred_Script(morvane::ExecutionContext& ctx);
   static void Assoc_S9_CapStock_Script(morvane::ExecutionContext& ctx);
   static void Assoc_S9_BNorNR_Script(morvane::ExecutionContext& ctx);
+  static morvane::DiagnosticList Diags_NonConnectedDividends_1();
+  static morvane::DiagnosticList Diags_ConnectedDividends_1();
 };
 
 }  // namespace sabrenix

@@ -64,6 +64,23 @@
 #include "federal/S9T22025.h"
 #include "federal/S11T22025.h"
 #include "federal/S13T22025.h"
+#include "federal/S18T22025.h"
+#include "federal/S18_2T22025.h"
+#include "federal/S18_3T22025.h"
+#include "federal/S18_4T22025.h"
+#include "federal/S53T22025.h"
+#include "federal/S53_2T22025.h"
+#include "federal/S53_3T22025.h"
+#include "federal/S53_4T22025.h"
+#include "federal/S54T22025.h"
+#include "federal/S54_2T22025.h"
+#include "federal/S54_3T22025.h"
+#include "federal/S54_4T22025.h"
+#include "federal/S54_5T22025.h"
+#include "federal/S55T22025.h"
+#include "federal/S89_4T22025.h"
+#include "federal/S89ValidityT22025.h"
+#include "federal/S89a_1T22025.h"
 #include "federal/S14T22025.h"
 #include "federal/S15T22025.h"
 #include "federal/S16T22025.h"
@@ -379,6 +396,23 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S130_12", sabrenix::S130_12T22025::designatedSourceField},
       {"S130_13", sabrenix::S130_13T22025::designatedSourceField},
       {"S130_14", sabrenix::S130_14T22025::designatedSourceField},
+      {"S53", sabrenix::S53T22025::designatedSourceField},
+      {"S53_2", sabrenix::S53_2T22025::designatedSourceField},
+      {"S53_3", sabrenix::S53_3T22025::designatedSourceField},
+      {"S53_4", sabrenix::S53_4T22025::designatedSourceField},
+      {"S54", sabrenix::S54T22025::designatedSourceField},
+      {"S54_2", sabrenix::S54_2T22025::designatedSourceField},
+      {"S54_3", sabrenix::S54_3T22025::designatedSourceField},
+      {"S54_4", sabrenix::S54_4T22025::designatedSourceField},
+      {"S54_5", sabrenix::S54_5T22025::designatedSourceField},
+      {"S55", sabrenix::S55T22025::designatedSourceField},
+      {"S89_4", sabrenix::S89_4T22025::designatedSourceField},
+      {"S89a_1", sabrenix::S89a_1T22025::designatedSourceField},
+      {"S89Validity", sabrenix::S89ValidityT22025::designatedSourceField},
+      {"S18", sabrenix::S18T22025::designatedSourceField},
+      {"S18_2", sabrenix::S18_2T22025::designatedSourceField},
+      {"S18_3", sabrenix::S18_3T22025::designatedSourceField},
+      {"S18_4", sabrenix::S18_4T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -49,6 +49,8 @@ std::vector<GivenTable> schedule28Tables();
 std::vector<GivenTable> schedule27Tables();
 std::vector<GivenTable> schedule33Tables();
 std::vector<GivenTable> schedule130Tables();
+std::vector<GivenTable> dividendPoolTables();
+std::vector<GivenTable> schedule18Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -78,6 +80,8 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule28Tables,
                       schedule27Tables, schedule33Tables,
                       schedule130Tables,
+                      dividendPoolTables,
+                      schedule18Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }

@@ -132,6 +132,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
      "the province filed for a plan row does not depend on the row's country"},
     {"S11", "T2S11PageNo", "", "S11 S11_4",
      "the page count after \"of\" is the number of copies of the schedule, not the copy's own number"},
+    {"S18", "S18_39", "", "S18_3 S18_3_26; S18_4 S18_4_84",
+     "the refund flags of pages 3 and 4 do not follow page 1's print flag, which reads them: the schedule stops printing once its amounts are gone"},
     {"S13", "Reserves1", "S13 NegativeReserveS13", "",
      "a reserve drawn down below nothing is a condition for the diagnostics"},
     {"S13", "Reserves2", "S13 NegativeReserveS13", "",
