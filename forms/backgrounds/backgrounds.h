@@ -7,6 +7,11 @@
 
 namespace sabrenix::backgrounds {
 
+const morvane::PageBackground& schedule4PrintPage1();
+const morvane::PageBackground& schedule4PrintPage2();
+const morvane::PageBackground& schedule4PrintPage3();
+const morvane::PageBackground& schedule4PrintPage4();
+const morvane::PageBackground& schedule4PrintPage5();
 const morvane::PageBackground& schedule8Page2();
 
 }  // namespace sabrenix::backgrounds

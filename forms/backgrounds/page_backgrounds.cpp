@@ -16,6 +16,11 @@ struct BackgroundPage {
 
 // clang-format off
 constexpr BackgroundPage kBackgroundPages[] = {
+  { "S4.pdf", 1, &backgrounds::schedule4PrintPage1 },
+  { "S4.pdf", 2, &backgrounds::schedule4PrintPage2 },
+  { "S4.pdf", 3, &backgrounds::schedule4PrintPage3 },
+  { "S4.pdf", 4, &backgrounds::schedule4PrintPage4 },
+  { "S4.pdf", 5, &backgrounds::schedule4PrintPage5 },
   { "T2S8.pdf", 2, &backgrounds::schedule8Page2 },
 };
 // clang-format on
