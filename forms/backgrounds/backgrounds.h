@@ -12,6 +12,8 @@ const morvane::PageBackground& schedule4PrintPage2();
 const morvane::PageBackground& schedule4PrintPage3();
 const morvane::PageBackground& schedule4PrintPage4();
 const morvane::PageBackground& schedule4PrintPage5();
+const morvane::PageBackground& schedule4PrintPage6();
+const morvane::PageBackground& schedule4PrintPage7();
 const morvane::PageBackground& schedule8Page2();
 
 }  // namespace sabrenix::backgrounds

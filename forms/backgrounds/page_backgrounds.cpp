@@ -21,6 +21,8 @@ constexpr BackgroundPage kBackgroundPages[] = {
   { "S4.pdf", 3, &backgrounds::schedule4PrintPage3 },
   { "S4.pdf", 4, &backgrounds::schedule4PrintPage4 },
   { "S4.pdf", 5, &backgrounds::schedule4PrintPage5 },
+  { "S4.pdf", 6, &backgrounds::schedule4PrintPage6 },
+  { "S4.pdf", 7, &backgrounds::schedule4PrintPage7 },
   { "T2S8.pdf", 2, &backgrounds::schedule8Page2 },
 };
 // clang-format on

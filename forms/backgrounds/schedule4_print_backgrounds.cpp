@@ -419,4 +419,114 @@ const morvane::PageBackground& schedule4PrintPage5() {
   return background;
 }
 
+// The French layout of page 6 prints the current-year and previous-years
+// tables on the same rows, so both tables show the current-year headings
+// there, drawn over each other, and the continuity table moves to the top.
+const morvane::PageBackground& schedule4PrintPage6() {
+  static const morvane::PageBackground background = [] {
+    morvane::PageBackground page;
+    Texts& t = page.texts;
+    constexpr int kDepth = 90;
+    constexpr int kFrTop = 476;         // the French headings of the two upper tables
+    constexpr int kFrContinuityTop = 182;
+    auto upper = [&t](int x, int width, int top, int frX, int frWidth, const char* text, const char* frText) {
+      t.push_back(columnHeading({.x = x, .y = top, .width = width, .frX = frX, .frY = kFrTop, .frWidth = frWidth}, kDepth,
+                                text, frText));
+    };
+    auto upperTable = [&upper](int top, bool previousYears) {
+      upper(29, 239, top, 48, 239, previousYears ? "1\nPartnership account number\n630" : "1\nPartnership account number\n600",
+            "1\nNum\u00e9ro de compte de la soci\u00e9t\u00e9 de personnes\n600");
+      upper(270, 74, top, 289, 66, previousYears ? "2\nTax year ending\nYYYYMMDD\n632" : "2\nTax year ending\nYYYYMMDD\n602",
+            "2\nFin de l'exercice\nAAAAMMJJ\n602");
+      upper(346, 85, top, 358, 85,
+            previousYears
+                ? "3\nLimited partnership losses at the end of the previous tax year and amounts transferred on an amalgamation or wind-up\n634"
+                : "3\nCorporation's share of limited partnership loss\n604",
+            "3\nPart de la perte comme commanditaire revenant \u00e0 la soci\u00e9t\u00e9\n604");
+      upper(433, 85, top, 444, 85, previousYears ? "4\nCorporation's at-risk amount\n636" : "4\nCorporation's at-risk amount\n606",
+            "4\nFraction \u00e0 risque de la soci\u00e9t\u00e9\n606");
+      upper(520, 86, top, 530, 86,
+            previousYears ? "5\nTotal of corporation's share of partnership credits, losses and resource expenses\n638"
+                          : "5\nTotal of corporation's share of partnership credits, losses and resource expenses\n608",
+            "5\nTotal de la part des cr\u00e9dits, pertes et frais relatifs \u00e0 des ressources de la soci\u00e9t\u00e9 de personnes\n608");
+      upper(609, 88, top, 618, 85, "6\nColumn 4 minus column 5 (if negative, enter \"0\")",
+            "6\nColonne 4 moins colonne 5 (si n\u00e9gatif, \u00ab 0 \u00bb)");
+      upper(700, 84, top, 704, 84,
+            previousYears ? "7\nLosses that may be applied in the year (column 3 or 6, whichever is less)\n650"
+                          : "7\nCurrent-year limited partnership losses (column 3 minus column 6; if negative, enter \"0\")\n620",
+            "7\nPertes comme commanditaire de l'ann\u00e9e (colonne 3 moins colonne 6; si n\u00e9gatif, \u00ab 0 \u00bb)\n620");
+    };
+    t.push_back(heading(30, "Part 7 \u2013 Limited partnership losses", "Partie 7 \u2013 Pertes comme commanditaire"));
+    addRuleAcross(page, 48);
+    t.push_back(partTitle({.x = kMargin, .y = 156, .width = kRightEdge - kMargin, .frY = 456},
+                          "Current-year limited partnership losses",
+                          "Pertes comme commanditaire de l'ann\u00e9e courante et d'ann\u00e9es ant\u00e9rieures"));
+    upperTable(176, false);
+    t.push_back({.x = 610, .y = 348, .width = 86, .height = 16, .text = "Total", .frText = "Total", .font = Fonts::Font2(),
+                 .hAlign = 3, .frX = 705, .frY = 652, .frWidth = 81});
+    t.push_back(partTitle({.x = kMargin, .y = 476, .width = kRightEdge - kMargin, .frY = 456},
+                          "Limited partnership losses from previous tax years that may be applied in the current year",
+                          "Pertes comme commanditaire de l'ann\u00e9e courante et d'ann\u00e9es ant\u00e9rieures"));
+    upperTable(496, true);
+    auto continuity = [&t](int x, int width, int frX, int frWidth, const char* text, const char* frText) {
+      t.push_back(columnHeading({.x = x, .y = 764, .width = width, .frX = frX, .frY = kFrContinuityTop, .frWidth = frWidth},
+                                kDepth, text, frText));
+    };
+    t.push_back(partTitle({.x = kMargin, .y = 744, .width = kRightEdge - kMargin, .frY = 162},
+                          "Continuity of limited partnership losses that can be carried forward to future tax years",
+                          "Continuit\u00e9 des pertes comme commanditaire pouvant \u00eatre report\u00e9es aux ann\u00e9es futures"));
+    continuity(29, 239, 34, 239, "1\nPartnership account number\n660", "1\nNum\u00e9ro de compte de la soci\u00e9t\u00e9 de personnes\n660");
+    continuity(276, 100, 293, 96, "2\nLimited partnership losses at the end of the previous tax year\n662",
+               "2\nPertes comme commanditaire \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente\n662");
+    continuity(378, 102, 392, 92, "3\nLimited partnership losses transferred in the year on an amalgamation or wind-up\n664",
+               "3\nPertes transf\u00e9r\u00e9es dans l'ann\u00e9e lors d'une fusion ou d'une liquidation\n664");
+    continuity(483, 98, 486, 94, "4\nCurrent-year limited partnership losses (from column 7 of line 620)\n670",
+               "4\nPertes comme commanditaire de l'ann\u00e9e (colonne 7 de la ligne 620)\n670");
+    continuity(584, 100, 582, 104, "5\nLimited partnership losses applied in the current year (not more than column 7 of line 650)\n675",
+               "5\nPertes appliqu\u00e9es dans l'ann\u00e9e (au plus la colonne 7 de la ligne 650)\n675");
+    continuity(688, 90, 690, 90, "6\nClosing balance to be carried forward (col. 2 + col. 3 + col. 4 \u2212 col. 5)\n680",
+               "6\nSolde de fermeture \u00e0 reporter (col. 2 + col. 3 + col. 4 \u2212 col. 5)\n680");
+    t.push_back({.x = 490, .y = 936, .width = 94, .height = 16, .text = "Total", .frText = "Total", .font = Fonts::Font2(),
+                 .hAlign = 3, .frX = 488, .frY = 356});
+    t.push_back(pageNumber(6));
+    return page;
+  }();
+  return background;
+}
+
+const morvane::PageBackground& schedule4PrintPage7() {
+  static const morvane::PageBackground background = [] {
+    morvane::PageBackground page;
+    Texts& t = page.texts;
+    t.push_back(heading(30, "Part 8 \u2013 Restricted interest and financing expenses (RIFE)",
+                        "Partie 8 \u2013 D\u00e9penses d'int\u00e9r\u00eats et de financement restreintes (DIFR)"));
+    addRuleAcross(page, 48);
+    t.push_back(note(60, "Continuity of RIFE", "Continuit\u00e9 des DIFR"));
+    addLine(t, 551, 88, "700", "RIFE at the end of the previous tax year",
+            "DIFR \u00e0 la fin de l'ann\u00e9e d'imposition pr\u00e9c\u00e9dente");
+    addLine(t, 551, 112, "705", "RIFE transferred on an amalgamation or on the wind-up of a subsidiary",
+            "DIFR transf\u00e9r\u00e9es lors d'une fusion ou de la liquidation d'une filiale");
+    addLine(t, 551, 136, "750", "Deduct: RIFE adjustments for an acquisition of control",
+            "Moins : rajustements des DIFR pour une acquisition de contr\u00f4le");
+    addLine(t, 679, 160, "8A", "Subtotal (line 700 plus line 705 minus line 750)",
+            "Sous-total (ligne 700 plus ligne 705 moins ligne 750)");
+    t.push_back(note(188, "Add:", "Plus :"));
+    addLine(t, 679, 212, "710", "Current-year RIFE determined under subsection 111(8)",
+            "DIFR de l'ann\u00e9e d\u00e9termin\u00e9es selon le paragraphe 111(8)");
+    addLine(t, 679, 236, "730", "Deduct: RIFE deducted for the tax year", "Moins : DIFR d\u00e9duites pour l'ann\u00e9e");
+    addLine(t, 679, 280, "780", "RIFE \u2013 Closing balance (amount 8A plus line 710 minus line 730)",
+            "DIFR \u2013 Solde de fermeture (montant 8A plus ligne 710 moins ligne 730)");
+    t.push_back(heading(320, "Part 9 \u2013 Election under paragraph 88(1.1)(f)",
+                        "Partie 9 \u2013 Choix selon l'alin\u00e9a 88(1.1)f)", 436));
+    addRuleAcross(page, 338, 454);
+    t.push_back(caption({.x = kMargin, .y = 352, .width = 610, .frY = 468},
+                        "If you are making an election under paragraph 88(1.1)(f), tick the box",
+                        "Si vous faites le choix selon l'alin\u00e9a 88(1.1)f), cochez la case"));
+    t.push_back(lineNumber(697, 352, "190", 727, 468));
+    t.push_back(pageNumber(7));
+    return page;
+  }();
+  return background;
+}
+
 }  // namespace sabrenix::backgrounds
