@@ -15,5 +15,6 @@ const morvane::PageBackground& schedule4PrintPage5();
 const morvane::PageBackground& schedule4PrintPage6();
 const morvane::PageBackground& schedule4PrintPage7();
 const morvane::PageBackground& schedule8Page2();
+const morvane::PageBackground& schedule12Page1();
 
 }  // namespace sabrenix::backgrounds

@@ -24,6 +24,7 @@ constexpr BackgroundPage kBackgroundPages[] = {
   { "S4.pdf", 6, &backgrounds::schedule4PrintPage6 },
   { "S4.pdf", 7, &backgrounds::schedule4PrintPage7 },
   { "T2S8.pdf", 2, &backgrounds::schedule8Page2 },
+  { "T2S12E.pdf", 1, &backgrounds::schedule12Page1 },
 };
 // clang-format on
 
