@@ -16,5 +16,9 @@ const morvane::PageBackground& schedule4PrintPage6();
 const morvane::PageBackground& schedule4PrintPage7();
 const morvane::PageBackground& schedule8Page2();
 const morvane::PageBackground& schedule12Page1();
+const morvane::PageBackground& schedule12Page2();
+const morvane::PageBackground& schedule12Page3();
+const morvane::PageBackground& schedule12Page4();
+const morvane::PageBackground& schedule12Page5();
 
 }  // namespace sabrenix::backgrounds

@@ -25,6 +25,10 @@ constexpr BackgroundPage kBackgroundPages[] = {
   { "S4.pdf", 7, &backgrounds::schedule4PrintPage7 },
   { "T2S8.pdf", 2, &backgrounds::schedule8Page2 },
   { "T2S12E.pdf", 1, &backgrounds::schedule12Page1 },
+  { "T2S12E.pdf", 2, &backgrounds::schedule12Page2 },
+  { "T2S12E.pdf", 3, &backgrounds::schedule12Page3 },
+  { "T2S12E.pdf", 4, &backgrounds::schedule12Page4 },
+  { "T2S12E.pdf", 5, &backgrounds::schedule12Page5 },
 };
 // clang-format on
 
