@@ -20,5 +20,9 @@ const morvane::PageBackground& schedule12Page2();
 const morvane::PageBackground& schedule12Page3();
 const morvane::PageBackground& schedule12Page4();
 const morvane::PageBackground& schedule12Page5();
+const morvane::PageBackground& schedule12Page6();
+const morvane::PageBackground& schedule12Page7();
+const morvane::PageBackground& schedule12Page8();
+const morvane::PageBackground& schedule12Page9();
 
 }  // namespace sabrenix::backgrounds

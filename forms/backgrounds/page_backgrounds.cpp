@@ -29,6 +29,10 @@ constexpr BackgroundPage kBackgroundPages[] = {
   { "T2S12E.pdf", 3, &backgrounds::schedule12Page3 },
   { "T2S12E.pdf", 4, &backgrounds::schedule12Page4 },
   { "T2S12E.pdf", 5, &backgrounds::schedule12Page5 },
+  { "T2S12E.pdf", 6, &backgrounds::schedule12Page6 },
+  { "T2S12E.pdf", 7, &backgrounds::schedule12Page7 },
+  { "T2S12E.pdf", 8, &backgrounds::schedule12Page8 },
+  { "T2S12E.pdf", 9, &backgrounds::schedule12Page9 },
 };
 // clang-format on
 

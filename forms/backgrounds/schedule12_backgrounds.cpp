@@ -109,6 +109,55 @@ constexpr const char* kFrClaim = "D\u00e9duction demand\u00e9e";
 constexpr const char* kClosing = "Balance at the end of the tax year (subtotal minus the deduction, not below 0)";
 constexpr const char* kFrClosing = "Solde \u00e0 la fin de l'ann\u00e9e (sous-total moins la d\u00e9duction, au moins 0)";
 
+// The landscape pages: a table of countries, one row each, with a heading
+// over each column; the French layout may stack the table's two halves.
+struct TableColumn {
+  int x;
+  int width;
+  int frX;
+  int frWidth;
+  bool secondHalf;  // French: the lower of the two stacked halves
+  const char* text;
+  const char* frText;
+};
+
+struct TablePage {
+  const char* part;
+  const char* frPart;
+  int firstRowY;
+  int frFirstRowY;        // French rows of the first half
+  int frSecondHalfRowY;   // and of the second
+  std::span<const TableColumn> columns;
+  int totalX;
+  int totalY;
+  int frTotalX;
+  int frTotalY;
+};
+
+morvane::PageBackground tablePage(const TablePage& table) {
+  constexpr int kHeadingDepth = 62;
+  constexpr int kFrHeadingDepth = 44;
+  morvane::PageBackground page;
+  Texts& t = page.texts;
+  t.push_back(formTitle(34, 1054, "Schedule 12 \u2013 Resource-Related Deductions",
+                        "Annexe 12 \u2013 D\u00e9ductions relatives aux ressources"));
+  const int partY = table.firstRowY - kHeadingDepth - 24;
+  const int frPartY = table.frFirstRowY - kFrHeadingDepth - 22;
+  t.push_back(partTitle({.x = kMargin, .y = partY, .width = 974, .frY = frPartY}, table.part, table.frPart));
+  for (const TableColumn& column : table.columns) {
+    const int frRow = column.secondHalf ? table.frSecondHalfRowY : table.frFirstRowY;
+    t.push_back(columnHeading({.x = column.x, .y = table.firstRowY - kHeadingDepth - 2, .width = column.width,
+                               .frX = column.frX, .frY = frRow - kFrHeadingDepth - 2, .frWidth = column.frWidth},
+                              kHeadingDepth, column.text, column.frText));
+    t.back().frHeight = kFrHeadingDepth;
+  }
+  t.push_back(caption({.x = table.totalX - 250, .y = table.totalY, .width = 244, .frX = table.frTotalX - 250,
+                       .frY = table.frTotalY, .frWidth = 244},
+                      "Deduction of the table", "D\u00e9duction du tableau"));
+  t.back().hAlign = 3;
+  return page;
+}
+
 }  // namespace
 
 const morvane::PageBackground& schedule12Page1() {
@@ -379,6 +428,87 @@ const morvane::PageBackground& schedule12Page5() {
                                  "Total des d\u00e9ductions (ligne kk; ligne 345 de l'annexe 1)"));
     return page;
   }();
+  return background;
+}
+
+const morvane::PageBackground& schedule12Page6() {
+  static constexpr TableColumn kColumns[] = {
+      {78, 150, 47, 150, false, "Country code\n601", "Code du pays\n601"},
+      {252, 92, 205, 150, false, "600\nBalance at the end of the previous tax year", "600\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
+      {348, 92, 365, 150, false, "610\nExpenses incurred in the year", "610\nFrais engag\u00e9s dans l'ann\u00e9e"},
+      {445, 92, 519, 150, false, "611\nOther additions", "611\nAutres ajouts"},
+      {540, 92, 672, 150, false, "615\nReductions", "615\nR\u00e9ductions"},
+      {637, 92, 205, 150, true, "Balance\n(600 + 610 + 611 \u2212 615)", "Solde\n(600 + 610 + 611 \u2212 615)"},
+      {732, 92, 365, 150, true, "620\nDeduction claimed", "620\nD\u00e9duction demand\u00e9e"},
+      {829, 92, 519, 150, true, "Balance left\n(balance minus 620, not below 0)", "Solde restant\n(solde moins 620, au moins 0)"},
+      {926, 92, 672, 150, true, "630\nAmount entering the limit", "630\nMontant servant au plafond"},
+  };
+  static const morvane::PageBackground background = tablePage({
+      .part = "Part 7, sections A and B \u2013 Foreign resource expenses by country",
+      .frPart = "Partie 7, sections A et B \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
+      .firstRowY = 292, .frFirstRowY = 175, .frSecondHalfRowY = 303, .columns = kColumns,
+      .totalX = 744, .totalY = 492, .frTotalX = 365, .frTotalY = 383});
+  return background;
+}
+
+const morvane::PageBackground& schedule12Page7() {
+  static constexpr TableColumn kColumns[] = {
+      {78, 140, 47, 150, false, "Country code\n651", "Code du pays\n651"},
+      {244, 92, 205, 150, false, "650\nBalance at the end of the previous tax year", "650\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
+      {341, 92, 365, 150, false, "655\nExpenses incurred in the year", "655\nFrais engag\u00e9s dans l'ann\u00e9e"},
+      {438, 92, 519, 150, false, "660\nOther additions", "660\nAutres ajouts"},
+      {532, 92, 672, 150, false, "665\nReductions", "665\nR\u00e9ductions"},
+      {629, 92, 205, 150, true, "Balance\n(650 + 655 + 660 \u2212 665)", "Solde\n(650 + 655 + 660 \u2212 665)"},
+      {727, 96, 365, 150, true, "670\nDeduction claimed", "670\nD\u00e9duction demand\u00e9e"},
+      {826, 96, 519, 150, true, "Balance left\n(balance minus 670, not below 0)", "Solde restant\n(solde moins 670, au moins 0)"},
+      {926, 92, 672, 150, true, "680\nAmount entering the limit", "680\nMontant servant au plafond"},
+  };
+  static const morvane::PageBackground background = tablePage({
+      .part = "Part 7, sections C and D \u2013 Foreign resource expenses by country",
+      .frPart = "Partie 7, sections C et D \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
+      .firstRowY = 248, .frFirstRowY = 511, .frSecondHalfRowY = 639, .columns = kColumns,
+      .totalX = 735, .totalY = 447, .frTotalX = 365, .frTotalY = 719});
+  return background;
+}
+
+const morvane::PageBackground& schedule12Page8() {
+  static constexpr TableColumn kColumns[] = {
+      {66, 93, 47, 150, false, "Country code\n701", "Code du pays\n701"},
+      {163, 92, 205, 150, false, "700\nBalance at the end of the previous tax year", "700\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
+      {258, 92, 365, 150, false, "705\nAddition", "705\nAjout"},
+      {356, 92, 519, 150, false, "710\nAddition", "710\nAjout"},
+      {452, 92, 672, 150, false, "711\nAddition", "711\nAjout"},
+      {548, 92, 47, 150, true, "715\nAmount taken off the pool", "715\nMontant retranch\u00e9 du compte"},
+      {644, 92, 205, 150, true, "Balance", "Solde"},
+      {738, 92, 365, 150, true, "720\nDeduction claimed", "720\nD\u00e9duction demand\u00e9e"},
+      {834, 92, 519, 150, true, "Balance left\n(balance minus 720, not below 0)", "Solde restant\n(solde moins 720, au moins 0)"},
+      {931, 92, 672, 150, true, "730\nAmount entering the limit", "730\nMontant servant au plafond"},
+  };
+  static const morvane::PageBackground background = tablePage({
+      .part = "Parts 8A and 8B \u2013 Foreign resource expenses by country",
+      .frPart = "Parties 8A et 8B \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
+      .firstRowY = 296, .frFirstRowY = 159, .frSecondHalfRowY = 287, .columns = kColumns,
+      .totalX = 742, .totalY = 492, .frTotalX = 365, .frTotalY = 367});
+  return background;
+}
+
+const morvane::PageBackground& schedule12Page9() {
+  static constexpr TableColumn kColumns[] = {
+      {71, 165, 71, 165, false, "Country code\n751", "Code du pays\n751"},
+      {244, 92, 244, 92, false, "750\nBalance at the end of the previous tax year", "750\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
+      {340, 92, 340, 92, false, "755\nAddition", "755\nAjout"},
+      {436, 92, 436, 92, false, "760\nAddition", "760\nAjout"},
+      {533, 92, 533, 92, false, "765\nAmount taken off the pool", "765\nMontant retranch\u00e9 du compte"},
+      {627, 92, 627, 92, false, "Balance", "Solde"},
+      {724, 92, 724, 92, false, "770\nDeduction claimed", "770\nD\u00e9duction demand\u00e9e"},
+      {820, 92, 820, 92, false, "Balance left\n(balance minus 770, not below 0)", "Solde restant\n(solde moins 770, au moins 0)"},
+      {917, 92, 917, 92, false, "780\nAmount entering the limit", "780\nMontant servant au plafond"},
+  };
+  static const morvane::PageBackground background = tablePage({
+      .part = "Parts 8C and 8D \u2013 Foreign resource expenses by country",
+      .frPart = "Parties 8C et 8D \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
+      .firstRowY = 263, .frFirstRowY = 263, .frSecondHalfRowY = 263, .columns = kColumns,
+      .totalX = 736, .totalY = 460, .frTotalX = 736, .frTotalY = 460});
   return background;
 }
 
