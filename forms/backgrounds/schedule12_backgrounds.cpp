@@ -203,6 +203,7 @@ const morvane::PageBackground& schedule12Page1() {
       int x, y, frX, frY;
       const char* number;
     };
+    // clang-format off
     constexpr Number kNumbers[] = {
         {534, 383, 491, 391, "101"}, {676, 382, 684, 391, "126"}, {534, 403, 491, 423, "105"},
         {676, 402, 684, 423, "130"}, {676, 423, 684, 455, "132"}, {534, 442, 491, 487, "110"},
@@ -212,6 +213,7 @@ const morvane::PageBackground& schedule12Page1() {
         {670, 787, 800, 903, "170"}, {670, 808, 800, 935, "175"}, {670, 892, 670, 891, "115"},
         {670, 912, 670, 910, "140"}, {670, 932, 670, 931, "170"},
     };
+    // clang-format on
     // Part 2's French numbers stand right of their boxes, clear of the summary's.
     for (const Number& n : kNumbers) t.push_back(lineNumber(n.x, n.y, n.number, n.frX, n.frY));
     addPart(page, 604, 715, 734, "Part 2 \u2013 Mining exploration depletion base (MEDB)",
@@ -250,6 +252,7 @@ const morvane::PageBackground& schedule12Page1() {
 }
 
 const morvane::PageBackground& schedule12Page2() {
+  // clang-format off
   static constexpr GridRow kRows[] = {
       {95, 103, kOpening, kFrOpening},       {115, 135, kFirstAddition, kFrFirstAddition},
       {135, 167, kAddition, kFrAddition},    {155, 199, kAddition, kFrAddition},
@@ -263,6 +266,8 @@ const morvane::PageBackground& schedule12Page2() {
       {461, 647, "CCEE deduction, column 2 (line 295)", "D\u00e9duction pour FCEC, colonne 2 (ligne 295)"},
       {480, 679, "Total CCEE deduction", "Total de la d\u00e9duction pour FCEC"},
   };
+  // clang-format on
+  // clang-format off
   static constexpr GridNumber kNumbers[] = {
       {541, 95, 493, 103, "200"},  {678, 95, 661, 103, "250"},  {541, 115, 493, 135, "205"},
       {541, 135, 493, 167, "206"}, {541, 155, 493, 199, "210"}, {678, 155, 661, 199, "255"},
@@ -273,6 +278,7 @@ const morvane::PageBackground& schedule12Page2() {
       {541, 387, 493, 551, "245"}, {678, 387, 661, 551, "295"}, {541, 407, 493, 583, "249"},
       {678, 407, 661, 583, "299"},
   };
+  // clang-format on
   static const morvane::PageBackground background = gridPage({
       .titleY = 6, .partY = 36, .frPartY = 44,
       .part = "Part 3 \u2013 Cumulative Canadian exploration expense (CCEE)",
@@ -283,6 +289,7 @@ const morvane::PageBackground& schedule12Page2() {
 }
 
 const morvane::PageBackground& schedule12Page3() {
+  // clang-format off
   static constexpr GridRow kRows[] = {
       {85, 85, kOpening, kFrOpening},        {105, 105, kFirstAddition, kFrFirstAddition},
       {125, 125, kAddition, kFrAddition},    {145, 145, kAddition, kFrAddition},
@@ -309,6 +316,8 @@ const morvane::PageBackground& schedule12Page3() {
       {700, 700, "CCDE deduction, column 2 (line 395)", "D\u00e9duction pour FCAC, colonne 2 (ligne 395)"},
       {720, 720, "Total CCDE deduction", "Total de la d\u00e9duction pour FCAC"},
   };
+  // clang-format on
+  // clang-format off
   static constexpr GridNumber kNumbers[] = {
       {537, 85, 537, 85, "300"},   {679, 85, 679, 85, "350"},   {537, 105, 537, 105, "303"},
       {537, 125, 537, 125, "304"}, {537, 145, 537, 145, "305"}, {679, 145, 679, 145, "355"},
@@ -323,6 +332,7 @@ const morvane::PageBackground& schedule12Page3() {
       {537, 594, 537, 594, "DD"},  {537, 614, 537, 614, "EE"},  {537, 634, 537, 634, "345"},
       {679, 634, 679, 634, "395"}, {537, 654, 537, 654, "349"}, {679, 654, 679, 654, "399"},
   };
+  // clang-format on
   static const morvane::PageBackground background = gridPage({
       .titleY = 4, .partY = 30, .frPartY = 30,
       .part = "Part 4 \u2013 Cumulative Canadian development expense (CCDE)",
@@ -333,6 +343,7 @@ const morvane::PageBackground& schedule12Page3() {
 }
 
 const morvane::PageBackground& schedule12Page4() {
+  // clang-format off
   static constexpr GridRow kRows[] = {
       {85, 85, kOpening, kFrOpening},        {105, 105, kFirstAddition, kFrFirstAddition},
       {125, 125, kAddition, kFrAddition},    {145, 145, kAddition, kFrAddition},
@@ -357,6 +368,8 @@ const morvane::PageBackground& schedule12Page4() {
       {580, 580, "CCOGPE deduction, column 2 (line 495)", "D\u00e9duction pour FCBCPG, colonne 2 (ligne 495)"},
       {600, 600, "Total CCOGPE deduction", "Total de la d\u00e9duction pour FCBCPG"},
   };
+  // clang-format on
+  // clang-format off
   static constexpr GridNumber kNumbers[] = {
       {537, 85, 537, 85, "400"},   {679, 85, 679, 85, "450"},   {537, 105, 537, 105, "405"},
       {537, 125, 537, 125, "410"}, {679, 125, 679, 125, "455"}, {679, 145, 679, 145, "460"},
@@ -369,6 +382,7 @@ const morvane::PageBackground& schedule12Page4() {
       {537, 525, 537, 525, "445"}, {679, 525, 679, 525, "495"}, {537, 545, 537, 545, "449"},
       {679, 545, 679, 545, "499"},
   };
+  // clang-format on
   static const morvane::PageBackground background = gridPage({
       .titleY = 4, .partY = 30, .frPartY = 30,
       .part = "Part 5 \u2013 Cumulative Canadian oil and gas property expense (CCOGPE)",
@@ -379,6 +393,7 @@ const morvane::PageBackground& schedule12Page4() {
 }
 
 const morvane::PageBackground& schedule12Page5() {
+  // clang-format off
   static constexpr GridRow kRows[] = {
       {131, 135, kOpening, kFrOpening},      {151, 167, kFirstAddition, kFrFirstAddition},
       {171, 199, kAddition, kFrAddition},    {191, 231, kFirstDeduction, kFrFirstDeduction},
@@ -387,6 +402,8 @@ const morvane::PageBackground& schedule12Page5() {
       {526, 599, "Least claim of column 1 (line 530); most claim of column 2 (line 580)",
        "D\u00e9duction minimale, colonne 1; maximale, colonne 2"},
   };
+  // clang-format on
+  // clang-format off
   static constexpr GridNumber kNumbers[] = {
       {543, 131, 491, 135, "500"}, {678, 131, 664, 135, "550"}, {543, 151, 491, 167, "510"},
       {678, 151, 664, 167, "555"}, {678, 171, 664, 199, "560"}, {543, 191, 491, 231, "515"},
@@ -394,6 +411,7 @@ const morvane::PageBackground& schedule12Page5() {
       {543, 251, 491, 327, "525"}, {678, 251, 664, 327, "575"}, {543, 526, 491, 615, "530"},
       {678, 526, 664, 615, "580"}, {678, 676, 678, 676, "kk"},
   };
+  // clang-format on
   static const morvane::PageBackground background = [] {
     morvane::PageBackground page = gridPage({
         .titleY = 40, .partY = 80, .frPartY = 80,
@@ -411,6 +429,7 @@ const morvane::PageBackground& schedule12Page5() {
       int frX = 420;
       int frWidth = 220;
     };
+    // clang-format off
     constexpr Summary kSummary[] = {
         {556, "FEDE deduction, column 1 (line 520)", "D\u00e9duction FEAE, col. 1 (l. 520)"},
         {576, "FEDE deduction, column 2 (line 570)", "D\u00e9duction FEAE, col. 2 (l. 570)"},
@@ -419,6 +438,7 @@ const morvane::PageBackground& schedule12Page5() {
         {636, "Foreign resource expense deduction, Part 8 (8A and 8B)", "Frais relatifs \u00e0 des ressources, partie 8 (8A et 8B)"},
         {656, "Foreign resource expense deduction, Part 8 (8C and 8D)", "Frais relatifs \u00e0 des ressources, partie 8 (8C et 8D)"},
     };
+    // clang-format on
     for (const Summary& row : kSummary) {
       page.texts.push_back(caption({.x = kMargin, .y = row.y, .width = 345, .frX = row.frX, .frWidth = row.frWidth}, row.text,
                                    row.frText));
@@ -432,6 +452,7 @@ const morvane::PageBackground& schedule12Page5() {
 }
 
 const morvane::PageBackground& schedule12Page6() {
+  // clang-format off
   static constexpr TableColumn kColumns[] = {
       {78, 150, 47, 150, false, "Country code\n601", "Code du pays\n601"},
       {252, 92, 205, 150, false, "600\nBalance at the end of the previous tax year", "600\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
@@ -443,6 +464,7 @@ const morvane::PageBackground& schedule12Page6() {
       {829, 92, 519, 150, true, "Balance left\n(balance minus 620, not below 0)", "Solde restant\n(solde moins 620, au moins 0)"},
       {926, 92, 672, 150, true, "630\nAmount entering the limit", "630\nMontant servant au plafond"},
   };
+  // clang-format on
   static const morvane::PageBackground background = tablePage({
       .part = "Part 7, sections A and B \u2013 Foreign resource expenses by country",
       .frPart = "Partie 7, sections A et B \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
@@ -452,6 +474,7 @@ const morvane::PageBackground& schedule12Page6() {
 }
 
 const morvane::PageBackground& schedule12Page7() {
+  // clang-format off
   static constexpr TableColumn kColumns[] = {
       {78, 140, 47, 150, false, "Country code\n651", "Code du pays\n651"},
       {244, 92, 205, 150, false, "650\nBalance at the end of the previous tax year", "650\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
@@ -463,6 +486,7 @@ const morvane::PageBackground& schedule12Page7() {
       {826, 96, 519, 150, true, "Balance left\n(balance minus 670, not below 0)", "Solde restant\n(solde moins 670, au moins 0)"},
       {926, 92, 672, 150, true, "680\nAmount entering the limit", "680\nMontant servant au plafond"},
   };
+  // clang-format on
   static const morvane::PageBackground background = tablePage({
       .part = "Part 7, sections C and D \u2013 Foreign resource expenses by country",
       .frPart = "Partie 7, sections C et D \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
@@ -472,6 +496,7 @@ const morvane::PageBackground& schedule12Page7() {
 }
 
 const morvane::PageBackground& schedule12Page8() {
+  // clang-format off
   static constexpr TableColumn kColumns[] = {
       {66, 93, 47, 150, false, "Country code\n701", "Code du pays\n701"},
       {163, 92, 205, 150, false, "700\nBalance at the end of the previous tax year", "700\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
@@ -484,6 +509,7 @@ const morvane::PageBackground& schedule12Page8() {
       {834, 92, 519, 150, true, "Balance left\n(balance minus 720, not below 0)", "Solde restant\n(solde moins 720, au moins 0)"},
       {931, 92, 672, 150, true, "730\nAmount entering the limit", "730\nMontant servant au plafond"},
   };
+  // clang-format on
   static const morvane::PageBackground background = tablePage({
       .part = "Parts 8A and 8B \u2013 Foreign resource expenses by country",
       .frPart = "Parties 8A et 8B \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
@@ -493,6 +519,7 @@ const morvane::PageBackground& schedule12Page8() {
 }
 
 const morvane::PageBackground& schedule12Page9() {
+  // clang-format off
   static constexpr TableColumn kColumns[] = {
       {71, 165, 71, 165, false, "Country code\n751", "Code du pays\n751"},
       {244, 92, 244, 92, false, "750\nBalance at the end of the previous tax year", "750\nSolde \u00e0 la fin de l'ann\u00e9e pr\u00e9c\u00e9dente"},
@@ -504,6 +531,7 @@ const morvane::PageBackground& schedule12Page9() {
       {820, 92, 820, 92, false, "Balance left\n(balance minus 770, not below 0)", "Solde restant\n(solde moins 770, au moins 0)"},
       {917, 92, 917, 92, false, "780\nAmount entering the limit", "780\nMontant servant au plafond"},
   };
+  // clang-format on
   static const morvane::PageBackground background = tablePage({
       .part = "Parts 8C and 8D \u2013 Foreign resource expenses by country",
       .frPart = "Parties 8C et 8D \u2013 Frais relatifs \u00e0 des ressources \u00e0 l'\u00e9tranger, par pays",
