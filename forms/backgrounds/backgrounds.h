@@ -7,6 +7,22 @@
 
 namespace sabrenix::backgrounds {
 
+const morvane::PageBackground& schedule4PrintPage1();
+const morvane::PageBackground& schedule4PrintPage2();
+const morvane::PageBackground& schedule4PrintPage3();
+const morvane::PageBackground& schedule4PrintPage4();
+const morvane::PageBackground& schedule4PrintPage5();
+const morvane::PageBackground& schedule4PrintPage6();
+const morvane::PageBackground& schedule4PrintPage7();
 const morvane::PageBackground& schedule8Page2();
+const morvane::PageBackground& schedule12Page1();
+const morvane::PageBackground& schedule12Page2();
+const morvane::PageBackground& schedule12Page3();
+const morvane::PageBackground& schedule12Page4();
+const morvane::PageBackground& schedule12Page5();
+const morvane::PageBackground& schedule12Page6();
+const morvane::PageBackground& schedule12Page7();
+const morvane::PageBackground& schedule12Page8();
+const morvane::PageBackground& schedule12Page9();
 
 }  // namespace sabrenix::backgrounds
