@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -41,9 +42,11 @@ QString suggestedActionText(const morvane::TargetInfo& target) {
 }
 
 DiagnosticTargetLine::DiagnosticTargetLine(morvane::TargetInfo target, bool canJump, QWidget* parent)
-    : QPushButton(parent), target_(std::move(target)), canJump_(canJump) {
+    : QLabel(parent), target_(std::move(target)), canJump_(canJump) {
   setObjectName("DiagnosticTargetLine");
-  setFlat(true);
+  setWordWrap(true);
+  setTextFormat(Qt::PlainText);
+  setMinimumHeight(26);
   // A target naming a page stays clickable even when no form holds the page,
   // so that the pane can say why nothing is focused.
   setEnabled(!target_.page.empty());
@@ -55,18 +58,23 @@ DiagnosticTargetLine::DiagnosticTargetLine(morvane::TargetInfo target, bool canJ
 void DiagnosticTargetLine::languageChanged() { setText(suggestedActionText(target_)); }
 
 QString DiagnosticTargetLine::restingStyle() const {
-  return canJump_ ? "text-align: left; padding: 2px 4px; color: black;"
-                  : "text-align: left; padding: 2px 4px; color: gray;";
+  return canJump_ ? "padding: 2px 4px; color: black;" : "padding: 2px 4px; color: gray;";
+}
+
+void DiagnosticTargetLine::mousePressEvent(QMouseEvent* event) {
+  // A press only jumps: no selection or editing starts.
+  if (isEnabled() && event->button() == Qt::LeftButton) emit clicked();
+  event->accept();
 }
 
 void DiagnosticTargetLine::enterEvent(QEnterEvent* event) {
-  if (canJump_) setStyleSheet("text-align: left; padding: 2px 4px; color: blue;");
-  QPushButton::enterEvent(event);
+  if (canJump_) setStyleSheet("padding: 2px 4px; color: blue;");
+  QLabel::enterEvent(event);
 }
 
 void DiagnosticTargetLine::leaveEvent(QEvent* event) {
   setStyleSheet(restingStyle());
-  QPushButton::leaveEvent(event);
+  QLabel::leaveEvent(event);
 }
 
 DiagnosticRow::DiagnosticRow(DiagnosticRowData data, const std::function<QString(const std::string&)>& formOfPage,
@@ -93,7 +101,7 @@ DiagnosticRow::DiagnosticRow(DiagnosticRowData data, const std::function<QString
     // A target with no page only tells what to do.
     const bool canJump = !target.page.empty() && !formOfPage(target.page).isEmpty();
     auto* line = new DiagnosticTargetLine(target, canJump);
-    connect(line, &QPushButton::clicked, this, [this, line] { emit jumpRequested(line->target(), data_.copy); });
+    connect(line, &DiagnosticTargetLine::clicked, this, [this, line] { emit jumpRequested(line->target(), data_.copy); });
     lines_.push_back(line);
     targets->addWidget(line);
   }

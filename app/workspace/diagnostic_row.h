@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -27,9 +26,10 @@ struct DiagnosticRowData {
 /// The row key of a diagnostic: its id immediately followed by its copy.
 QString diagnosticRowKey(const std::string& id, int copy);
 
-/// One target line: the suggested action as a link-like button; it can move
-/// the focus when its page lies in a known form, and is inert without a page.
-class DiagnosticTargetLine : public QPushButton {
+/// One target line: the suggested action as link-like wrapped text; it can
+/// move the focus when its page lies in a known form, and is inert without a
+/// page.
+class DiagnosticTargetLine : public QLabel {
   Q_OBJECT
 
  public:
@@ -38,7 +38,11 @@ class DiagnosticTargetLine : public QPushButton {
   bool canJump() const { return canJump_; }
   void languageChanged();
 
+ signals:
+  void clicked();
+
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 

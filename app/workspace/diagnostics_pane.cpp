@@ -45,6 +45,8 @@ DiagnosticsPane::DiagnosticsPane(QWidget* parent)
   list_->setAutoFillBackground(true);
   scroll_->setWidget(list_);
   scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setMinimumHeight(120);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
