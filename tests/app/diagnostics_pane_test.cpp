@@ -167,6 +167,22 @@ TEST_F(PaneTest, AMissingPageOrFieldFocusesNothingAndSaysSo) {
   EXPECT_TRUE(pane.showFirstErrorPage()) << "the first reachable target answers, whatever its field";
 }
 
+TEST_F(PaneTest, ARowFixedByItsOwnJumpGoesSafely) {
+  // Leaving the edited field recalculates: the row of the line being clicked
+  // may go while its click is still being handled.
+  const DiagnosticInfo diagnostic = info("E1", "Error", {target("P1", "F1")});
+  list({{&diagnostic, 0}});
+  pane.setFocusHandler([this](const FocusRequest&) {
+    raised.clear();
+    pane.updateDiagsView();
+    return true;
+  });
+  QTest::mouseClick(pane.rows().front()->targetLines().front(), Qt::LeftButton);
+  EXPECT_TRUE(pane.rows().empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pane.statusLine()->text().isEmpty());
+}
+
 TEST_F(PaneTest, FirstErrorPageTriesErrorsBeforeCautions) {
   const DiagnosticInfo caution = info("C1", "Caution", {target("P1", "FC")});
   const DiagnosticInfo unreachable = info("E1", "Error", {target("Nowhere", "F")});
