@@ -98,7 +98,7 @@ TaxReturnViewController::TaxReturnViewController(TaxDocuments& documents, QWidge
   connect(formListPane_, &FormListPane::removeSelectedForm, this, &TaxReturnViewController::removeSelectedForm);
   connect(formListPane_, &FormListPane::searchFilterChanged, this, &TaxReturnViewController::searchFilterChanged);
   connect(formListPane_, &FormListPane::selectionChanged, this, &TaxReturnViewController::tableViewSelectionDidChange);
-  connect(diagsViewManager_, &DiagnosticsPane::setFocusToElement, this, &TaxReturnViewController::setFocusToElement);
+  diagsViewManager_->setFocusHandler([this](const FocusRequest& request) { return setFocusToElement(request); });
   connect(kelsira::Kelsira::notifier(), &kelsira::PreferenceNotifier::preferenceChanged, this,
           &TaxReturnViewController::languageChanged);
   EventManager::addUpdateEventObserver(stDataSource_);
@@ -110,6 +110,7 @@ TaxReturnViewController::~TaxReturnViewController() {
   LoadingBracket bracket;
   for (const std::string& formName : tabbedForms()) removeFormView(QString::fromStdString(formName));
   if (document_ != nullptr) document_->removeObserver(formObserver_.get());
+  diagsViewManager_->setTaxDocument(nullptr, {});
 }
 
 // --- The return ----------------------------------------------------------------
@@ -121,6 +122,16 @@ void TaxReturnViewController::setTaxDocument(morvane::Document* document) {
   }
   document_ = document;
   if (updateSummary_) stDataSource_->setTaxDocument(document);
+  if (document == nullptr) {
+    diagsViewManager_->setTaxDocument(nullptr, {});
+    return;
+  }
+  diagsViewManager_->setTaxDocument(
+      document, {.raised = [this, document] { return documents_.calculatorFor(*document).diagnostics().raised(); },
+                 .formOfPage = [this, document](const std::string& pageId) {
+                   const morvane::FormCatalogueEntry* entry = documents_.packageData(*document).catalogueEntry(pageId);
+                   return entry != nullptr ? QString::fromStdString(entry->name) : QString();
+                 }});
 }
 
 QString TaxReturnViewController::documentID() const {
@@ -179,6 +190,7 @@ void TaxReturnViewController::setShowDiagView(bool show) {
 void TaxReturnViewController::unregisterForEvent() {
   stDataSource_->setTaxDocument(nullptr);
   EventManager::removeUpdateEventObserver(stDataSource_);
+  diagsViewManager_->setTaxDocument(nullptr, {});
   // Page views must not outlive the pages of the return they show. The
   // engine's form changes are still followed until the workspace goes.
   LoadingBracket bracket;
@@ -389,19 +401,21 @@ void TaxReturnViewController::jumpTo(const QString& pageId, const QString& eleme
   setFocusToForm(QString::fromStdString(page->form().id()), pageId, elementName);
 }
 
-void TaxReturnViewController::focusField(FormViewController* view, const QString& pageName,
+bool TaxReturnViewController::focusField(FormViewController* view, const QString& pageName,
                                          const QString& elementName, int copy) {
   if (copy < 0 || copy >= view->copyCount()) copy = view->copyCount() - 1;
   FormInstanceViewController* instance = view->instanceView(copy);
   morvane::views::PageView* page = instance ? instance->pageViewFor(pageName) : nullptr;
-  if (page == nullptr || elementName.isEmpty()) return;
-  if (!page->focusElement(elementName.toStdString())) return;
+  if (page == nullptr) return false;
+  if (elementName.isEmpty()) return true;
+  if (!page->focusElement(elementName.toStdString())) return false;
   for (int index = 0; index < instance->formInstanceTabView()->count(); ++index) {
     PageViewController* stack = instance->pageStack(index);
     if (stack == nullptr || stack->pageView() != page) continue;
     QWidget* editor = page->focusWidget();
     stack->scrollView()->ensureWidgetVisible(editor != nullptr ? editor : page);
   }
+  return true;
 }
 
 void TaxReturnViewController::setFocusToForm(const QString& formName, const QString& pageName,
@@ -414,11 +428,11 @@ void TaxReturnViewController::setFocusToForm(const QString& formName, const QStr
   focusField(view, pageName, elementName, -1);
 }
 
-void TaxReturnViewController::setFocusToElement(const FocusRequest& request) {
-  if (ExecutionState::isCreatingNewHostFromFile() || document_ == nullptr) return;
+bool TaxReturnViewController::setFocusToElement(const FocusRequest& request) {
+  if (ExecutionState::isCreatingNewHostFromFile() || document_ == nullptr) return false;
   if (request.formName == "Identification" || request.formName == "ID") {
     selectFormInTabs(request.formName);
-    return;
+    return true;
   }
   if (request.addForm && document_->findForm(request.formName.toStdString()) == nullptr) {
     documents_.loadForms(*document_, {request.formName.toStdString()});
@@ -426,9 +440,9 @@ void TaxReturnViewController::setFocusToElement(const FocusRequest& request) {
   }
   selectFormInTabs(request.formName);
   FormViewController* view = formView(request.formName);
-  if (view == nullptr) return;
+  if (view == nullptr) return false;
   view->selectFormInstance(request.instance, request.pageName);
-  focusField(view, request.pageName, request.elementName, request.instance);
+  return focusField(view, request.pageName, request.elementName, request.instance);
 }
 
 // --- Form list -----------------------------------------------------------------
@@ -534,6 +548,7 @@ void TaxReturnViewController::languageChanged() {
     formsTabView_->setTabToolTip(index, view->title());
   }
   formListPane_->retitle();
+  diagsViewManager_->languageChanged();
   loadFormManagerData();
   stDataSource_->updateYourSelf(stDataSource_->taxDocument(), {}, {});
 }

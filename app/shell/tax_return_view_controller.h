@@ -75,8 +75,9 @@ class TaxReturnViewController : public QWidget {
   // --- Focus.
   /// The engine's jump: the form's tab, its last copy, the page and the field.
   void setFocusToForm(const QString& formName, const QString& pageName, const QString& elementName);
-  /// The diagnostics pane's request.
-  void setFocusToElement(const FocusRequest& request);
+  /// The diagnostics pane's request; false when the page or the field could
+  /// not be shown.
+  bool setFocusToElement(const FocusRequest& request);
 
   // --- Form list.
   void loadFormManagerData();
@@ -119,7 +120,8 @@ class TaxReturnViewController : public QWidget {
   /// in its own language: the identification form says so (its first button).
   void answerCorrespondenceLanguage();
   void jumpTo(const QString& pageId, const QString& elementName);
-  void focusField(FormViewController* view, const QString& pageName, const QString& elementName, int copy);
+  /// False when the copy has no such page or the page no such field.
+  bool focusField(FormViewController* view, const QString& pageName, const QString& elementName, int copy);
   /// Removes a form from the return, its tab first.
   void removeFormFromReturn(const std::string& formName, bool runPageFunctions);
   QString formTitle(const std::string& formName) const;
