@@ -7,6 +7,10 @@
 
 namespace sabrenix::backgrounds {
 
+const morvane::PageBackground& schedule8Page1();
 const morvane::PageBackground& schedule8Page2();
+const morvane::PageBackground& schedule8Page3();
+const morvane::PageBackground& schedule8Page4();
+const morvane::PageBackground& schedule8Page5();
 
 }  // namespace sabrenix::backgrounds

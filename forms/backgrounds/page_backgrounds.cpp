@@ -12,19 +12,27 @@ struct BackgroundPage {
   std::string_view file;
   int index;
   const morvane::PageBackground& (*background)();
+  // Only for the page of this name; empty for any page over this image. Two
+  // pages laying their fields differently over one image need two backgrounds.
+  std::string_view page = {};
 };
 
 // clang-format off
 constexpr BackgroundPage kBackgroundPages[] = {
+  { "T2S8.pdf", 1, &backgrounds::schedule8Page1 },
   { "T2S8.pdf", 2, &backgrounds::schedule8Page2 },
+  { "T2S8.pdf", 3, &backgrounds::schedule8Page3 },
+  { "T2S8.pdf", 4, &backgrounds::schedule8Page4 },
+  { "T2S8.pdf", 5, &backgrounds::schedule8Page5 },
 };
 // clang-format on
 
 }  // namespace
 
-const morvane::PageBackground* findPageBackground(std::string_view file, int index) {
-  for (const BackgroundPage& page : kBackgroundPages) {
-    if (page.file == file && page.index == index) return &page.background();
+const morvane::PageBackground* findPageBackground(std::string_view file, int index, std::string_view page) {
+  for (const BackgroundPage& entry : kBackgroundPages) {
+    const bool forThisPage = entry.page.empty() || entry.page == page;
+    if (entry.file == file && entry.index == index && forThisPage) return &entry.background();
   }
   return nullptr;
 }
