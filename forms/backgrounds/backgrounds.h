@@ -7,6 +7,12 @@
 
 namespace sabrenix::backgrounds {
 
+const morvane::PageBackground& schedule7Page1();
+const morvane::PageBackground& schedule7Page2();
+const morvane::PageBackground& schedule7Page3ForeignIncome();
+const morvane::PageBackground& schedule7Page5();
+const morvane::PageBackground& schedule7Page6();
+const morvane::PageBackground& schedule7Page7();
 const morvane::PageBackground& schedule8Page1();
 const morvane::PageBackground& schedule8Page2();
 const morvane::PageBackground& schedule8Page3();

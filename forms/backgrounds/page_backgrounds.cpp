@@ -19,6 +19,12 @@ struct BackgroundPage {
 
 // clang-format off
 constexpr BackgroundPage kBackgroundPages[] = {
+  { "T2S7E.pdf", 1, &backgrounds::schedule7Page1 },
+  { "T2S7E.pdf", 2, &backgrounds::schedule7Page2 },
+  { "T2S7E.pdf", 3, &backgrounds::schedule7Page3ForeignIncome, "S7_1b" },
+  { "T2S7E.pdf", 5, &backgrounds::schedule7Page5 },
+  { "T2S7E.pdf", 6, &backgrounds::schedule7Page6 },
+  { "T2S7E.pdf", 7, &backgrounds::schedule7Page7 },
   { "T2S8.pdf", 1, &backgrounds::schedule8Page1 },
   { "T2S8.pdf", 2, &backgrounds::schedule8Page2 },
   { "T2S8.pdf", 3, &backgrounds::schedule8Page3 },
