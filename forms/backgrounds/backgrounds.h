@@ -7,9 +7,12 @@
 
 namespace sabrenix::backgrounds {
 
+const morvane::PageBackground& schedule5Page1();
 const morvane::PageBackground& schedule7Page1();
 const morvane::PageBackground& schedule7Page2();
 const morvane::PageBackground& schedule7Page3ForeignIncome();
+const morvane::PageBackground& schedule7Page3Partnerships();
+const morvane::PageBackground& schedule7Page4();
 const morvane::PageBackground& schedule7Page5();
 const morvane::PageBackground& schedule7Page6();
 const morvane::PageBackground& schedule7Page7();

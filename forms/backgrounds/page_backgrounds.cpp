@@ -19,9 +19,12 @@ struct BackgroundPage {
 
 // clang-format off
 constexpr BackgroundPage kBackgroundPages[] = {
+  { "T2S5E.pdf", 1, &backgrounds::schedule5Page1 },
   { "T2S7E.pdf", 1, &backgrounds::schedule7Page1 },
   { "T2S7E.pdf", 2, &backgrounds::schedule7Page2 },
   { "T2S7E.pdf", 3, &backgrounds::schedule7Page3ForeignIncome, "S7_1b" },
+  { "T2S7E.pdf", 3, &backgrounds::schedule7Page3Partnerships, "S7_2" },
+  { "T2S7E.pdf", 4, &backgrounds::schedule7Page4 },
   { "T2S7E.pdf", 5, &backgrounds::schedule7Page5 },
   { "T2S7E.pdf", 6, &backgrounds::schedule7Page6 },
   { "T2S7E.pdf", 7, &backgrounds::schedule7Page7 },

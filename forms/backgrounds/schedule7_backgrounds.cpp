@@ -87,6 +87,27 @@ void addLines(std::vector<BackgroundText>& texts, const Column& column, const st
   }
 }
 
+// A column heading centred over its column and resting on `top` + 58.
+BackgroundText heading(int x, int width, int top, const char* text, const char* frText) {
+  return {.x = x, .y = top, .width = width, .height = 58, .text = text, .frText = frText, .font = Fonts::Font53(),
+          .hAlign = 2, .vAlign = 3};
+}
+
+// The same text placed elsewhere on the French layout.
+BackgroundText inFrench(BackgroundText text, int frX, int frY, int frWidth = -1, int frHeight = -1) {
+  text.frX = frX;
+  text.frY = frY;
+  text.frWidth = frWidth;
+  text.frHeight = frHeight;
+  return text;
+}
+
+// A text the French layout has no room for: its fields there stand on others.
+BackgroundText englishOnly(BackgroundText text) {
+  text.layouts = BackgroundLayouts::EnglishOnly;
+  return text;
+}
+
 BackgroundRule across(int x1, int x2, int y, BackgroundLayouts layouts = BackgroundLayouts::Both) {
   return {.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .layouts = layouts};
 }
@@ -375,6 +396,10 @@ const morvane::PageBackground& schedule7Page5() {
                   "negative, enter \"0\")",
                   "Revenu admissible \u00e0 la DAPE (R moins S plus ligne 625)"},
              });
+    // The French layout sets line 625's amount beside the copy of line 615.
+    page.texts.push_back(englishOnly({.x = kLeft, .y = 600, .width = 674 - kNumberRoom - kLeft, .height = 16,
+                                      .text = "Amount from line 625", .frText = "Montant de la ligne 625",
+                                      .font = Fonts::Font12()}));
     addLines(page.texts, {.width = 106, .frWidth = 106, .height = 16, .frHeight = 16},
              {
                  {239, 895, 239, 955, "615", nullptr, "Totals", "Totaux"},
@@ -398,6 +423,147 @@ const morvane::PageBackground& schedule7Page6() {
 
 const morvane::PageBackground& schedule7Page7() {
   static const morvane::PageBackground background{.texts = {title(814)}};
+  return background;
+}
+
+const morvane::PageBackground& schedule7Page3Partnerships() {
+  static const morvane::PageBackground background = [] {
+    morvane::PageBackground page;
+    page.texts = {
+        title(816, 4),
+        section(31, 56, 700, "Specified partnership income", "Revenu de soci\u00e9t\u00e9 de personnes d\u00e9termin\u00e9",
+                56),
+        // The partnerships of which the corporation was a member.
+        inFrench(heading(43, 354, 122, "Name of the partnership", "Nom de la soci\u00e9t\u00e9 de personnes"), 49, 84,
+                 463),
+        inFrench(heading(404, 101, 122, "300\nTotal income (loss) of the partnership from an active business",
+                         "300\nRevenu (perte) total de la soci\u00e9t\u00e9 de personnes provenant d'une entreprise "
+                         "active"),
+                 526, 84),
+        inFrench(heading(511, 101, 122, "310\nCorporation's share of the amount on line 300",
+                         "310\nPart de la soci\u00e9t\u00e9 du montant de la ligne 300"),
+                 657, 84),
+        inFrench(heading(650, 111, 122, "311\nIncome from services or property provided to the partnership",
+                         "311\nServices ou biens fournis"),
+                 640, 176, 121, 24),
+        // Each partnership's share of the business limit.
+        inFrench(heading(125, 101, 318, "315\nAdjustments minus expenses incurred to earn the partnership income",
+                         "315\nRajustements moins d\u00e9penses engag\u00e9es pour gagner le revenu"),
+                 125, 282),
+        inFrench(heading(354, 101, 318, "320\nNet income (line 310 plus line 311 plus line 315)",
+                         "320\nRevenu net (ligne 310 plus ligne 311 plus ligne 315)"),
+                 354, 282),
+        inFrench(heading(490, 102, 318, "325\nNumber of days in the partnership's fiscal period",
+                         "325\nNombre de jours de l'exercice de la soci\u00e9t\u00e9 de personnes"),
+                 490, 282),
+        inFrench(heading(612, 142, 318,
+                         "330\nProrated business limit (line 310 \u00f7 line 300 \u00d7 $500,000 \u00d7 line 325 "
+                         "\u00f7 365)",
+                         "330\nPlafond des affaires au prorata (ligne 310 \u00f7 ligne 300 \u00d7 500 000 $ \u00d7 "
+                         "ligne 325 \u00f7 365)"),
+                 612, 282),
+        englishOnly(heading(80, 86, 518, "335\nBusiness limit assigned to the corporation (subsection 125(8))",
+                            "335\nPlafond attribu\u00e9 \u00e0 la soci\u00e9t\u00e9")),
+        inFrench(heading(254, 86, 518, "336\nBusiness limit assigned by the corporation (subsection 125(8))",
+                         "336\nPlafond attribu\u00e9 par la soci\u00e9t\u00e9 (paragraphe 125(8))"),
+                 80, 518),
+        inFrench(heading(407, 86, 518, "Business limit of the partnership (line 330 plus line 335 minus line 336)",
+                         "Plafond de la soci\u00e9t\u00e9 de personnes (330 plus 335 moins 336)"),
+                 254, 518),
+        englishOnly(heading(528, 86, 518, "Line 320 minus the business limit (if negative, enter \"0\")",
+                            "Ligne 320 moins le plafond")),
+        englishOnly(heading(660, 105, 518, "340\nLesser of line 320 and the business limit of the partnership",
+                            "340\nLe moins \u00e9lev\u00e9 de la ligne 320 et du plafond")),
+        englishOnly({.x = 31, .y = 667, .width = 460, .height = 16, .text = "Totals", .frText = "Totaux",
+                     .font = Fonts::Font12(), .hAlign = 3}),
+        englishOnly({.x = 496, .y = 667, .width = 30, .height = 16, .text = "385", .frText = "385",
+                     .font = Fonts::Font18(), .hAlign = 2}),
+        englishOnly({.x = 630, .y = 667, .width = 30, .height = 16, .text = "360", .frText = "360",
+                     .font = Fonts::Font18(), .hAlign = 2}),
+    };
+    addLines(page.texts, {.width = 82, .frWidth = 97, .height = 24, .frHeight = 16},
+             {
+                 {356, 464, 213, 426, "350", nullptr, "Total of the amounts on line 320",
+                  "Total des montants de la ligne 320"},
+                 {530, 700, 513, 462, "370", nullptr,
+                  "Losses of the corporation for the year from an active business carried on in Canada, other than "
+                  "as a member of a partnership",
+                  "Pertes de l'ann\u00e9e d'une entreprise active exploit\u00e9e au Canada, autrement qu'\u00e0 titre "
+                  "de membre d'une soci\u00e9t\u00e9 de personnes"},
+                 {530, 728, 513, 499, "380", nullptr,
+                  "The corporation's share of partnership losses (amounts below zero on line 320)",
+                  "Part des pertes de soci\u00e9t\u00e9s de personnes (montants n\u00e9gatifs de la ligne 320)"},
+                 {530, 752, 513, 523, nullptr, nullptr, "Subtotal (line 370 plus line 380)",
+                  "Sous-total (ligne 370 plus ligne 380)"},
+                 {678, 776, 657, 547, "390", nullptr, "Lesser of the subtotal and line 385",
+                  "Le moins \u00e9lev\u00e9 du sous-total et de la ligne 385"},
+                 {678, 800, 657, 570, "400", nullptr, "Specified partnership income (line 360 plus line 390)",
+                  "Revenu de soci\u00e9t\u00e9 de personnes d\u00e9termin\u00e9 (ligne 360 plus ligne 390)"},
+             });
+    // The French layout sets line 350 among the rows above it and line 400 on
+    // the rows below it.
+    for (BackgroundText& text : page.texts) {
+      const bool crowded = text.text == "Total of the amounts on line 320" || text.text == "350" ||
+                           text.text == "Specified partnership income (line 360 plus line 390)";
+      if (crowded) text.layouts = BackgroundLayouts::EnglishOnly;
+    }
+    page.rules = {
+        across(43, 761, 183, BackgroundLayouts::EnglishOnly),
+        across(125, 754, 379, BackgroundLayouts::EnglishOnly),
+        across(80, 765, 579, BackgroundLayouts::EnglishOnly),
+    };
+    return page;
+  }();
+  return background;
+}
+
+const morvane::PageBackground& schedule7Page4() {
+  static const morvane::PageBackground background = [] {
+    morvane::PageBackground page;
+    page.texts = {
+        title(1054, 20),
+        section(24, 200, 1000,
+                "Specified partnership business limit assigned to the corporation by designated members "
+                "(subsection 125(8))",
+                "Plafond des affaires de soci\u00e9t\u00e9 de personnes d\u00e9termin\u00e9 attribu\u00e9 \u00e0 la "
+                "soci\u00e9t\u00e9 par des membres d\u00e9sign\u00e9s (paragraphe 125(8))",
+                200),
+        heading(24, 220, 236, "405\nName of the partnership", "405\nNom de la soci\u00e9t\u00e9 de personnes"),
+        heading(249, 170, 236, "406\nName of the designated member that assigned the business limit",
+                "406\nNom du membre d\u00e9sign\u00e9 qui a attribu\u00e9 le plafond"),
+        heading(425, 101, 236, "410\nBusiness number of the member", "410\nNum\u00e9ro d'entreprise du membre"),
+        heading(528, 96, 236, "411\nSocial insurance number", "411\nNum\u00e9ro d'assurance sociale"),
+        heading(630, 96, 236, "412\nTrust account number", "412\nNum\u00e9ro de compte de fiducie"),
+        heading(731, 97, 236, "415\nStart of the member's tax year (YYYYMMDD)",
+                "415\nD\u00e9but de l'ann\u00e9e d'imposition du membre (AAAAMMJJ)"),
+        heading(830, 95, 236, "416\nEnd of the member's tax year (YYYYMMDD)",
+                "416\nFin de l'ann\u00e9e d'imposition du membre (AAAAMMJJ)"),
+        heading(929, 97, 236, "420\nBusiness limit assigned to the corporation",
+                "420\nPlafond des affaires attribu\u00e9 \u00e0 la soci\u00e9t\u00e9"),
+        section(24, 420, 1000,
+                "Specified partnership business limit assigned by the corporation to designated members "
+                "(subsection 125(8))",
+                "Plafond des affaires de soci\u00e9t\u00e9 de personnes d\u00e9termin\u00e9 attribu\u00e9 par la "
+                "soci\u00e9t\u00e9 \u00e0 des membres d\u00e9sign\u00e9s (paragraphe 125(8))",
+                420),
+        heading(26, 238, 456, "425\nName of the partnership", "425\nNom de la soci\u00e9t\u00e9 de personnes"),
+        heading(270, 230, 456, "426\nName of the designated member", "426\nNom du membre d\u00e9sign\u00e9"),
+        heading(509, 100, 456, "430\nBusiness number of the member", "430\nNum\u00e9ro d'entreprise du membre"),
+        heading(613, 97, 456, "435\nStart of the member's tax year (YYYYMMDD)",
+                "435\nD\u00e9but de l'ann\u00e9e d'imposition du membre (AAAAMMJJ)"),
+        heading(712, 97, 456, "436\nEnd of the member's tax year (YYYYMMDD)",
+                "436\nFin de l'ann\u00e9e d'imposition du membre (AAAAMMJJ)"),
+        heading(838, 97, 456, "440\nBusiness limit assigned to the member",
+                "440\nPlafond des affaires attribu\u00e9 au membre"),
+    };
+    page.rules = {
+        across(24, 1026, 295),
+        across(24, 1026, 377),
+        across(26, 935, 515),
+        across(26, 935, 597),
+    };
+    return page;
+  }();
   return background;
 }
 

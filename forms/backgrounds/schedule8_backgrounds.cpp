@@ -49,6 +49,12 @@ BackgroundText lineNumber(int x, int y, const char* number, int frX, int frY) {
           .hAlign = 2, .frX = frX, .frY = frY};
 }
 
+// A text the French layout has no room for: its fields there stand on others.
+BackgroundText englishOnly(BackgroundText text) {
+  text.layouts = BackgroundLayouts::EnglishOnly;
+  return text;
+}
+
 BackgroundRule across(int x1, int x2, int y, BackgroundLayouts layouts = BackgroundLayouts::Both) {
   return {.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .layouts = layouts};
 }
@@ -159,7 +165,8 @@ const morvane::PageBackground& schedule8Page2() {
               heading(926, 110, 172, "8\nProceeds of dispositions (line 207)", "8\nProduit de disposition (ligne 207)",
                       820, 210, 110),
               // Second band: what is left of each class to claim on. The French
-              // layout draws columns 14 and 15 in the first band.
+              // layout draws columns 14 and 15 in the first band, stacks column 12
+              // on column 11 and column 16 on column 9.
               heading(36, 110, 482, "9\nProceeds of dispositions available to reduce the UCC of DIEP",
                       "9\nProduit de disposition disponible pour r\u00e9duire la FNACC des BIPD", 36, 482, 110),
               heading(154, 106, 482, "10\nUCC (column 2 plus column 3 plus or minus column 5 minus column 8)",
@@ -167,7 +174,7 @@ const morvane::PageBackground& schedule8Page2() {
               heading(266, 108, 482, "11\nUCC of DIEP (line 236)",
                       "11 et 12\nFNACC des BIPD (ligne 236) et passation en charges imm\u00e9diate (ligne 238)", 266,
                       482, 108),
-              heading(379, 110, 482, "12\nImmediate expensing (line 238)", " ", 379, 482, 110),
+              englishOnly(heading(379, 110, 482, "12\nImmediate expensing (line 238)", "", 379, 482, 110)),
               heading(494, 114, 482, "13\nCost of acquisitions on the remaining property",
                       "13\nCo\u00fbt des acquisitions des biens restants", 494, 482, 114),
               heading(615, 124, 482,
@@ -176,8 +183,8 @@ const morvane::PageBackground& schedule8Page2() {
                       "14\nAcquisitions de BIPA ou des cat\u00e9gories 54 \u00e0 56 (ligne 225)", 288, 210, 140),
               heading(745, 132, 482, "15\nRemaining UCC of the class",
                       "15\nFNACC restante de la cat\u00e9gorie", 932, 210, 104),
-              heading(884, 104, 482, "16\nProceeds available to reduce the UCC of AIIP and classes 54 to 56",
-                      " ", 884, 482, 104),
+              englishOnly(heading(884, 104, 482, "16\nProceeds available to reduce the UCC of AIIP and classes 54 to 56",
+                                  "", 884, 482, 104)),
               // The totals of columns 11 and 12.
               caption(150, 673, 125, "Totals", "Totaux", 3),
           },
