@@ -488,8 +488,8 @@ const morvane::PageBackground& schedule7Page3Partnerships() {
                  {530, 700, 513, 462, "370", nullptr,
                   "Losses of the corporation for the year from an active business carried on in Canada, other than "
                   "as a member of a partnership",
-                  "Pertes de l'ann\u00e9e d'une entreprise active exploit\u00e9e au Canada, autrement qu'\u00e0 titre "
-                  "de membre d'une soci\u00e9t\u00e9 de personnes"},
+                  "Pertes d'une entreprise active exploit\u00e9e au Canada (sauf \u00e0 titre de membre d'une "
+                  "soci\u00e9t\u00e9 de personnes)"},
                  {530, 728, 513, 499, "380", nullptr,
                   "The corporation's share of partnership losses (amounts below zero on line 320)",
                   "Part des pertes de soci\u00e9t\u00e9s de personnes (montants n\u00e9gatifs de la ligne 320)"},
@@ -506,6 +506,10 @@ const morvane::PageBackground& schedule7Page3Partnerships() {
       const bool crowded = text.text == "Total of the amounts on line 320" || text.text == "350" ||
                            text.text == "Specified partnership income (line 360 plus line 390)";
       if (crowded) text.layouts = BackgroundLayouts::EnglishOnly;
+      if (text.text == "Lesser of the subtotal and line 385") {
+        text.frX = 350;  // clear of the headings of lines 336 and the limit
+        text.frWidth = 657 - kNumberRoom - 350;
+      }
     }
     page.rules = {
         across(43, 761, 183, BackgroundLayouts::EnglishOnly),
