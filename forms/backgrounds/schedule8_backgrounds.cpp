@@ -235,6 +235,7 @@ const morvane::PageBackground& schedule8Page3() {
                       550, 548, 112),
               heading(700, 86, 195, "22\nTerminal loss (line 215)", "22\nPerte finale (ligne 215)", 664, 548, 84),
               heading(812, 100, 195, "23\nCCA (line 217)", "23\nDPA (ligne 217)", 790, 548, 108),
+              // In French the page's own label "de l'ann\u00e9e" ends this heading.
               heading(932, 86, 195, "24\nUCC at the end of the year (line 220)",
                       "24\n(ligne 220)\nFNACC \u00e0 la fin", 916, 544, 96),
               inFrench(caption(470, 385, 130, "Totals", "Totaux", 3), 430, 755, 130),
