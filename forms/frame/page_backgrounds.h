@@ -1,6 +1,7 @@
 // The backgrounds the library's pages are drawn over: the captions, line
 // numbers and rules of the printed form that the pages' own elements leave
-// out, found by the background file and page index a description names.
+// out, found by the background file and page index a description names (and
+// by the page's name where two pages lay their fields over one page image).
 #pragma once
 
 #include <string_view>
@@ -9,8 +10,8 @@
 
 namespace sabrenix {
 
-/// The background of page `index` of `file`; null when the library has none
-/// (the page then shows its elements alone).
-const morvane::PageBackground* findPageBackground(std::string_view file, int index);
+/// The background of page `index` of `file` for the page named `page`; null
+/// when the library has none (the page then shows its elements alone).
+const morvane::PageBackground* findPageBackground(std::string_view file, int index, std::string_view page);
 
 }  // namespace sabrenix

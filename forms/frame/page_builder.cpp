@@ -29,7 +29,7 @@ const morvane::builder::PageStyle& taxPageStyle() {
 PageBuilder::PageBuilder(morvane::Document& doc, morvane::PageDocumentArgs description)
     : morvane::builder::PageBuilder(doc, taxPageStyle(), std::move(description)) {
   const morvane::PageDocumentArgs& drawn = page()->description();
-  if (drawn.PdfFile) page()->setBackground(findPageBackground(*drawn.PdfFile, drawn.PdfIndex));
+  if (drawn.PdfFile) page()->setBackground(findPageBackground(*drawn.PdfFile, drawn.PdfIndex, drawn.Name));
 }
 
 void lineNumberBox(PageBuilder& g, At at, std::string_view number, Size size) {

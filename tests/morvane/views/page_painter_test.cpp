@@ -222,7 +222,8 @@ TEST(PageBackgroundPainting, TextsAndRulesAreDrawnInThePagesLanguage) {
   Page* page = GenHelper::initPageDocument(doc, {.Name = "Drawn", .PdfFile = "Form.pdf", .PdfIndex = 1});
   static const PageBackground background{
       .texts = {{.x = 40, .y = 100, .width = 300, .text = "Opening balance", .frText = "Solde d'ouverture", .frX = 400},
-                {.x = 40, .y = 300, .width = 300, .text = "Line 100"}},
+                {.x = 40, .y = 300, .width = 300, .text = "Line 100"},
+                {.x = 40, .y = 600, .width = 300, .text = "Column 12", .layouts = BackgroundLayouts::EnglishOnly}},
       .rules = {{40, 130, 500, 130}, {40, 500, 500, 500, BackgroundLayouts::FrenchOnly}}};
   page->setBackground(&background);
   Form form("Drawn", false);
@@ -244,6 +245,8 @@ TEST(PageBackgroundPainting, TextsAndRulesAreDrawnInThePagesLanguage) {
     {"rule",                               PageLanguage::English, QRect(40, 129, 460, 3),   true},
     {"French rule left out in English",    PageLanguage::English, QRect(40, 499, 460, 3),   false},
     {"French rule in French",              PageLanguage::French,  QRect(40, 499, 460, 3),   true},
+    {"English-only text in English",       PageLanguage::English, QRect(40, 600, 300, 16),  true},
+    {"English-only text left out in French", PageLanguage::French, QRect(40, 600, 300, 16), false},
   };
   // clang-format on
   for (const Row& row : rows) {

@@ -131,7 +131,9 @@ std::vector<PagePainter::DrawnBackgroundText> PagePainter::backgroundTexts(const
   const PageBackground* background = description ? description->background() : nullptr;
   if (background == nullptr) return drawn;
   const bool french = isFrench(options_.language);
+  const BackgroundLayouts other = french ? BackgroundLayouts::EnglishOnly : BackgroundLayouts::FrenchOnly;
   for (const BackgroundText& text : background->texts) {
+    if (text.layouts == other) continue;
     const std::optional<QRectF> frame = backgroundFrame(text);
     const QString shown = qt(french && !text.frText.empty() ? text.frText : text.text);
     if (!frame || shown.isEmpty()) continue;

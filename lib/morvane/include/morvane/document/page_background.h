@@ -9,6 +9,11 @@
 
 namespace morvane {
 
+/// Which layouts a text or rule of the background is drawn in: the French
+/// layout of a page may place its rows and columns elsewhere, or stack two
+/// columns that the English layout keeps apart.
+enum class BackgroundLayouts { Both, EnglishOnly, FrenchOnly };
+
 /// A text of the background, in page units. French position and size fall
 /// back to the English ones when left at -1; a missing French text shows the
 /// English one.
@@ -26,11 +31,8 @@ struct BackgroundText {
   int frY = -1;
   int frWidth = -1;
   int frHeight = -1;
+  BackgroundLayouts layouts = BackgroundLayouts::Both;
 };
-
-/// Which layouts a rule of the background is drawn in: the French layout of
-/// a page may place its rows and columns elsewhere.
-enum class BackgroundLayouts { Both, EnglishOnly, FrenchOnly };
 
 /// A straight rule of the background.
 struct BackgroundRule {
