@@ -87,10 +87,12 @@ TEST(Schedule7InReturn, ACcpcWithInvestmentIncomeKeepsTheScheduleAndItsRefundabl
 
 // An income statement without rental, investment or interest revenue does not
 // need Schedule 7, but must not take it out of a return that needs it for
-// another reason (here a CCPC all year, which T2 page 2 asks it of).
+// another reason (here the investment income of the active income workchart).
 TEST(Schedule7InReturn, AnIncomeStatementWithoutInvestmentRevenueLeavesTheScheduleIn) {
   OntarioCcpcReturn r;
-  r.key("S1", "NetEarnings", "300000");
+  r.key("S1", "NetEarnings", "600000");
+  r.calc.loadForm("S7");
+  r.key("S7_WorkChart", "S7Line032DE", "100000");
   r.calculate();
   ASSERT_TRUE(r.holds("S7"));
   const morvane::FormCatalogueEntry* statement = r.package.catalogueEntry("G125");

@@ -133,6 +133,20 @@ struct T2PagesReturn : morvane::testing::TestReturn {
     for (const char* id : ids) calc.loadForm(id, {std::string(id)});
   }
 
+  /// Takes a stand-in's keyed value back (blank reads as NO and 0): a value
+  /// keyed on a form is the preparer's and keeps the form in the return, so
+  /// a test that wants a page function to take the form out clears it.
+  void unkey(std::string_view pageId, std::string_view field) { calc.setValue(pageId, field, 0, Value()); }
+
+  /// Keys a flag of "1", takes it back for "0".
+  void keyFlag(std::string_view pageId, std::string_view field, std::string_view flag) {
+    if (flag == "0") {
+      unkey(pageId, field);
+    } else {
+      calc.setValue(pageId, field, 0, Value(*morvane::Decimal::parse(flag)));
+    }
+  }
+
   /// Makes stand-ins forms of the catalogue, so that a page function can add them.
   void catalogue(std::initializer_list<const char*> ids) {
     for (const char* id : ids) package.addForm(id, {std::string(id)});

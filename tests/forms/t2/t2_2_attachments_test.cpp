@@ -139,8 +139,8 @@ TEST_F(T2Page2, SchedulesAnswerTheirQuestionAndFollowTheAnswer) {
   }
 
   for (const Row& row : rows) {
-    r.key(row.boxSource[0], row.boxSource[1], "0");
-    r.key(row.efileSource[0], row.efileSource[1], "0");
+    r.unkey(row.boxSource[0], row.boxSource[1]);
+    r.unkey(row.efileSource[0], row.efileSource[1]);
   }
   r.calculate();
   for (const Row& row : rows) {
@@ -209,7 +209,7 @@ TEST_F(T2Page2, Line204AnswersYesForLossesAboveZeroAndKeepsTheFlagForTheEfile) {
   EXPECT_TRUE(r.flag("T2_2", "T2_2_58"));
   EXPECT_EQ(r.amount("T2_2", "Line204"), dec("1"));
   EXPECT_TRUE(r.flag("T2_2", "T2_2_59"));
-  r.key("S4", "IncludeT2S4", "0");
+  r.unkey("S4", "IncludeT2S4");
   r.calculate();
   EXPECT_FALSE(r.flag("T2_2", "T2_2_58"));
   EXPECT_FALSE(r.holds("S4"));

@@ -130,8 +130,8 @@ TEST_F(T2Page3, ForeignPropertyOverOneHundredThousandAddsFormT1135) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (!r.holds("T1135")) r.loadStandIns({"T1135"});
-    r.key("T1135", "T1135_100KCheck", row.over100Thousand);
-    r.key("T1135", "T1135_250KCheck", row.atLeast250Thousand);
+    r.keyFlag("T1135", "T1135_100KCheck", row.over100Thousand);
+    r.keyFlag("T1135", "T1135_250KCheck", row.atLeast250Thousand);
     r.calculate();
     EXPECT_EQ(r.flag("T2_3", "Line259"), row.expected);
     EXPECT_EQ(r.flag("T2_3", "T2_3_4"), row.expected);
@@ -147,7 +147,7 @@ TEST_F(T2Page3, ScheduleFiftyFourFollowsLine269) {
   EXPECT_TRUE(r.flag("T2_3", "T2_3_22"));
   EXPECT_EQ(r.amount("T2_3", "Line269"), dec("1"));
   EXPECT_TRUE(r.holds("S54"));
-  r.key("S54", "IncludeS54", "0");
+  r.unkey("S54", "IncludeS54");
   r.calculate();
   EXPECT_FALSE(r.flag("T2_3", "T2_3_23"));
   EXPECT_FALSE(r.holds("S54"));
