@@ -226,7 +226,7 @@ void heading(PageBuilder& g) {
            .text = "SCHEDULE 50 - Shareholder Information (2006 and later tax years)",
            .frText = "Annexe 50 - Renseignement sur les actionnaires"});
   g.label({.name = "sanLabel2559", .at = {909, 23}, .size = {101, 16}, .font = Fonts::Font2(), .text = "Schedule 50",
-           .frText = "Pourcentage des  actions privilégiées ", .hAlign = 3});
+           .frText = "Annexe 50", .hAlign = 3});
   g.label({.name = "seeLabel865", .at = {849, 39}, .size = {161, 15}, .text = "Code 0602", .frText = "", .hAlign = 3});
   g.label({.name = "S50_227", .at = {48, 74}, .size = {871, 16},
            .text = "\u2022 All private corporations must complete this schedule for any shareholder who holds 10% or more of the "
@@ -303,7 +303,7 @@ void shareholderRows(PageBuilder& g) {
 }
 
 void noteAndFooter(PageBuilder& g) {
-  g.label({.name = "seeLabel105", .at = {48, 567}, .size = {291, 16}, .text = "Note 1: Enter \"NR\" if a corporation is not registered",
+  g.label({.name = "seeLabel105", .at = {48, 567}, .size = {291, 16}, .frSize = Size{520, 16}, .text = "Note 1: Enter \"NR\" if a corporation is not registered",
            .frText = "*  Si l'actionnaire est une société sans un numero d'entreprise, inscrivez \"NR\"."});
   g.label({.name = "S50_260", .at = {48, 744}, .size = {137, 15}, .font = Fonts::Font7(), .text = "Orvanta T2S(50) E (19)",
            .frText = "Orvanta T2S(50) F (06)"});

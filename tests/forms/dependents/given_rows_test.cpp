@@ -63,6 +63,7 @@
 #include "federal/S8_2T22025.h"
 #include "federal/S9T22025.h"
 #include "federal/S11T22025.h"
+#include "federal/S50T22025.h"
 #include "federal/S13T22025.h"
 #include "federal/S14T22025.h"
 #include "federal/S15T22025.h"
@@ -314,6 +315,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S4_1P", sabrenix::S4_1PT22025::designatedSourceField},
       {"S9", sabrenix::S9T22025::designatedSourceField},
       {"S11", sabrenix::S11T22025::designatedSourceField},
+      {"S50", sabrenix::S50T22025::designatedSourceField},
       {"S13", sabrenix::S13T22025::designatedSourceField},
       {"S14", sabrenix::S14T22025::designatedSourceField},
       {"S15", sabrenix::S15T22025::designatedSourceField},

@@ -46,6 +46,7 @@ std::vector<GivenTable> schedule21Tables();
 std::vector<GivenTable> schedule23Tables();
 std::vector<GivenTable> schedule49Tables();
 std::vector<GivenTable> schedule28Tables();
+std::vector<GivenTable> schedule50Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -73,6 +74,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule23Tables,
                       schedule49Tables,
                       schedule28Tables,
+                      schedule50Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
