@@ -254,7 +254,7 @@ void tableFrame(PageBuilder& g) {
            .frText = "Pourcentage des  actions ordinaires ", .hAlign = 2});
   g.label({.name = "S50_235", .at = {906, 150}, .size = {101, 32}, .font = Fonts::Font2(), .text = "Percentage preferred shares ",
            .frText = "Pourcentage des  actions privilégiées ", .hAlign = 2});
-  g.label({.name = "S50_237", .at = {656, 183}, .frAt = At{632, 183}, .size = {6, 15}, .frSize = Size{55, 15}, .text = "\u00A0",
+  g.label({.name = "S50_237", .at = {656, 183}, .frAt = At{709, 176}, .size = {6, 15}, .frSize = Size{55, 15}, .text = "\u00A0",
            .frText = "fiducie **", .hAlign = 2});
   g.label({.name = "S50_240", .at = {194, 197}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "100", .frText = "100", .hAlign = 2});
   g.label({.name = "S50_241", .at = {444, 197}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = "200", .frText = "200", .hAlign = 2});
