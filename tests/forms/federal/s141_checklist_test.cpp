@@ -1,5 +1,5 @@
-// Schedule 141, page 1, worked by hand: the No boxes that tick themselves,
-// the line codes the e-file reports and the print flag.
+// Schedule 141 worked by hand: the No boxes that tick themselves, the line
+// codes the e-file reports and the print flags of both pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +20,9 @@ struct ChecklistReturn : sabrenix::testing::KeyedReturn {
   ChecklistReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
-    package.addForm("S141", {"S141"});
+    package.addForm("S141", {"S141", "S141_2"});
     calc.loadForm("ID", {"ID"});
-    calc.loadForm("S141", {"S141"});
+    calc.loadForm("S141", {"S141", "S141_2"});
   }
   void tickAll(const std::vector<const char*>& boxes) {
     for (const char* box : boxes) calc.setValue("S141", box, 0, morvane::Value(true));
@@ -67,7 +67,10 @@ TEST(Schedule141Codes, NoBoxesTickThemselvesWhileTheirLineApplies) {
   fresh.calculate();
   for (const char* ticked : {"S141_111No", "S141_5", "S141_8", "S141_21", "S141_35"}) EXPECT_TRUE(fresh.flag(ticked)) << ticked;
   for (const char* clear : {"S141_15", "S141_27", "S141_29", "S141_31", "S141_33", "Cond_95Or97"}) EXPECT_FALSE(fresh.flag(clear)) << clear;
-  EXPECT_EQ(fresh.amount("S141", "S141Line200"), Decimal(0)) << "line 200's boxes stand on page 2";
+  EXPECT_EQ(fresh.amount("S141", "S141Line200"), Decimal(2)) << "page 2 ticks its own No box of line 200";
+  for (const char* ticked : {"S141200N", "S141250N", "S141255N", "S141260N", "S141265N"}) {
+    EXPECT_EQ(fresh.amount("S141_2", ticked), Decimal(1)) << ticked;
+  }
   EXPECT_EQ(fresh.amount("S141", "S241Line0105"), Decimal(0));
   EXPECT_EQ(fresh.amount("S141", "S141_1"), Decimal(1));
   EXPECT_EQ(fresh.text("S141", "S141_2"), "141*55*1");
@@ -84,17 +87,29 @@ TEST(Schedule141Codes, NoBoxesTickThemselvesWhileTheirLineApplies) {
   EXPECT_EQ(notes.amount("S141", "S241Line0105"), Decimal(1));
   EXPECT_EQ(notes.amount("S141", "S241Line0106"), Decimal(2));
   EXPECT_EQ(notes.amount("S141", "S241Line0107"), Decimal(2));
+
+  ChecklistReturn impaired;
+  impaired.calc.setValue("S141_2", "S141200Y", 0, morvane::Value(true));
+  impaired.calc.setValue("S141_2", "S141255Y", 0, morvane::Value(true));
+  impaired.calculate();
+  EXPECT_EQ(impaired.amount("S141_2", "S141200N"), Decimal(0));
+  EXPECT_EQ(impaired.amount("S141", "S141Line200"), Decimal(1));
+  EXPECT_EQ(impaired.amount("S141_2", "S141255N"), Decimal(0));
+  EXPECT_EQ(impaired.amount("S141_2", "S141250N"), Decimal(1));
 }
 
 TEST(Schedule141Print, PrintsButForAWebReturnWithoutAProfile) {
   ChecklistReturn desk;
   desk.calculate();
   EXPECT_EQ(desk.amount("S141", "S141Print"), Decimal(1));
+  EXPECT_EQ(desk.amount("S141_2", "Print_S141_2"), Decimal(1));
+  EXPECT_EQ(desk.text("S141_2", "seeCalc61"), desk.text("S141", "S141_38"));
 
   ChecklistReturn web;
   web.calc.setValue("ID", "WebonlyNill", 0, morvane::Value(true));
   web.calculate();
   EXPECT_EQ(web.amount("S141", "S141Print"), Decimal(0));
+  EXPECT_EQ(web.amount("S141_2", "Print_S141_2"), Decimal(0)) << "the second page prints with the first";
 }
 
 TEST(Schedule141Heading, NameIsCutAndTheBusinessNumberJoined) {
