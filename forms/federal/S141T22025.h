@@ -19,6 +19,7 @@ namespace sabrenix {
 /// 0 no answer or a line that does not apply.
 struct S141T22025 {
   static morvane::Page* S141_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "Cond_95Or97";
 
   // --- No boxes.
   static void S141_S141_111No_Script(morvane::ExecutionContext& ctx);

@@ -56,8 +56,10 @@ void S141T22025::S141_S141_35_Script(ExecutionContext& ctx) { assignFlag(ctx, !c
 void S141T22025::S141_Cond_95Or97_Script(ExecutionContext& ctx) { assignFlag(ctx, ctx.GetValueBool("S141", "S141_111Yes")); }
 
 // --- Line codes.
+// Line 111 is always answered: left unanswered, it counts as no.
 void S141T22025::S141_S141Line111_Script(ExecutionContext& ctx) {
-  assignCode(ctx, ctx.GetValueBool("S141", "S141_111Yes") ? 1.0 : 2.0);
+  const double code = pairCode(ctx.GetValueBool("S141", "S141_111Yes"), ctx.GetValueBool("S141", "S141_111No"));
+  assignCode(ctx, code == 0.0 ? 2.0 : code);
 }
 void S141T22025::S141_S241Line0095_Script(ExecutionContext& ctx) {
   const bool applies = ctx.GetValueBool("S141", "Cond_95Or97");

@@ -17,6 +17,7 @@ namespace sabrenix {
 /// clear; page 1 codes line 200 from this page's pair, the e-file the others.
 struct S141_2T22025 {
   static morvane::Page* S141_2_Func(morvane::Document& doc);
+  static constexpr std::string_view designatedSourceField = "S141265Y";
 
   static void S141_2_S141200N_Script(morvane::ExecutionContext& ctx);
   static void S141_2_S141250N_Script(morvane::ExecutionContext& ctx);

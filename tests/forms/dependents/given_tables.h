@@ -47,6 +47,7 @@ std::vector<GivenTable> schedule23Tables();
 std::vector<GivenTable> schedule49Tables();
 std::vector<GivenTable> schedule28Tables();
 std::vector<GivenTable> schedule50Tables();
+std::vector<GivenTable> schedule141Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -75,6 +76,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule49Tables,
                       schedule28Tables,
                       schedule50Tables,
+                      schedule141Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
