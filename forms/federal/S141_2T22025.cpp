@@ -116,13 +116,6 @@ void yesNoRow(PageBuilder& g, const YesNoRow& row) {
   g.check({.name = row.noBox, .at = {742, row.y}, .script = row.noScript, .tabIndex = row.noTab});
 }
 
-void amount(PageBuilder& g, std::string_view label, int labelX, std::string_view line, std::string_view name, int x, int y, int tab) {
-  g.label({.name = label, .at = {labelX, y}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true, .text = line,
-           .frText = line, .hAlign = 3});
-  g.field({.name = name, .at = {x, y}, .size = {116, 16}, .font = Fonts::Font1(), .tabIndex = tab, .mesh = true,
-           .format = Formats::CurrencyFormatter20()});
-}
-
 void impairment(PageBuilder& g) {
   g.label({.name = "seeLabel885", .at = {622, 24}, .size = {148, 22}, .font = Fonts::Font36(), .text = "Protected B when complete",
            .frText = "Protégé B une fois rempli", .hAlign = 3});
@@ -138,8 +131,15 @@ void impairment(PageBuilder& g) {
            .frText = "Si oui, indiquez le montant constaté :"});
   for (const AmountRow& row : kAmountRows) {
     g.label({.name = row.asset, .at = {90, row.y}, .size = {289, 16}, .text = row.text, .frText = row.frText});
-    amount(g, row.incomeLabel, 381, row.incomeLine, row.income, 413, row.y, row.incomeTab);
-    if (!row.oci.empty()) amount(g, row.ociLabel, 574, row.ociLine, row.oci, 606, row.ociY, row.ociTab);
+    g.label({.name = row.incomeLabel, .at = {381, row.y}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true,
+             .text = row.incomeLine, .frText = row.incomeLine, .hAlign = 3});
+    g.field({.name = row.income, .at = {413, row.y}, .size = {116, 16}, .font = Fonts::Font1(), .tabIndex = row.incomeTab,
+             .mesh = true, .format = Formats::CurrencyFormatter20()});
+    if (row.oci.empty()) continue;
+    g.label({.name = row.ociLabel, .at = {574, row.ociY}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true,
+             .text = row.ociLine, .frText = row.ociLine, .hAlign = 3});
+    g.field({.name = row.oci, .at = {606, row.ociY}, .size = {116, 16}, .font = Fonts::Font1(), .tabIndex = row.ociTab,
+             .mesh = true, .format = Formats::CurrencyFormatter20()});
   }
 }
 
