@@ -106,7 +106,7 @@ constexpr OptionRow kOptions[] = {
 // clang-format on
 
 void yesNoRow(PageBuilder& g, const YesNoRow& row) {
-  g.label({.name = row.question, .at = {57, row.questionY}, .size = {520, row.questionHeight}, .text = row.text, .frText = row.frText,
+  g.label({.name = row.question, .at = {57, row.questionY}, .size = {514, row.questionHeight}, .text = row.text, .frText = row.frText,
            .vAlign = row.questionHeight > 16 ? 3 : 2});
   g.label({.name = row.lineLabel, .at = {row.lineX, row.y}, .size = {31, 15}, .font = Fonts::Font2(), .inverted = true,
            .text = row.line, .frText = row.line, .hAlign = 3});
