@@ -63,6 +63,9 @@
 #include "federal/S8_2T22025.h"
 #include "federal/S9T22025.h"
 #include "federal/S11T22025.h"
+#include "federal/S50T22025.h"
+#include "federal/S141T22025.h"
+#include "federal/S141_2T22025.h"
 #include "federal/S13T22025.h"
 #include "federal/S18T22025.h"
 #include "federal/S18_2T22025.h"
@@ -359,6 +362,9 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S4_1P", sabrenix::S4_1PT22025::designatedSourceField},
       {"S9", sabrenix::S9T22025::designatedSourceField},
       {"S11", sabrenix::S11T22025::designatedSourceField},
+      {"S50", sabrenix::S50T22025::designatedSourceField},
+      {"S141", sabrenix::S141T22025::designatedSourceField},
+      {"S141_2", sabrenix::S141_2T22025::designatedSourceField},
       {"S13", sabrenix::S13T22025::designatedSourceField},
       {"S14", sabrenix::S14T22025::designatedSourceField},
       {"S15", sabrenix::S15T22025::designatedSourceField},

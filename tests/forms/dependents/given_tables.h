@@ -51,6 +51,8 @@ std::vector<GivenTable> schedule33Tables();
 std::vector<GivenTable> schedule130Tables();
 std::vector<GivenTable> dividendPoolTables();
 std::vector<GivenTable> schedule18Tables();
+std::vector<GivenTable> schedule50Tables();
+std::vector<GivenTable> schedule141Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
 /// with the reason: dependents the scripts add to the row of that key, and
@@ -82,6 +84,8 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule130Tables,
                       dividendPoolTables,
                       schedule18Tables,
+                      schedule50Tables,
+                      schedule141Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
   }
