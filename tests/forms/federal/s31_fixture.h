@@ -1,6 +1,6 @@
 // A small return for Schedule 31's credit pages, with keyed-in stand-ins of
 // the T2 pages, the associated-corporations pages, the continuity workchart,
-// the refund page and the SR&ED claim form they read.
+// the later credit pages and the SR&ED claim form they read.
 #pragma once
 
 #include "../t2/keyed_return.h"
@@ -19,7 +19,7 @@ inline constexpr StandInPage kStandIns[] = {
   { "AssociateWorkchart", { "Associate_Associated", "Associate_TIncomePrior", "Associate_ExLimit", "Associate_CumCapital" } },
   { "S49",                { "AssociateLimit2" } },
   { "S31_ITC",            { "QPITCBF", "QPITCExpired", "SITCBF", "SITCExpired" } },
-  { "S31_6",              { "PrintITC", "ITCLineZ", "ITCLineHH", "S31_5_46" } },
+  { "T2_1",               { "PrintT2" } },
   { "S31_8",              { "S31LineOO", "S31Line885" } },
   { "S31_11",             { "S31Line660" } },
   { "T661_5",             { "S32Line559", "SREDQRepayments" } },
@@ -32,7 +32,7 @@ struct CreditReturn : sabrenix::testing::KeyedReturn {
   CreditReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
-    package.addForm("S31", {"S31_3", "S31_4", "S31_4b", "S31_5"});
+    package.addForm("S31", {"S31_3", "S31_4", "S31_4b", "S31_5", "S31_6"});
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     key({{"System", "FYEnd", "2025.365"}, {"System", "DaysinFY", "365"}, {"System", "CompanyType", "1"}});
     calc.loadForm("S31");

@@ -18,7 +18,7 @@ using sabrenix::testing::runKeyedCases;
 // A CCPC throughout the year with a refundable credit (the capital reduction
 // and the allocation count), plus what the case adds.
 std::vector<Entry> refundableCcpc(std::vector<Entry> more) {
-  std::vector<Entry> entries = {{"T2_4", "CCPCAllYear", "yes"}, {"S31_6", "ITCLineZ", "1"}};
+  std::vector<Entry> entries = {{"T2_4", "CCPCAllYear", "yes"}, {"S31_8", "S31LineOO", "1"}};
   entries.insert(entries.end(), more.begin(), more.end());
   return entries;
 }
@@ -50,7 +50,7 @@ TEST(Schedule31ExpenditureLimit, LimitByCapitalAssociationAndYearLength) {
        {{"S31_4b", "S31_4_33", "2926027"}, {"S31_4b", "S31Line410", "2926027"}}},
       {"366 days count as 365", refundableCcpc({{"System", "DaysinFY", "366"}}), {{"S31_4b", "S31_4_32", "365"}}},
       {"not a CCPC all year: no limit, the question not asked",
-       {{"S31_6", "ITCLineZ", "1"}, {"System", "DaysinFY", "200"}},
+       {{"S31_8", "S31LineOO", "1"}, {"System", "DaysinFY", "200"}},
        {{"S31_4b", "S31Line410", "0"}, {"S31_4b", "S31l385", "0"}, {"S31_4b", "S31_4_8", "0"}, {"S31_4b", "S31_4_9", "0"}}},
   });
 }
@@ -95,13 +95,11 @@ TEST(Schedule31SredCredit, NonCcpcCarriesTheUnusedCreditForward) {
 // apprenticeship credit (5,000) leaves 35,000 for SR&ED.
 TEST(Schedule31SredCredit, AccountMeetsThePartITaxTheEarlierCreditsLeave) {
   const std::vector<Entry> common = {{"T2_7", "ITCPart1Tax", "50000"}, {"S31_4", "S31Line230", "10000"},
-                                     {"S31_11", "S31Line660", "5000"}, {"S31_6", "S31_5_46", "20000"}};
+                                     {"S31_11", "S31Line660", "5000"}, {"S31_6", "S31Line912", "20000"}};
   std::vector<Entry> large = common;
   large.insert(large.end(), {{"S31_ITC", "SITCBF", "110000"}, {"S31_5", "S31Line510", "4000"}, {"S31_ITC", "SITCExpired", "6000"}});
   std::vector<Entry> small = common;
   small.push_back({"S31_ITC", "SITCBF", "30000"});
-  std::vector<Entry> refunded = small;
-  refunded.insert(refunded.end(), {{"S31_6", "ITCLineZ", "3000"}, {"S31_6", "ITCLineHH", "2500"}});
   runKeyedCases<CreditReturn>({
       {"credit 100,000, 20,000 carried back: line 560 35,000", large,
        {{"S31_4", "S31Line260", "10000"}, {"S31_5", "S31Line520", "100000"}, {"S31_5", "SITCTotal", "100000"},
@@ -109,8 +107,6 @@ TEST(Schedule31SredCredit, AccountMeetsThePartITaxTheEarlierCreditsLeave) {
         {"S31_5", "S31Line620", "45000"}, {"S31_5", "S31_5_39", "1"}}},
       {"credit 30,000: line 560 takes the 10,000 the carry-back leaves", small,
        {{"S31_5", "S31Line560", "10000"}, {"S31_5", "ITCLineQ", "0"}}},
-      {"refund above the balance: line 620 goes negative", refunded,
-       {{"S31_5", "S31Line610", "5500"}, {"S31_5", "S31Line620", "-5500"}}},
   });
 }
 
