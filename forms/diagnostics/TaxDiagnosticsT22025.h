@@ -31,6 +31,7 @@ struct TaxDiagnosticsT22025 {
   static morvane::DiagnosticList Diags_SpecifiedPartnerIncome_workchart();
   static morvane::DiagnosticList Diags_SPIAssigner();
   static morvane::DiagnosticList Diags_SPIAssignee();
+  static morvane::DiagnosticList Diags_S31_2();
 };
 
 }  // namespace sabrenix

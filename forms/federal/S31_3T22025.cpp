@@ -122,8 +122,8 @@ morvane::Page* S31_3T22025::S31_3_Func(morvane::Document& doc) {
   // --- Footer, and the band below the printed depth.
   g.field({.name = "S31_3_88", .at = {280, 1014}, .size = {256, 16}, .font = Fonts::Font3(), .script = &S31_3_S31_3_88_Script,
            .zeroSuppress = false, .hAlign = 2, .vAlign = 3, .format = Formats::TextFormatter2()});
-  g.line({.from = {20, 1040}, .to = {796, 1040}});
-  g.label({.name = "S31_3_120", .at = {44, 1042}, .size = {240, 10}, .font = Fonts::Font3(), .text = "Total from a separate page",
+  g.line({.from = {20, 1036}, .to = {796, 1036}});
+  g.label({.name = "S31_3_120", .at = {44, 1037}, .size = {240, 16}, .font = Fonts::Font3(), .text = "Total from a separate page",
            .frText = "Total d'une page joint", .pdfText = true});
   g.line({.from = {20, 1053}, .to = {796, 1053}});
   return g.page();
