@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S31_14T22025 {
   static morvane::Page* S31_14_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S31LineB6";
+  static constexpr std::string_view designatedSourceField = "S31Line25E";
 
   // --- Clean economy credits.
   static void S31_14_S31Line155_Script(morvane::ExecutionContext& ctx);

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S31_3T22025 {
   static morvane::Page* S31_3_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "ITCQualified";
+  static constexpr std::string_view designatedSourceField = "S31_4_11";
 
   // --- Heading.
   static void S31_3_seeCalc11_Script(morvane::ExecutionContext& ctx);

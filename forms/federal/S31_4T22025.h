@@ -21,7 +21,7 @@ namespace sabrenix {
 struct S31_4T22025 {
   static morvane::Page* S31_4_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S31_4_7";
+  static constexpr std::string_view designatedSourceField = "S31_3_56";
 
   // --- Corporation flags and line 398.
   static void S31_4_S31_4_6_Script(morvane::ExecutionContext& ctx);

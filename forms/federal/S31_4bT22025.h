@@ -22,7 +22,7 @@ namespace sabrenix {
 struct S31_4bT22025 {
   static morvane::Page* S31_4b_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S31Line350";
+  static constexpr std::string_view designatedSourceField = "seeCalc304";
 
   // --- Heading.
   static void S31_4b_seeCalc161_Script(morvane::ExecutionContext& ctx);

@@ -20,7 +20,7 @@ namespace sabrenix {
 struct S31_5T22025 {
   static morvane::Page* S31_5_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "S31Line420";
+  static constexpr std::string_view designatedSourceField = "S31Part12";
 
   // --- Flags.
   static void S31_5_S31_5_11_Script(morvane::ExecutionContext& ctx);

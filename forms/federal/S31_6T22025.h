@@ -22,7 +22,7 @@ namespace sabrenix {
 struct S31_6T22025 {
   static morvane::Page* S31_6_Func(morvane::Document& doc);
   /// The first row of the page's dependents table.
-  static constexpr std::string_view designatedSourceField = "ITCLineZ";
+  static constexpr std::string_view designatedSourceField = "ITCLineHH";
 
   // --- Switches of the schedule.
   static void S31_6_S31_6_1_Script(morvane::ExecutionContext& ctx);

@@ -72,6 +72,8 @@
 #include "federal/S21T22025.h"
 #include "federal/S21_3T22025.h"
 #include "federal/S21_4_1T22025.h"
+#include "federal/S31T22025.h"
+#include "federal/S31_14T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -323,6 +325,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S21", sabrenix::S21T22025::designatedSourceField},
       {"S21_3", sabrenix::S21_3T22025::designatedSourceField},
       {"S21_4_1", sabrenix::S21_4_1T22025::designatedSourceField},
+      {"S31", sabrenix::S31T22025::designatedSourceField},
+      {"S31_14", sabrenix::S31_14T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

@@ -45,6 +45,7 @@ std::vector<GivenTable> schedule16Tables();
 std::vector<GivenTable> schedule21Tables();
 std::vector<GivenTable> schedule23Tables();
 std::vector<GivenTable> schedule49Tables();
+std::vector<GivenTable> schedule31Tables();
 std::vector<GivenTable> schedule28Tables();
 
 /// Where the library's scripts read otherwise than a reference table says,
@@ -72,6 +73,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule21Tables,
                       schedule23Tables,
                       schedule49Tables,
+                      schedule31Tables,
                       schedule28Tables,
                       gifiIncomeWorkchartTables}) {
     for (GivenTable& table : tables()) all.push_back(std::move(table));
