@@ -103,7 +103,8 @@ void S31_6T22025::S31_6_S31_5_46_Script(ExecutionContext& ctx) {
 void S31_6T22025::S31_6_S31_6_7_Script(ExecutionContext& ctx) {
   const Decimal credit = ctx.add(ctx.GetValue("S31_5", "S31Line540"), ctx.GetValue("S31_5", "S31Line550"));
   const Decimal refundable = ctx.subtract(credit, ctx.GetValue("S31_5", "ITCLineO"));
-  assign(ctx, "S31_6_7", isQualifying(ctx) ? refundable : ctx.ToDecimal(0.0));
+  const bool qualifying = isQualifying(ctx) && ctx.ToBool(ctx.GetValue("S31_6", "S31_6_1"));
+  assign(ctx, "S31_6_7", qualifying ? refundable : ctx.ToDecimal(0.0));
 }
 
 // The lesser of that credit and the balance before the refund.
@@ -151,7 +152,7 @@ void S31_6T22025::S31_6_S31Part15Cond_Script(ExecutionContext& ctx) {
 }
 
 void S31_6T22025::S31_6_S31_6_16_Script(ExecutionContext& ctx) {
-  const bool applies = ctx.GetValueBool("S31_6", "S31Part15Cond");
+  const bool applies = ctx.GetValueBool("S31_6", "S31Part15Cond") && !ctx.ToBool(ctx.GetValue("S31_6", "S31_6_1"));
   assign(ctx, "S31_6_16", applies ? ctx.GetValue("S31_5", "ITCLineQ") : ctx.ToDecimal(0.0));
 }
 

@@ -73,6 +73,8 @@
 #include "federal/S21_3T22025.h"
 #include "federal/S21_4_1T22025.h"
 #include "federal/S31T22025.h"
+#include "federal/S31_4bT22025.h"
+#include "federal/S31_6T22025.h"
 #include "federal/S31_14T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
@@ -326,6 +328,8 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S21_3", sabrenix::S21_3T22025::designatedSourceField},
       {"S21_4_1", sabrenix::S21_4_1T22025::designatedSourceField},
       {"S31", sabrenix::S31T22025::designatedSourceField},
+      {"S31_4b", sabrenix::S31_4bT22025::designatedSourceField},
+      {"S31_6", sabrenix::S31_6T22025::designatedSourceField},
       {"S31_14", sabrenix::S31_14T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
