@@ -1,5 +1,5 @@
 // Reference dependents tables of Schedule 31's front, expenditure-limit,
-// refund and last pages: sizes, source fields in order and every row.
+// SR&ED credit, refund and last pages: sizes, source fields in order and every row.
 #include "given_tables.h"
 
 namespace dependents_testing {
@@ -27,6 +27,44 @@ std::vector<GivenTable> schedule31Tables() {
       {"S31Line400", "S31_4 S31_4_16; S31_4b seeCalc160 S31Line410"},
       {"S31_4_33",   "S31_4b S31Line410"},
       {"S31Line410", "T666_2 BCSRED_Part4LineA; S31_4 S31_4_16; S31_5 S31Line420 S31Line430; S403_3 S403Line217 seeCalc607 seeCalc606"},
+     }},
+    {"S31_5", 32, 57, 86, true,
+     "S31Part12 S31Line510 S31Line515 S31_5_22 S31_5_23 S31Line520 S31Line530 S31Line540 S31Line550 S31_5_28 SITCNew "
+     "SITCTotal S31Line560 S31_5_32 S31Line580 S31_5_34 SITCUsed ITCLineQ S31Line610 S31Line620 seeCalc305 S31Line490 "
+     "S31Line420 ITCLineJ S31Line430 S31_5_11 S31_5_12 S31Line460 S31Line480 S31_5_15 ITCLineO ITCLine473",
+     {
+      {"S31Part12",  "S31_5 S31Line520 S31_5_18"},
+      {"S31Line510", "S31_5 S31_5_22 S31_5_18; S31_ITC S31_ITC_2"},
+      {"S31Line515", "S31_5 S31_5_22 S31_5_18"},
+      {"S31_5_22",   "S31_5 S31_5_23 S31_5_18"},
+      {"S31_5_23",   "S31_5 S31Line520 S31_5_18"},
+      {"S31Line520", "S31_5 SITCTotal S31_5_18"},
+      {"S31Line530", "S31_5 S31_5_28 S31_5_18"},
+      {"S31Line540", "Diags2 Diags2_16; S31_5 S31_5_28 S31_5_18; S31_6 S31_6_7"},
+      {"S31Line550", "BCR BCRLine1; Diags2 Diags2_16; S31_5 S31_5_28 S31_5_18; S31_6 S31_6_7"},
+      {"S31_5_28",   "S31_5 SITCNew S31_5_18"},
+      {"SITCNew",    "S31_5 SITCTotal S31_5_18; S31_6 ITCClaim; S31_ITC S31_ITC_8"},
+      {"SITCTotal",  "S31_5 S31Line560 ITCLineQ S31_5_18; S31_6 IncludeT2S31"},
+      {"S31Line560", "S31_13 S31Line785; S31_14 S31_14_17; S31_5 S31_5_34 S31_5_18"},
+      {"S31_5_32",   "S31_5 S31Line560 S31_5_34 S31_5_18"},
+      {"S31Line580", "S31_5 S31Line560 S31_5_34 S31_5_18"},
+      {"S31_5_34",   "S31_5 SITCUsed S31_5_18"},
+      {"SITCUsed",   "S31_5 ITCLineQ S31_5_18; S31_ITC S31_ITC_2"},
+      {"ITCLineQ",   "S31_5 S31Line620 S31_5_18; S31_6 S31_6_16 S31_6_8"},
+      {"S31Line610", "T2_8 Line780; BCR BCRLine1; S31_5 S31Line620 S31_5_18; S31_6 ITCRefund; S31_ITC S31_ITC_2"},
+      {"S31Line620", "S31_5 S31_5_18"},
+      {"seeCalc305", "S31_5 ITCLine473"},
+      {"S31Line490", "S31_5 seeCalc625 S31_5_15"},
+      {"S31Line420", "BCR BCRLine1; S31_5 ITCLineJ"},
+      {"ITCLineJ",   "S31_5 ITCLine473; S31_6 ITCLineHH S31_6_10"},
+      {"S31Line430", "BCR BCRLine1; S31_5 seeCalc305"},
+      {"S31_5_11",   "S31_5 ITCLineJ"},
+      {"S31_5_12",   "S31_5 S31Line490"},
+      {"S31Line460", "BCR BCRLine1; S31_5 S31Line490 seeCalc157 S31_5_15"},
+      {"S31Line480", "BCR BCRLine1; S31_5 S31Line490 seeCalc158 S31_5_15"},
+      {"S31_5_15",   "S31_5 ITCLineO"},
+      {"ITCLineO",   "S31_5 ITCLine473; S31_6 S31_6_7"},
+      {"ITCLine473", "S31_5 S31Line540; S566 S566Line115; SRED_Worksheet S566PGI"},
      }},
     {"S31_6", 21, 42, 53, true,
      "ITCLineHH S31Part15Cond S31_6_16 S31_6_7 S31_6_8 S31_6_10 S31_6_11 S31_6_13 S31_6_14 ITCLineZ S31_5_40 S31Line911 "
