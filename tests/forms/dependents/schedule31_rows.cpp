@@ -1,5 +1,5 @@
-// Reference dependents tables of Schedule 31's front, expenditure-limit,
-// SR&ED credit, refund and last pages: sizes, source fields in order and every row.
+// Reference dependents tables of Schedule 31's front, qualified property,
+// expenditure-limit, SR&ED credit, refund and last pages: every row written out.
 #include "given_tables.h"
 
 namespace dependents_testing {
@@ -11,6 +11,49 @@ std::vector<GivenTable> schedule31Tables() {
      "S31_1",
      {
       {"S31_1", "T661_5 T661_5_35"},
+     }},
+    {"S31_4", 35, 79, 94, true,
+     "S31_3_56 S31Line210 S31Line215 S31_3_59 S31_3_60 S31Line220 seeUser5 S31Line230 S31Line235 S31Line240 S31Line250 "
+     "S31_3_66 QPITCNew QPITCTotal S31Line260 S31_3_70 S31Line280 S31_3_72 QPITCUsed ITCLineB S31Line310 S31Line320 "
+     "S31_3_78 S31Line901 S31_3_80 S31Line902 S31Line903 S31_3_84 S31_3_85 S31_3_86 ITCLineE S31_4_7 S31Line398 "
+     "S31_4_17 S31_4_30",
+     {
+      {"S31_3_56",   "S31_3 S31_3_55; S31_4 S31Line220"},
+      {"S31Line210", "S31_3 S31_3_55; S31_4 S31_3_59; S31_ITC S31_ITC_1"},
+      {"S31Line215", "S31_3 S31_3_55; S31_4 S31_3_59"},
+      {"S31_3_59",   "S31_3 S31_3_55; S31_4 S31_3_60"},
+      {"S31_3_60",   "S31_3 S31_3_55; S31_4 S31Line220"},
+      {"S31Line220", "S31_3 S31_3_55; S31_4 QPITCTotal"},
+      {"seeUser5",   "S31_4 S31Line240"},
+      {"S31Line230", "S31_3 S31_3_55; S31_4 S31_3_66"},
+      {"S31Line235", "Diags2 Diags2_15; S31_3 S31_3_55; S31_4 S31_3_66"},
+      {"S31Line240", "Diags2 Diags2_15; S31_3 S31_3_55; S31_4 S31_3_66 S31_3_85"},
+      {"S31Line250", "Diags2 Diags2_15; S31_3 S31_3_55; S31_4 S31_3_66 S31_3_85"},
+      {"S31_3_66",   "S31_3 S31_3_55; S31_4 QPITCNew"},
+      {"QPITCNew",   "S31_3 S31_3_55; S31_4 QPITCTotal; S31_6 ITCClaim; S31_ITC S31_ITC_7"},
+      {"QPITCTotal", "S31_3 S31_3_55; S31_4 S31Line260 ITCLineB; S31_6 IncludeT2S31"},
+      {"S31Line260", "S31_11 S31Line660; S31_13 S31Line785; S31_14 S31_14_16; S31_3 S31_3_55; S31_4 S31_3_72; "
+                     "S31_5 S31Line560; S31_8 S31Line885"},
+      {"S31_3_70",   "S31_3 S31_3_55; S31_4 S31Line260 S31_3_72"},
+      {"S31Line280", "S31_3 S31_3_55; S31_4 S31Line260 S31_3_72"},
+      {"S31_3_72",   "S31_3 S31_3_55; S31_4 QPITCUsed"},
+      {"QPITCUsed",  "S31_3 S31_3_55; S31_4 ITCLineB; S31_ITC S31_ITC_1"},
+      {"ITCLineB",   "S31_3 S31_3_55; S31_4 S31Line320 S31_3_86"},
+      {"S31Line310", "T2_8 Line780; S31_3 S31_3_55; S31_4 S31Line320; S31_6 ITCRefund; S31_ITC S31_ITC_1"},
+      {"S31Line320", "S31_3 S31_3_55"},
+      {"S31_3_78",   "S31_4 S31_3_80"},
+      {"S31Line901", "S31_4 S31_3_84"},
+      {"S31_3_80",   "S31_4 S31_3_82"},
+      {"S31Line902", "S31_4 S31_3_84"},
+      {"S31Line903", "S31_4 S31_3_84"},
+      {"S31_3_84",   "Diags2 Diags2_15; S31_3 S31_3_77; S31_4 S31_3_70"},
+      {"S31_3_85",   "S31_4 ITCLineE"},
+      {"S31_3_86",   "S31_4 ITCLineE"},
+      {"ITCLineE",   "T2_8 Line780; S31_3 S31Line102; S31_4 S31Line310"},
+      {"S31_4_7",    "S31_3 S31Line390; S31_4 S31Line398 S31_4_16 S31_4_30; S31_4b S31_4_8 S31_4_9 S31_4_14 S31Line410"},
+      {"S31Line398", "S31_4b S31_4_20"},
+      {"S31_4_17",   "S31_3 S31Line390; S31_4 S31Line398 S31_4_16 S31_4_30; S31_4b S31_4_8"},
+      {"S31_4_30",   "S31_4b seeCalc160 S31Line400 S31Line410"},
      }},
     {"S31_4b", 12, 18, 25, true,
      "seeCalc304 S31Line350 S31Line370 S31_4_8 S31_4_14 S31_4_32 seeCalc160 S31_4_20 S31_4_26 S31Line400 S31_4_33 S31Line410",

@@ -563,6 +563,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"S21", "seeFlexDoNotPrintLine52", "", "FTC_NB seePageFunctionField56",
      "the workchart brings Schedule 21 in by its page id, which is no test of the schedule's presence, and asks "
      "only when its country has tax; it answers to the tax paid"},
+    {"S31_4", "S31_4_7", "S31_4b S31_4_33", "",
+     "the short-year proration applies to a CCPC throughout the year only, so the prorated limit tests the flag itself"},
   };
 }
 // clang-format on
