@@ -82,7 +82,7 @@ morvane::Page* S31_6T22025::S31_6_Func(morvane::Document& doc) {
   amount(g, {.name = "S31_6_10", .at = {kRightX, 348}, .script = &P::S31_6_S31_6_10_Script});
   amount(g, {.name = "S31_6_11", .at = {kRightX, 372}, .script = &P::S31_6_S31_6_11_Script});
   amount(g, {.name = "S31_6_13", .at = {kRightX, 396}, .script = &P::S31_6_S31_6_13_Script});
-  amount(g, {.name = "S31_6_14", .at = {kRightX, 420}, .copyOf = "S31_6.S31_6_10"});
+  amount(g, {.name = "S31_6_14", .at = {kRightX, 420}, .script = &P::S31_6_S31_6_14_Script});
   amount(g, {.name = "ITCLineZ", .at = {kRightX, 444}, .script = &P::S31_6_ITCLineZ_Script});
 
   // --- Refund of other corporations answering No at line 650: amount HH.

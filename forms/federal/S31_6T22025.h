@@ -49,6 +49,7 @@ struct S31_6T22025 {
   static void S31_6_S31_6_10_Script(morvane::ExecutionContext& ctx);
   static void S31_6_S31_6_11_Script(morvane::ExecutionContext& ctx);
   static void S31_6_S31_6_13_Script(morvane::ExecutionContext& ctx);
+  static void S31_6_S31_6_14_Script(morvane::ExecutionContext& ctx);
   static void S31_6_ITCLineZ_Script(morvane::ExecutionContext& ctx);
 
   // --- Refund of other corporations (amount HH).

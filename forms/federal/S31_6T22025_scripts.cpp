@@ -131,6 +131,11 @@ void S31_6T22025::S31_6_S31_6_13_Script(ExecutionContext& ctx) {
   assign(ctx, "S31_6_13", isQualifying(ctx) ? refund : ctx.ToDecimal(0.0));
 }
 
+// The part refunded in full, repeated beside the 40 % part.
+void S31_6T22025::S31_6_S31_6_14_Script(ExecutionContext& ctx) {
+  assign(ctx, "S31_6_14", isQualifying(ctx) ? ctx.GetValue("S31_6", "S31_6_10") : ctx.ToDecimal(0.0));
+}
+
 // Amount Z: a qualifying corporation answering Yes at line 650 gets 40 % of
 // the whole, in dollars; otherwise 100 % of the enhanced part and 40 % of the rest.
 void S31_6T22025::S31_6_ITCLineZ_Script(ExecutionContext& ctx) {

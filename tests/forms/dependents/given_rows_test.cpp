@@ -73,6 +73,7 @@
 #include "federal/S21_3T22025.h"
 #include "federal/S21_4_1T22025.h"
 #include "federal/S31T22025.h"
+#include "federal/S31_3T22025.h"
 #include "federal/S31_4T22025.h"
 #include "federal/S31_4bT22025.h"
 #include "federal/S31_5T22025.h"
@@ -330,6 +331,7 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S21_3", sabrenix::S21_3T22025::designatedSourceField},
       {"S21_4_1", sabrenix::S21_4_1T22025::designatedSourceField},
       {"S31", sabrenix::S31T22025::designatedSourceField},
+      {"S31_3", sabrenix::S31_3T22025::designatedSourceField},
       {"S31_4", sabrenix::S31_4T22025::designatedSourceField},
       {"S31_4b", sabrenix::S31_4bT22025::designatedSourceField},
       {"S31_5", sabrenix::S31_5T22025::designatedSourceField},

@@ -1,5 +1,5 @@
-// Reference dependents tables of Schedule 31's front, qualified property,
-// expenditure-limit, SR&ED credit, refund and last pages: every row written out.
+// Reference dependents tables of Schedule 31's front, investments, qualified
+// property, expenditure-limit, SR&ED credit, refund and last pages, every row.
 #include "given_tables.h"
 
 namespace dependents_testing {
@@ -11,6 +11,41 @@ std::vector<GivenTable> schedule31Tables() {
      "S31_1",
      {
       {"S31_1", "T661_5 T661_5_35"},
+     }},
+    {"S31_3", 30, 34, 79, true,
+     "S31_4_11 S31Line390 S31Line650 ITCQualified S31Line103 ITCFarming S31_3_8 S31_3_10 S31_3_11 S31_3_12 S31_3_13 S31_3_14 S31_3_17 S31_3_19 S31_3_20 S31_3_21 S31_3_22 S31_3_23 S31_3_26 S31_3_28 S31_3_29 S31_3_30 S31_3_31 S31_3_32 S31_3_35 S31_3_37 S31_3_38 S31_3_39 S31_3_40 S31_3_41",
+     {
+      {"S31_4_11",     "S31_3 S31Line390"},
+      {"S31Line390",   "S566_2 S566Line400"},
+      {"S31Line650",   "S31_3 S31_6_4; S31_6 S31Part15Cond ITCLineZ S31_6_5"},
+      {"ITCQualified", "S31_2 S31_2_11; S31_3 S31Line650report S31_2_10; S31_4 S31_3_85; S31_6 S31Part15Cond S31_6_7 S31_6_8 "
+                       "S31_6_10 S31_6_11 S31_6_13 S31_6_14 ITCLineZ S31_6_1 S31_6_5"},
+      {"S31Line103",   "S31_4b S31Line350"},
+      {"ITCFarming",   "S31_3 S31Line102 S31_2_14"},
+      {"S31_3_8", "S31_3 S31_3_7 S31_3_14 S31_3_15"},
+      {"S31_3_10", "S31_3 S31_3_7 S31_3_14"},
+      {"S31_3_11", "S31_3 S31_3_7 S31_3_9 S31_3_14"},
+      {"S31_3_12", "S31_3 S31_3_7 S31_3_14"},
+      {"S31_3_13", "S31_3 S31_3_7 S31_3_14 ITCCode14"},
+      {"S31_3_14", "Diags2 Diags2_14"},
+      {"S31_3_17", "S31_3 S31_3_16 S31_3_23 S31_3_24"},
+      {"S31_3_19", "S31_3 S31_3_16 S31_3_23"},
+      {"S31_3_20", "S31_3 S31_3_16 S31_3_18 S31_3_23"},
+      {"S31_3_21", "S31_3 S31_3_16 S31_3_23"},
+      {"S31_3_22", "S31_3 S31_3_16 S31_3_23 ITCCode14"},
+      {"S31_3_23", "Diags2 Diags2_14"},
+      {"S31_3_26", "S31_3 S31_3_25 S31_3_32 S31_3_33"},
+      {"S31_3_28", "S31_3 S31_3_25 S31_3_32"},
+      {"S31_3_29", "S31_3 S31_3_25 S31_3_27 S31_3_32"},
+      {"S31_3_30", "S31_3 S31_3_25 S31_3_32"},
+      {"S31_3_31", "S31_3 S31_3_25 S31_3_32 ITCCode14"},
+      {"S31_3_32", "Diags2 Diags2_14"},
+      {"S31_3_35", "S31_3 S31_3_34 S31_3_41 S31_3_42"},
+      {"S31_3_37", "S31_3 S31_3_34 S31_3_41"},
+      {"S31_3_38", "S31_3 S31_3_34 S31_3_36 S31_3_41"},
+      {"S31_3_39", "S31_3 S31_3_34 S31_3_41"},
+      {"S31_3_40", "S31_3 S31_3_34 S31_3_41 ITCCode14"},
+      {"S31_3_41", "Diags2 Diags2_14"},
      }},
     {"S31_4", 35, 79, 94, true,
      "S31_3_56 S31Line210 S31Line215 S31_3_59 S31_3_60 S31Line220 seeUser5 S31Line230 S31Line235 S31Line240 S31Line250 "
