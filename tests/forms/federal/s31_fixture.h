@@ -33,7 +33,7 @@ struct CreditReturn : sabrenix::testing::KeyedReturn {
   CreditReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
-    package.addForm("S31", {"S31", "S31_2", "S31_3", "S31_4", "S31_4b", "S31_5", "S31_6", "S31_14"});
+    package.addForm("S31", {"S31", "S31_2", "S31_3", "S31_4", "S31_4b", "S31_5", "S31_6", "S31_7", "S31_14"});
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     key({{"System", "FYEnd", "2025.365"}, {"System", "DaysinFY", "365"}, {"System", "CompanyType", "1"}});
     calc.loadForm("S31");
