@@ -33,4 +33,26 @@ TEST(Schedule31Recapture, BothCalculationsRowByRow) {
   });
 }
 
+// The three calculations add to the total recapture (toward T2 line 602).
+// Mining: 10,000 brought forward less 1,000 (line 841) and 500 expired is
+// 8,500, plus 2,000 (line 860); Part I tax 30,000 less 25,000 of qualified
+// property credit leaves 5,000 to deduct.
+TEST(Schedule31Recapture, TotalRecaptureAndMiningCredit) {
+  runKeyedCases<CreditReturn>({
+      {"recapture 2,000 + 500 + 1,000",
+       {{"S31_7", "S31_7_3", "2000"}, {"S31_7", "S31_7_4", "2000"}, {"S31_7", "S31_7_25", "0.5"}, {"S31_7", "S31_7_26", "1000"},
+        {"S31_7", "S31Line7501", "900"}, {"S31_7", "S31line760", "1000"}},
+       {{"S31_8", "S31_8_25", "2000"}, {"S31_8", "S31_8_26", "500"}, {"S31_8", "S31LineOO", "3500"}, {"S31_8", "S31_8_23", "1"},
+        {"S31_14", "S31_14_13", "3500"}, {"S31_14", "S31_14_15", "3500"}}},
+      {"mining credit limited by the tax the qualified property credit leaves",
+       {{"S31_ITC", "PPITCBF", "10000"}, {"S31_8", "S31Line841", "1000"}, {"S31_ITC", "PPMITCExpired", "500"},
+        {"S31_8", "S31Line860", "2000"}, {"T2_7", "ITCPart1Tax", "30000"}, {"S31_4", "S31Line230", "25000"}},
+       {{"S31_8", "S31Line850", "8500"}, {"S31_8", "MITCNew", "10500"}, {"S31_8", "S31Line885", "5000"},
+        {"S31_8", "S31Line890", "5500"}, {"S31_8", "S31_10_7", "1"}, {"S31_8", "S31_8_23", "0"}}},
+      {"reductions above the opening balance, no Part I tax: nothing deducted",
+       {{"S31_ITC", "PPITCBF", "10000"}, {"S31_8", "S31Line841", "12000"}},
+       {{"S31_8", "S31Line850", "0"}, {"S31_8", "S31Line885", "0"}, {"S31_8", "S31Line890", "0"}}},
+  });
+}
+
 }  // namespace s31_recapture_tests

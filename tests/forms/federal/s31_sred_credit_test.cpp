@@ -18,7 +18,7 @@ using sabrenix::testing::runKeyedCases;
 // A CCPC throughout the year with a refundable credit (the capital reduction
 // and the allocation count), plus what the case adds.
 std::vector<Entry> refundableCcpc(std::vector<Entry> more) {
-  std::vector<Entry> entries = {{"T2_4", "CCPCAllYear", "yes"}, {"S31_8", "S31LineOO", "1"}};
+  std::vector<Entry> entries = {{"T2_4", "CCPCAllYear", "yes"}, {"S31_7", "S31line760", "1"}};
   entries.insert(entries.end(), more.begin(), more.end());
   return entries;
 }
@@ -50,7 +50,7 @@ TEST(Schedule31ExpenditureLimit, LimitByCapitalAssociationAndYearLength) {
        {{"S31_4b", "S31_4_33", "2926027"}, {"S31_4b", "S31Line410", "2926027"}}},
       {"366 days count as 365", refundableCcpc({{"System", "DaysinFY", "366"}}), {{"S31_4b", "S31_4_32", "365"}}},
       {"not a CCPC all year: no limit, the question not asked",
-       {{"S31_8", "S31LineOO", "1"}, {"System", "DaysinFY", "200"}},
+       {{"S31_7", "S31line760", "1"}, {"System", "DaysinFY", "200"}},
        {{"S31_4b", "S31Line410", "0"}, {"S31_4b", "S31l385", "0"}, {"S31_4b", "S31_4_8", "0"}, {"S31_4b", "S31_4_9", "0"}}},
   });
 }
