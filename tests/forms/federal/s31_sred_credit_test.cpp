@@ -95,7 +95,7 @@ TEST(Schedule31SredCredit, NonCcpcCarriesTheUnusedCreditForward) {
 // apprenticeship credit (5,000) leaves 35,000 for SR&ED.
 TEST(Schedule31SredCredit, AccountMeetsThePartITaxTheEarlierCreditsLeave) {
   const std::vector<Entry> common = {{"T2_7", "ITCPart1Tax", "50000"}, {"S31_4", "S31Line230", "10000"},
-                                     {"S31_11", "S31Line660", "5000"}, {"S31_6", "S31Line912", "20000"}};
+                                     {"S31_11", "S31Line655", "5000"}, {"S31_6", "S31Line912", "20000"}};
   std::vector<Entry> large = common;
   large.insert(large.end(), {{"S31_ITC", "SITCBF", "110000"}, {"S31_5", "S31Line510", "4000"}, {"S31_ITC", "SITCExpired", "6000"}});
   std::vector<Entry> small = common;

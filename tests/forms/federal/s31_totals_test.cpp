@@ -19,7 +19,7 @@ using sabrenix::testing::runKeyedCases;
 TEST(Schedule31Totals, CreditsDeductedInOrderReachLine652) {
   CreditReturn r;
   r.key({{"T2_7", "ITCPart1Tax", "60000"}, {"S31_4", "S31Line230", "10000"}, {"S31_ITC", "PPITCBF", "4000"},
-         {"S31_11", "S31Line660", "5000"}, {"S31_ITC", "SITCBF", "40000"}, {"S31_13", "S31Line785", "1000"},
+         {"S31_11", "S31Line655", "5000"}, {"S31_ITC", "SITCBF", "40000"}, {"S31_13", "S31Line785", "1000"},
          {"S31_7", "S31line760", "700"}, {"S31_13", "S31_14_12", "300"}, {"T2_1", "PrintT2", "yes"}});
   r.calculate();
   r.expect({{"S31_4", "S31Line260", "10000"}, {"S31_5", "S31Line560", "40000"}, {"S31_5", "S31Line620", "0"},
