@@ -9,7 +9,7 @@
 
 namespace s31_fixture {
 
-using StandInPage = morvane::testing::StandInPage<8>;
+using StandInPage = morvane::testing::StandInPage<10>;
 
 // clang-format off
 inline constexpr StandInPage kStandIns[] = {
@@ -18,9 +18,8 @@ inline constexpr StandInPage kStandIns[] = {
   { "T2_7",               { "ITCPart1Tax" } },
   { "AssociateWorkchart", { "Associate_Associated", "Associate_TIncomePrior", "Associate_ExLimit", "Associate_CumCapital" } },
   { "S49",                { "AssociateLimit2" } },
-  { "S31_ITC",            { "QPITCBF", "QPITCExpired", "SITCBF", "SITCExpired", "PPITCBF", "PPMITCExpired", "AITCBF", "AITCExpired" } },
+  { "S31_ITC",            { "QPITCBF", "QPITCExpired", "SITCBF", "SITCExpired", "PPITCBF", "PPMITCExpired", "AITCBF", "AITCExpired", "CCITCBF", "CCITCExpired" } },
   { "T2_1",               { "PrintT2" } },
-  { "S31_13",             { "S31Line785", "S31_14_12" } },
   { "T661_5",             { "S32Line559", "SREDQRepayments" } },
 };
 // clang-format on
@@ -31,7 +30,7 @@ struct CreditReturn : sabrenix::testing::KeyedReturn {
   CreditReturn() {
     registerSabrenixClasses(registry);
     morvane::testing::registerStandIns<kStandIns>(*this);
-    package.addForm("S31", {"S31", "S31_2", "S31_3", "S31_4", "S31_4b", "S31_5", "S31_6", "S31_7", "S31_8", "S31_11", "S31_14"});
+    package.addForm("S31", {"S31", "S31_2", "S31_3", "S31_4", "S31_4b", "S31_5", "S31_6", "S31_7", "S31_8", "S31_11", "S31_13", "S31_14"});
     for (const StandInPage& standIn : kStandIns) calc.loadForm(standIn.id, {standIn.id});
     key({{"System", "FYEnd", "2025.365"}, {"System", "DaysinFY", "365"}, {"System", "CompanyType", "1"}});
     calc.loadForm("S31");
