@@ -120,6 +120,13 @@
 #include "federal/S130_12T22025.h"
 #include "federal/S130_13T22025.h"
 #include "federal/S130_14T22025.h"
+#include "federal/S31T22025.h"
+#include "federal/S31_3T22025.h"
+#include "federal/S31_4T22025.h"
+#include "federal/S31_4bT22025.h"
+#include "federal/S31_5T22025.h"
+#include "federal/S31_6T22025.h"
+#include "federal/S31_14T22025.h"
 #include "t2/IDT22025.h"
 #include "t2/T2_1T22025.h"
 #include "t2/T2_2T22025.h"
@@ -419,6 +426,13 @@ TEST(GivenDependentsRows, PageClassesDeclareTheFirstSourceFieldOfTheirTable) {
       {"S18_2", sabrenix::S18_2T22025::designatedSourceField},
       {"S18_3", sabrenix::S18_3T22025::designatedSourceField},
       {"S18_4", sabrenix::S18_4T22025::designatedSourceField},
+      {"S31", sabrenix::S31T22025::designatedSourceField},
+      {"S31_3", sabrenix::S31_3T22025::designatedSourceField},
+      {"S31_4", sabrenix::S31_4T22025::designatedSourceField},
+      {"S31_4b", sabrenix::S31_4bT22025::designatedSourceField},
+      {"S31_5", sabrenix::S31_5T22025::designatedSourceField},
+      {"S31_6", sabrenix::S31_6T22025::designatedSourceField},
+      {"S31_14", sabrenix::S31_14T22025::designatedSourceField},
   };
   const std::vector<GivenTable> given = allGivenTables();
   for (const auto& [page, field] : declared) {

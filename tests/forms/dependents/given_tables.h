@@ -45,6 +45,7 @@ std::vector<GivenTable> schedule16Tables();
 std::vector<GivenTable> schedule21Tables();
 std::vector<GivenTable> schedule23Tables();
 std::vector<GivenTable> schedule49Tables();
+std::vector<GivenTable> schedule31Tables();
 std::vector<GivenTable> schedule28Tables();
 std::vector<GivenTable> schedule27Tables();
 std::vector<GivenTable> schedule33Tables();
@@ -79,6 +80,7 @@ inline std::vector<GivenTable> allGivenTables() {
                       schedule21Tables,
                       schedule23Tables,
                       schedule49Tables,
+                      schedule31Tables,
                       schedule28Tables,
                       schedule27Tables, schedule33Tables,
                       schedule130Tables,

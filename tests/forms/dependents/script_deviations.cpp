@@ -600,6 +600,8 @@ std::vector<ScriptDeviation> scriptDeviations() {
     {"T2_8", "Line797", "", "Diags4 Diags4_10", kShortReturnCheck},
     {"T2_8", "Line812", "", "Diags4 Diags4_10", kShortReturnCheck},
     {"S3A", "IncludeT2S3", "", "Diags4 Diags4_10", kShortReturnCheck},
+    {"S31_4", "S31_4_7", "S31_4b S31_4_33", "",
+     "the short-year proration applies to a CCPC throughout the year only, so the prorated limit tests the flag itself"},
   };
 }
 // clang-format on
