@@ -470,6 +470,10 @@ void TaxReturnViewController::addSelectedForm() {
   if (!held) {
     const std::vector<morvane::Form*> loaded = documents_.loadForms(*document_, {name});
     for (morvane::Form* form : loaded) form->setAddedByPreparer(true);
+    // A form joins the return uncalculated: its calculated fields and its
+    // headings (name, business number, year end) are worked out now, not at
+    // the first entry that happens to reach them.
+    documents_.forceExecution(*document_);
     documents_.executePageFunctions(*document_);
     documents_.collection().setDirty(*document_);
     if (!loaded.empty()) addForm(QString::fromStdString(name));

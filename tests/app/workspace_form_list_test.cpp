@@ -59,6 +59,23 @@ TEST_F(WorkspaceFormListTest, StatusMarksAndStatesFollowTheReturn) {
   EXPECT_EQ(statusMark("S8").value<QIcon>().cacheKey(), WorkspaceIcons::good().cacheKey());
 }
 
+// A form added from the list is calculated at once and stays, even where no
+// calculation asks for it (the shares worksheet: no slip reports a sale).
+TEST_F(WorkspaceFormListTest, AnAddedFormIsCalculatedAndStays) {
+  ASSERT_TRUE(selectRow("S6W1"));
+  workspace->addSelectedForm();
+  morvane::Form* form = document->findForm("S6W1");
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->addedByPreparer());
+  const morvane::PageInstance* page = document->findPage("S6W1");
+  const morvane::Element* yearEnd = page->description()->find("S6W1_255");
+  ASSERT_NE(yearEnd, nullptr);
+  EXPECT_FALSE(page->labelArguments(yearEnd->index(), 0).empty()) << "the heading waits for an entry";
+  documents->forceExecution(*document);
+  documents->executePageFunctions(*document);
+  EXPECT_NE(document->findForm("S6W1"), nullptr);
+}
+
 TEST_F(WorkspaceFormListTest, RemovingAFormOfAGroupRemovesTheWholeGroupAndItsTabs) {
   load(kGroup);
   for (const std::string& formName : kGroup) workspace->addForm(QString::fromStdString(formName));
