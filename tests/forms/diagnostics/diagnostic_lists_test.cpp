@@ -63,6 +63,12 @@ const ListShape kLists[] = {
     {"S8Sup",        &TaxDiagnosticsT22025::Diags_S8Sup,        2,  0,  0},
     {"S8Workchart",  &TaxDiagnosticsT22025::Diags_S8Workchart,  14, 0,  0},
     {"S91",          &TaxDiagnosticsT22025::Diags_S91,          2,  0,  0},
+    {"SpecifiedPartnerIncome_workchart", &TaxDiagnosticsT22025::Diags_SpecifiedPartnerIncome_workchart, 2, 0, 0},
+    {"SPIAssignee",  &TaxDiagnosticsT22025::Diags_SPIAssignee,  4,  0,  0},
+    {"SPIAssigner",  &TaxDiagnosticsT22025::Diags_SPIAssigner,  4,  0,  0},
+    {"ConnectedDividends_1", &TaxDiagnosticsT22025::Diags_ConnectedDividends_1, 30, 0, 0},
+    {"NonConnectedDividends_1", &TaxDiagnosticsT22025::Diags_NonConnectedDividends_1, 10, 0, 0},
+    {"S3B",          &TaxDiagnosticsT22025::Diags_S3B,          29, 2,  0},
 };
 // clang-format on
 
