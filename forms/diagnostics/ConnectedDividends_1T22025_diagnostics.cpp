@@ -322,46 +322,46 @@ void TaxDiagnosticsT22025::Diag_Year10_Script(ExecutionContext& ctx) {
   ctx.AssignBool("ConnectedDividends_1", "Diag_Year10", ctx.CurrentMultiple(), ctx.GetRelatedValueBool("ConnectedDividends_1", "ValidateYear_10"));
 }
 // A row with dividends received whose completeness flag is not set; the flag
-// is looked at only when there are dividends. Both are read in the copy being
-// reviewed, so each copy's rows are checked by themselves.
+// is looked at only when there are dividends. The engine reviews each copy by
+// itself, so each copy's rows are checked on their own.
 void TaxDiagnosticsT22025::Diag_Invalid1_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd1");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd1");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid1", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow1")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid2_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd2");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd2");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid2", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow2")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid3_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd3");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd3");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid3", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow3")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid4_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd4");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd4");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid4", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow4")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid5_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd5");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd5");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid5", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow5")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid6_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd6");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd6");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid6", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow6")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid7_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd7");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd7");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid7", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow7")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid8_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd8");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd8");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid8", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow8")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid9_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd9");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd9");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid9", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow9")));
 }
 void TaxDiagnosticsT22025::Diag_Invalid10_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedRcvd10");
+  const Decimal received = ctx.GetValue("ConnectedDividends_1", "ConnectedRcvd10");
   ctx.AssignBool("ConnectedDividends_1", "Diag_Invalid10", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("ConnectedDividends_1", "ConnectedValidRow10")));
 }
 

@@ -102,46 +102,46 @@ constexpr DiagnosticRow kRows[] = {
 morvane::DiagnosticList TaxDiagnosticsT22025::Diags_NonConnectedDividends_1() { return diagnosticList("NonConnectedDividends", "NonConnectedDividends_1", kRows); }
 
 // A row with dividends received whose completeness flag is not set; the flag
-// is looked at only when there are dividends. Both are read in the copy being
-// reviewed, so each copy's rows are checked by themselves.
+// is looked at only when there are dividends. The engine reviews each copy by
+// itself, so each copy's rows are checked on their own.
 void TaxDiagnosticsT22025::Diag_NCInvalid1_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd1");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd1");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid1", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow1")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid2_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd2");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd2");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid2", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow2")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid3_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd3");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd3");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid3", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow3")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid4_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd4");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd4");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid4", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow4")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid5_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd5");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd5");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid5", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow5")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid6_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd6");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd6");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid6", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow6")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid7_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd7");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd7");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid7", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow7")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid8_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd8");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd8");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid8", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow8")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid9_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd9");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd9");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid9", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow9")));
 }
 void TaxDiagnosticsT22025::Diag_NCInvalid10_Script(ExecutionContext& ctx) {
-  const Decimal received = ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedRcvd10");
+  const Decimal received = ctx.GetValue("NonConnectedDividends_1", "NonConnectedRcvd10");
   ctx.AssignBool("NonConnectedDividends_1", "Diag_NCInvalid10", ctx.CurrentMultiple(), ctx.gt(received, 0) && ctx.bang(ctx.GetRelatedValue("NonConnectedDividends_1", "NonConnectedValidRow10")));
 }
 
