@@ -63,6 +63,19 @@ const ListShape kLists[] = {
     {"S8Sup",        &TaxDiagnosticsT22025::Diags_S8Sup,        2,  0,  0},
     {"S8Workchart",  &TaxDiagnosticsT22025::Diags_S8Workchart,  14, 0,  0},
     {"S91",          &TaxDiagnosticsT22025::Diags_S91,          2,  0,  0},
+    {"SpecifiedPartnerIncome_workchart", &TaxDiagnosticsT22025::Diags_SpecifiedPartnerIncome_workchart, 2, 0, 0},
+    {"SPIAssignee",  &TaxDiagnosticsT22025::Diags_SPIAssignee,  4,  0,  0},
+    {"SPIAssigner",  &TaxDiagnosticsT22025::Diags_SPIAssigner,  4,  0,  0},
+    {"ConnectedDividends_1", &TaxDiagnosticsT22025::Diags_ConnectedDividends_1, 30, 0, 0},
+    {"NonConnectedDividends_1", &TaxDiagnosticsT22025::Diags_NonConnectedDividends_1, 10, 0, 0},
+    {"S3B",          &TaxDiagnosticsT22025::Diags_S3B,          29, 2,  0},
+    {"S130Workchart_1", &TaxDiagnosticsT22025::Diags_S130Workchart_1, 1, 1, 0},
+    {"S130_1",       &TaxDiagnosticsT22025::Diags_S130_1,       5,  0,  0},
+    {"S130_2",       &TaxDiagnosticsT22025::Diags_S130_2,       9,  0,  0},
+    {"S130_3",       &TaxDiagnosticsT22025::Diags_S130_3,       9,  0,  0},
+    {"S130_5",       &TaxDiagnosticsT22025::Diags_S130_5,       15, 0,  0},
+    {"S130_7",       &TaxDiagnosticsT22025::Diags_S130_7,       5,  0,  0},
+    {"S130_13",      &TaxDiagnosticsT22025::Diags_S130_13,      10, 0,  0},
 };
 // clang-format on
 
