@@ -375,7 +375,9 @@ TEST(Recalculation, AFormThePreparerAddedOrKeyedIntoStaysWhenNoLongerAskedFor) {
 
     r.calc.setValue("P", "In", 0, Value(Decimal(0)));
     EXPECT_EQ(r.doc.findForm("X") != nullptr, row.stays);
-    if (row.typedOver) EXPECT_EQ(r.amount("X", "XVal"), Decimal(7));
+    if (row.typedOver) {
+      EXPECT_EQ(r.amount("X", "XVal"), Decimal(7));
+    }
   }
 }
 
