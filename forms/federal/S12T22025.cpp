@@ -84,8 +84,10 @@ morvane::Page* S12T22025::S12_Func(morvane::Document& doc) {
   g.hidden({.name = "S12_28", .at = {1, 73}, .script = &S12_S12_28_Script});
   g.hidden({.name = "CMEDB", .at = {1, 90}, .script = &S12_CMEDB_Script});
   g.function({.name = "S12_40", .at = {1, 107}, .script = &S12_S12_40_Script});
+  // The corporation's name shows on French returns too: the field has its
+  // French place, and a French Schedule 12 without the name would be incomplete.
   g.field({.name = "S12_2", .at = {30, 111}, .frAt = At{46, 94}, .size = {427, 16}, .frSize = Size{418, 16}, .font = Fonts::Font3(),
-           .script = &S12_S12_2_Script, .tabIndex = 8, .zeroSuppress = false, .language = "English", .hAlign = 1,
+           .script = &S12_S12_2_Script, .tabIndex = 8, .zeroSuppress = false, .hAlign = 1,
            .format = Formats::TextFormatter1()});
   g.field({.name = "S12_3", .at = {514, 111}, .frAt = At{480, 94}, .size = {134, 16}, .frSize = Size{142, 16}, .font = Fonts::Font3(),
            .script = &S12_S12_3_Script, .tabIndex = 9, .zeroSuppress = false, .hAlign = 1, .format = Formats::TextFormatter1()});
