@@ -2,7 +2,7 @@
 // from the return, the row flags and the list of filled rows.
 #include <string>
 
-#include "federal/S89Part1WorkchartT22025.h"
+#include "federal/S89HistoryWorkchartT22025.h"
 #include "morvane/script/context.h"
 
 namespace sabrenix {

@@ -4,7 +4,7 @@
 // pages and the two checks.
 #include <string>
 
-#include "federal/SpecifiedPartnerIncome_workchartT22025.h"
+#include "federal/SPIWorkchartT22025.h"
 #include "morvane/script/context.h"
 
 namespace sabrenix {

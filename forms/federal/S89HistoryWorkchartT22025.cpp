@@ -1,6 +1,6 @@
 // The capital dividend account workchart: fifteen rows of seven columns a
 // copy over Schedule 89's page 3, the row flags and the list of filled rows.
-#include "federal/S89Part1WorkchartT22025.h"
+#include "federal/S89HistoryWorkchartT22025.h"
 
 #include "frame/page_builder.h"
 #include "frame/styles/TaxFontsT22025.h"

@@ -1,7 +1,7 @@
 // The specified partnership income workchart: one page a partnership with
 // Schedule 7's lines A to J, the two assignment questions and the links to
 // the pages of business limit assigned to and by the corporation.
-#include "federal/SpecifiedPartnerIncome_workchartT22025.h"
+#include "federal/SPIWorkchartT22025.h"
 
 #include <string_view>
 
