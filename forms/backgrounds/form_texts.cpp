@@ -42,4 +42,25 @@ morvane::BackgroundText columnHeading(TextSpot spot, int height, const char* tex
           .font = Fonts::Font53(), .hAlign = 2, .vAlign = 3, .frX = spot.frX, .frY = spot.frY, .frWidth = spot.frWidth};
 }
 
+morvane::BackgroundText inFrench(morvane::BackgroundText text, int frX, int frY, int frWidth, int frHeight) {
+  text.frX = frX;
+  text.frY = frY;
+  text.frWidth = frWidth;
+  text.frHeight = frHeight;
+  return text;
+}
+
+morvane::BackgroundText englishOnly(morvane::BackgroundText text) {
+  text.layouts = morvane::BackgroundLayouts::EnglishOnly;
+  return text;
+}
+
+morvane::BackgroundRule across(int x1, int x2, int y, morvane::BackgroundLayouts layouts) {
+  return {.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .layouts = layouts};
+}
+
+morvane::BackgroundRule down(int x, int y1, int y2, morvane::BackgroundLayouts layouts) {
+  return {.x1 = x, .y1 = y1, .x2 = x, .y2 = y2, .layouts = layouts};
+}
+
 }  // namespace sabrenix::backgrounds

@@ -1,5 +1,6 @@
-// Builders of the texts that recur on a printed form's background: the form's
-// title, a part's heading, and a line's caption with its number beside the box.
+// Builders of the texts and rules that recur on a printed form's background:
+// the form's title, a part's heading, a line's caption with its number beside
+// the box, column headings, French placements and rules.
 #pragma once
 
 #include "morvane/document/page_background.h"
@@ -33,5 +34,20 @@ morvane::BackgroundText lineNumber(int boxX, int y, const char* number, int frBo
 
 /// A small centred heading over a table's column, from `top`, `height` deep.
 morvane::BackgroundText columnHeading(TextSpot spot, int height, const char* text, const char* frText);
+
+/// The same text placed elsewhere on the French layout (-1 keeps the English
+/// width or height).
+morvane::BackgroundText inFrench(morvane::BackgroundText text, int frX, int frY, int frWidth = -1, int frHeight = -1);
+
+/// A text the French layout has no room for: its fields there stand on others.
+morvane::BackgroundText englishOnly(morvane::BackgroundText text);
+
+/// A horizontal rule from x1 to x2 at y.
+morvane::BackgroundRule across(int x1, int x2, int y,
+                               morvane::BackgroundLayouts layouts = morvane::BackgroundLayouts::Both);
+
+/// A vertical rule at x from y1 to y2.
+morvane::BackgroundRule down(int x, int y1, int y2,
+                             morvane::BackgroundLayouts layouts = morvane::BackgroundLayouts::Both);
 
 }  // namespace sabrenix::backgrounds

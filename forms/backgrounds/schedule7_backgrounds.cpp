@@ -2,6 +2,7 @@
 // line numbers of the investment income and small business deduction lines,
 // and the column headings of the partnership tables.
 #include "backgrounds/backgrounds.h"
+#include "backgrounds/form_texts.h"
 
 #include <vector>
 
@@ -91,25 +92,6 @@ void addLines(std::vector<BackgroundText>& texts, const Column& column, const st
 BackgroundText heading(int x, int width, int top, const char* text, const char* frText) {
   return {.x = x, .y = top, .width = width, .height = 58, .text = text, .frText = frText, .font = Fonts::Font53(),
           .hAlign = 2, .vAlign = 3};
-}
-
-// The same text placed elsewhere on the French layout.
-BackgroundText inFrench(BackgroundText text, int frX, int frY, int frWidth = -1, int frHeight = -1) {
-  text.frX = frX;
-  text.frY = frY;
-  text.frWidth = frWidth;
-  text.frHeight = frHeight;
-  return text;
-}
-
-// A text the French layout has no room for: its fields there stand on others.
-BackgroundText englishOnly(BackgroundText text) {
-  text.layouts = BackgroundLayouts::EnglishOnly;
-  return text;
-}
-
-BackgroundRule across(int x1, int x2, int y, BackgroundLayouts layouts = BackgroundLayouts::Both) {
-  return {.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .layouts = layouts};
 }
 
 // The foreign investment income lines, which pages 2 and 3 both carry.

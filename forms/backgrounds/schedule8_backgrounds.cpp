@@ -1,6 +1,7 @@
 // Schedule 8, pages 1 to 5 of its background: the titles, the immediate
 // expensing questions and table, and the headings of the class table's columns.
 #include "backgrounds/backgrounds.h"
+#include "backgrounds/form_texts.h"
 
 #include "frame/styles/TaxFontsT22025.h"
 
@@ -30,37 +31,15 @@ BackgroundText heading(int x, int width, int top, const char* text, const char* 
 }
 
 // A caption of one line in the body's small size.
-BackgroundText caption(int x, int y, int width, const char* text, const char* frText, int hAlign = 1) {
+BackgroundText captionAt(int x, int y, int width, const char* text, const char* frText, int hAlign = 1) {
   return {.x = x, .y = y, .width = width, .height = 16, .text = text, .frText = frText, .font = Fonts::Font12(),
           .hAlign = hAlign};
 }
 
-// The same caption placed elsewhere on the French layout.
-BackgroundText inFrench(BackgroundText text, int frX, int frY, int frWidth = -1) {
-  text.frX = frX;
-  text.frY = frY;
-  text.frWidth = frWidth;
-  return text;
-}
-
 // A line number in bold beside its field.
-BackgroundText lineNumber(int x, int y, const char* number, int frX, int frY) {
+BackgroundText numberAt(int x, int y, const char* number, int frX, int frY) {
   return {.x = x, .y = y, .width = 28, .height = 16, .text = number, .frText = number, .font = Fonts::Font18(),
           .hAlign = 2, .frX = frX, .frY = frY};
-}
-
-// A text the French layout has no room for: its fields there stand on others.
-BackgroundText englishOnly(BackgroundText text) {
-  text.layouts = BackgroundLayouts::EnglishOnly;
-  return text;
-}
-
-BackgroundRule across(int x1, int x2, int y, BackgroundLayouts layouts = BackgroundLayouts::Both) {
-  return {.x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .layouts = layouts};
-}
-
-BackgroundRule down(int x, int y1, int y2, BackgroundLayouts layouts = BackgroundLayouts::EnglishOnly) {
-  return {.x1 = x, .y1 = y1, .x2 = x, .y2 = y2, .layouts = layouts};
 }
 
 }  // namespace
@@ -71,17 +50,17 @@ const morvane::PageBackground& schedule8Page1() {
           {
               title(),
               // The corporation's heading.
-              inFrench(caption(31, 106, 300, "Corporation's name", "Nom de la soci\u00e9t\u00e9"), 31, 102),
-              inFrench(caption(726, 106, 146, "Business number", "Num\u00e9ro d'entreprise", 2), 485, 102),
-              inFrench(caption(876, 106, 170, "Tax year end (YYYYMMDD)", "Fin de l'ann\u00e9e d'imposition", 2), 640,
+              inFrench(captionAt(31, 106, 300, "Corporation's name", "Nom de la soci\u00e9t\u00e9"), 31, 102),
+              inFrench(captionAt(726, 106, 146, "Business number", "Num\u00e9ro d'entreprise", 2), 485, 102),
+              inFrench(captionAt(876, 106, 170, "Tax year end (YYYYMMDD)", "Fin de l'ann\u00e9e d'imposition", 2), 640,
                        102, 170),
               // Line 101.
-              inFrench(caption(31, 190, 410, "Is the corporation electing under Regulation 1101(5q)?",
+              inFrench(captionAt(31, 190, 410, "Is the corporation electing under Regulation 1101(5q)?",
                                "La soci\u00e9t\u00e9 fait-elle le choix selon le par. 1101(5q) du R\u00e8glement?"),
                        31, 169, 276),
-              lineNumber(448, 190, "101", 308, 169),
-              inFrench(caption(499, 190, 40, "Yes", "Oui"), 359, 169),
-              inFrench(caption(565, 190, 40, "No", "Non"), 425, 169),
+              numberAt(448, 190, "101", 308, 169),
+              inFrench(captionAt(499, 190, 40, "Yes", "Oui"), 359, 169),
+              inFrench(captionAt(565, 190, 40, "No", "Non"), 425, 169),
               // Part 1 and line 105.
               {.x = 31, .y = 222, .width = 700, .height = 20,
                .text = "Part 1 \u2013 Immediate expensing limit allocation",
@@ -98,9 +77,9 @@ const morvane::PageBackground& schedule8Page1() {
                              "de passation en charges imm\u00e9diate?",
                    .font = Fonts::Font12()},
                   31, 232),
-              lineNumber(922, 262, "105", 924, 240),
-              inFrench(caption(973, 262, 28, "Yes", "Oui"), 975, 240),
-              inFrench(caption(1021, 262, 30, "No", "Non"), 1023, 240),
+              numberAt(922, 262, "105", 924, 240),
+              inFrench(captionAt(973, 262, 28, "Yes", "Oui"), 975, 240),
+              inFrench(captionAt(1021, 262, 30, "No", "Non"), 1023, 240),
               inFrench({.x = 31, .y = 300, .width = 960, .height = 32,
                         .text = "If yes, complete the table below to allocate the immediate expensing limit of "
                                 "$1.5 million among the associated corporations and EPOPs.\nThe corporation's own "
@@ -120,16 +99,16 @@ const morvane::PageBackground& schedule8Page1() {
                       "Pourcentage du plafond de passation en charges imm\u00e9diate attribu\u00e9\n120", 820, 408,
                       190),
               // The table's total and line 125.
-              inFrench(caption(420, 582, 410, "Total (the total of all allocations cannot exceed 100%)",
+              inFrench(captionAt(420, 582, 410, "Total (the total of all allocations cannot exceed 100%)",
                                "Total (le total des attributions ne peut pas d\u00e9passer 100 %)", 3),
                        420, 598),
-              inFrench(caption(300, 597, 500,
+              inFrench(captionAt(300, 597, 500,
                                "Immediate expensing limit of the corporation ($1.5 million \u00d7 its percentage)",
                                "Plafond de passation en charges imm\u00e9diate de la soci\u00e9t\u00e9 (1,5 M$ \u00d7 "
                                "son pourcentage)",
                                3),
                        250, 625, 550),
-              lineNumber(808, 597, "125", 808, 625),
+              numberAt(808, 597, "125", 808, 625),
           },
       .rules = {
           across(31, 1030, 246, BackgroundLayouts::EnglishOnly),
@@ -186,7 +165,7 @@ const morvane::PageBackground& schedule8Page2() {
               englishOnly(heading(884, 104, 482, "16\nProceeds available to reduce the UCC of AIIP and classes 54 to 56",
                                   "", 884, 482, 104)),
               // The totals of columns 11 and 12.
-              caption(150, 673, 125, "Totals", "Totaux", 3),
+              captionAt(150, 673, 125, "Totals", "Totaux", 3),
           },
       .rules = {
           across(4, 1036, 234, BackgroundLayouts::EnglishOnly),
@@ -195,21 +174,21 @@ const morvane::PageBackground& schedule8Page2() {
           across(4, 1000, 674, BackgroundLayouts::EnglishOnly),
           across(4, 1040, 272, BackgroundLayouts::FrenchOnly),
           across(4, 1040, 415, BackgroundLayouts::FrenchOnly),
-          down(32, 172, 366),
-          down(116, 172, 366),
-          down(239, 172, 366),
-          down(373, 172, 366),
-          down(529, 172, 366),
-          down(683, 172, 366),
-          down(813, 172, 366),
-          down(925, 172, 366),
-          down(150, 482, 674),
-          down(263, 482, 674),
-          down(376, 482, 674),
-          down(491, 482, 674),
-          down(611, 482, 674),
-          down(742, 482, 674),
-          down(880, 482, 674),
+          down(32, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(116, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(239, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(373, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(529, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(683, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(813, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(925, 172, 366, BackgroundLayouts::EnglishOnly),
+          down(150, 482, 674, BackgroundLayouts::EnglishOnly),
+          down(263, 482, 674, BackgroundLayouts::EnglishOnly),
+          down(376, 482, 674, BackgroundLayouts::EnglishOnly),
+          down(491, 482, 674, BackgroundLayouts::EnglishOnly),
+          down(611, 482, 674, BackgroundLayouts::EnglishOnly),
+          down(742, 482, 674, BackgroundLayouts::EnglishOnly),
+          down(880, 482, 674, BackgroundLayouts::EnglishOnly),
       }};
   return background;
 }
@@ -238,20 +217,20 @@ const morvane::PageBackground& schedule8Page3() {
               // In French the page's own label "de l'ann\u00e9e" ends this heading.
               heading(932, 86, 195, "24\nUCC at the end of the year (line 220)",
                       "24\n(ligne 220)\nFNACC \u00e0 la fin", 916, 544, 96),
-              inFrench(caption(470, 385, 130, "Totals", "Totaux", 3), 430, 755, 130),
+              inFrench(captionAt(470, 385, 130, "Totals", "Totaux", 3), 430, 755, 130),
           },
       .rules = {
           across(36, 1020, 255, BackgroundLayouts::EnglishOnly),
           across(36, 1020, 385, BackgroundLayouts::EnglishOnly),
           across(143, 1010, 608, BackgroundLayouts::FrenchOnly),
           across(143, 1010, 754, BackgroundLayouts::FrenchOnly),
-          down(148, 195, 385),
-          down(328, 195, 385),
-          down(524, 195, 385),
-          down(606, 195, 385),
-          down(696, 195, 385),
-          down(810, 195, 385),
-          down(930, 195, 385),
+          down(148, 195, 385, BackgroundLayouts::EnglishOnly),
+          down(328, 195, 385, BackgroundLayouts::EnglishOnly),
+          down(524, 195, 385, BackgroundLayouts::EnglishOnly),
+          down(606, 195, 385, BackgroundLayouts::EnglishOnly),
+          down(696, 195, 385, BackgroundLayouts::EnglishOnly),
+          down(810, 195, 385, BackgroundLayouts::EnglishOnly),
+          down(930, 195, 385, BackgroundLayouts::EnglishOnly),
       }};
   return background;
 }

@@ -5,7 +5,7 @@
 
 #include "efile/T2CIFT22025.h"
 #include "efile/cif_answers.h"
-#include "efile/cif_copy_tests.h"
+#include "efile/cif_copies.h"
 
 using morvane::ExecutionContext;
 using namespace sabrenix::efile;
@@ -43,7 +43,7 @@ using namespace cif_gifi_income_scripts;
 void T2CIFT22025::CIF_G125_PreScript(ExecutionContext& ctx) {
   answerAmount(ctx, ctx.GetRelatedValue("G125", "G125Reporting"));
 }
-void T2CIFT22025::CIF_G125_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyAtMultipleExists(ctx, "G125")); }
+void T2CIFT22025::CIF_G125_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyExists(ctx, "G125")); }
 void T2CIFT22025::CIF_G125_G125Seq_ProcessScript(ExecutionContext& ctx) { answerText(ctx, statementSequence(ctx)); }
 void T2CIFT22025::CIF_G125_G125_OperatingName_ProcessScript(ExecutionContext& ctx) {
   answerText(ctx, operatingName(ctx));

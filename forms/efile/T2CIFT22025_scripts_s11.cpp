@@ -2,7 +2,7 @@
 // officers or employees: twenty-two rows a copy, once per copy of the page.
 #include "efile/T2CIFT22025.h"
 #include "efile/cif_answers.h"
-#include "efile/cif_copy_tests.h"
+#include "efile/cif_copies.h"
 
 using morvane::ExecutionContext;
 using namespace sabrenix::efile;
@@ -22,7 +22,7 @@ void T2CIFT22025::CIF_S11_S11_S11_2_ProcessScript(ExecutionContext& ctx) {
 // Transaction rows, once per copy of the page; a row is filed when it has a
 // relationship code.
 void T2CIFT22025::CIF_S11_S11_TSOED_PostScript(ExecutionContext& ctx) {
-  answerFlag(ctx, copyAtMultipleExists(ctx, "S11"));
+  answerFlag(ctx, copyExists(ctx, "S11"));
 }
 void T2CIFT22025::CIF_S11_S11_TSOED_TSOED1_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, ctx.gt(ctx.GetRelatedValue("S11", "S11_7"), 0.0));

@@ -3,7 +3,7 @@
 // business limit assigned, once per copy of their pages.
 #include "efile/T2CIFT22025.h"
 #include "efile/cif_answers.h"
-#include "efile/cif_copy_tests.h"
+#include "efile/cif_copies.h"
 
 using morvane::ExecutionContext;
 using namespace sabrenix::efile;
@@ -155,7 +155,7 @@ void T2CIFT22025::CIF_S7_S7_2_S7Line625_ProcessScript(ExecutionContext& ctx) {
 
 // Partnership rows, once per copy of page 2; a row is filed when it names its partnership.
 void T2CIFT22025::CIF_S7_S7_2_SPINC_PostScript(ExecutionContext& ctx) {
-  answerFlag(ctx, copyAtMultipleExists(ctx, "S7_2"));
+  answerFlag(ctx, copyExists(ctx, "S7_2"));
 }
 void T2CIFT22025::CIF_S7_S7_2_SPINC_SPINC1_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, !ctx.IfBlank(ctx.GetRelatedValueStr("S7_2", "RepPartnership1")));
@@ -340,7 +340,7 @@ void T2CIFT22025::CIF_S7_S7_2_SPINC_SPINC5_S7_2_198_ProcessScript(ExecutionConte
 
 // Members the business limit is assigned to, once per copy of page 3.
 void T2CIFT22025::CIF_S7_S7_2_SPINCT2_PostScript(ExecutionContext& ctx) {
-  answerFlag(ctx, copyAtMultipleExists(ctx, "S7_3"));
+  answerFlag(ctx, copyExists(ctx, "S7_3"));
 }
 void T2CIFT22025::CIF_S7_S7_2_SPINCT2_SPINCT21_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, !ctx.IfBlank(ctx.GetRelatedValueStr("S7_3", "RepS7_Line405_1")));
@@ -481,7 +481,7 @@ void T2CIFT22025::CIF_S7_S7_2_SPINCT2_SPINCT25_S7Line420_5_ProcessScript(Executi
 // Members that assign business limit, once per copy of page 3. The last row
 // tests the name the page cuts to 40 characters.
 void T2CIFT22025::CIF_S7_S7_2_SPINCT3_PostScript(ExecutionContext& ctx) {
-  answerFlag(ctx, copyAtMultipleExists(ctx, "S7_3"));
+  answerFlag(ctx, copyExists(ctx, "S7_3"));
 }
 void T2CIFT22025::CIF_S7_S7_2_SPINCT3_SPINCT31_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, !ctx.IfBlank(ctx.GetRelatedValueStr("S7_3", "RepS7_Line425_1")));
@@ -592,7 +592,7 @@ void T2CIFT22025::CIF_S7_S7_2_SPINCT3_SPINCT35_S7Line440_5_ProcessScript(Executi
 // Corporations that assign business limit, once per copy of page 4: the
 // page's rows 1, 2, 5 and 4 in that order; row 3 is not filed.
 void T2CIFT22025::CIF_S7_S7_2_SPINCT4_PostScript(ExecutionContext& ctx) {
-  answerFlag(ctx, copyAtMultipleExists(ctx, "S7_4"));
+  answerFlag(ctx, copyExists(ctx, "S7_4"));
 }
 void T2CIFT22025::CIF_S7_S7_2_SPINCT4_SPINCT41_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, !ctx.IfBlank(ctx.GetRelatedValueStr("S7_4", "S7Line600_1")));

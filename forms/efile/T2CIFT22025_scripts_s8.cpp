@@ -3,7 +3,7 @@
 // copy of the schedule, and the clean energy rows once per supplement copy.
 #include "efile/T2CIFT22025.h"
 #include "efile/cif_answers.h"
-#include "efile/cif_copy_tests.h"
+#include "efile/cif_copies.h"
 
 using morvane::ExecutionContext;
 using namespace sabrenix::efile;
@@ -49,7 +49,7 @@ void T2CIFT22025::CIF_S8_S8_S8Line105_ProcessScript(ExecutionContext& ctx) {
 void T2CIFT22025::CIF_S8_S8_EPOP_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, ctx.GetValueBool("T2_1", "EPOPReport"));
 }
-void T2CIFT22025::CIF_S8_S8_EPOP_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyAtMultipleExists(ctx, "S8")); }
+void T2CIFT22025::CIF_S8_S8_EPOP_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyExists(ctx, "S8")); }
 void T2CIFT22025::CIF_S8_S8_EPOP_EPOP1_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, ctx.GetRelatedValueBool("S8_0", "EPOPRowValid1"));
 }
@@ -176,7 +176,7 @@ void T2CIFT22025::CIF_S8_S8_S8Line125_ProcessScript(ExecutionContext& ctx) {
 
 // Class rows, once per copy of the schedule; a row is filed when it has a
 // class (the class text answers for the row).
-void T2CIFT22025::CIF_S8_S8_CCAD_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyAtMultipleExists(ctx, "S8")); }
+void T2CIFT22025::CIF_S8_S8_CCAD_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyExists(ctx, "S8")); }
 void T2CIFT22025::CIF_S8_S8_CCAD_CCAD1_PreScript(ExecutionContext& ctx) {
   answerText(ctx, ctx.GetRelatedValueStr("S8", "CCAClass1"));
 }
@@ -711,7 +711,7 @@ void T2CIFT22025::CIF_S8_S8_CCAD_CCAD8_UCC8_ProcessScript(ExecutionContext& ctx)
 void T2CIFT22025::CIF_S8Sup_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, ctx.GetRelatedValueBool("S8Sup", "ValidS8Sup"));
 }
-void T2CIFT22025::CIF_S8Sup_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyAtMultipleExists(ctx, "S8Sup")); }
+void T2CIFT22025::CIF_S8Sup_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyExists(ctx, "S8Sup")); }
 void T2CIFT22025::CIF_S8Sup_Row1_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, ctx.gt(ctx.GetRelatedValue("S8Sup", "S8Line3001"), 0.0));
 }

@@ -3,7 +3,7 @@
 // library reads by name.
 #include "efile/T2CIFT22025.h"
 #include "efile/cif_answers.h"
-#include "efile/cif_copy_tests.h"
+#include "efile/cif_copies.h"
 
 using morvane::ExecutionContext;
 using namespace sabrenix::efile;
@@ -23,7 +23,7 @@ void T2CIFT22025::CIF_S9_S9_S9_2_ProcessScript(ExecutionContext& ctx) {
 }
 
 // Corporation rows, once per copy of the page; a row is filed when it has a name.
-void T2CIFT22025::CIF_S9_S9_RCD_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyAtMultipleExists(ctx, "S9")); }
+void T2CIFT22025::CIF_S9_S9_RCD_PostScript(ExecutionContext& ctx) { answerFlag(ctx, copyExists(ctx, "S9")); }
 void T2CIFT22025::CIF_S9_S9_RCD_RCD1_PreScript(ExecutionContext& ctx) {
   answerFlag(ctx, !ctx.IfBlank(ctx.GetRelatedValueStr("S9", "Related11")));
 }

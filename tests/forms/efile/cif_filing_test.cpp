@@ -13,14 +13,7 @@
 namespace cif_filing_tests {
 
 using sabrenix::cif_testing::CifReturn;
-
-std::string expectedText(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using sabrenix::cif_testing::expectedFile;
 
 TEST(CifFiling, HeaderAndJacketOfASmallBusiness) {
   CifReturn r;
@@ -28,7 +21,7 @@ TEST(CifFiling, HeaderAndJacketOfASmallBusiness) {
   const zorlith::CifFiling filing = r.filing();
   ASSERT_TRUE(filing.problems.empty());
   ASSERT_TRUE(filing.text.has_value());
-  EXPECT_EQ(*filing.text, expectedText("small_business.cor"));
+  EXPECT_EQ(*filing.text, expectedFile("small_business.cor"));
 }
 
 // Every form group the description declares has its scripts: filing the

@@ -3,6 +3,8 @@
 // income), keyed as a small Ontario CCPC files it, and its CIF filing text.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -15,6 +17,14 @@
 #include "zorlith/t2_cif_data.h"
 
 namespace sabrenix::cif_testing {
+
+/// A hand-worked expected filing text of the folder "data" beside the tests.
+inline std::string expectedFile(const char* name) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 using morvane::Decimal;
 using morvane::Value;

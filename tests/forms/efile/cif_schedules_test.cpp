@@ -16,14 +16,7 @@
 namespace cif_schedule_tests {
 
 using sabrenix::cif_testing::CifReturn;
-
-std::string expectedFile(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / name;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using sabrenix::cif_testing::expectedFile;
 
 /// The records of one form ("001|...") of a filing text, in order; only
 /// those whose line is listed when `lines` is not empty.
